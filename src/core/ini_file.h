@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// An ini file with the semantics the program's settings files were written with:
+// sections and keys compare without letter case, values are kept verbatim (trailing
+// blanks survive), a missing or unreadable value gives the default, and every write
+// is saved to disk at once (through a temporary file, so a crash never truncates it).
+class IniFile {
+public:
+    IniFile() = default;
+    explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    void SetPath(std::filesystem::path path) { path_ = std::move(path); }
+    const std::filesystem::path& Path() const { return path_; }
+
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
+    bool SectionExists(const std::string& section) const;
+    bool ValueExists(const std::string& section, const std::string& key) const;
+
+    // Throws Exception("File error!") when the file cannot be written.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+    void EraseSection(const std::string& section);
+
+private:
+    std::vector<std::string> Lines() const;
+    std::filesystem::path path_;
+};

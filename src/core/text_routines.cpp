@@ -1,0 +1,93 @@
+#include "text_routines.h"
+
+#include <charconv>
+#include <limits>
+
+#include "exception.h"
+
+namespace {
+
+[[noreturn]] void ThrowNotInteger(std::string_view text) {
+    throw Exception("'" + std::string(text) + "' is not a valid integer value");
+}
+
+bool TryStrToInt(std::string_view text, int& out) {
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) return false;
+    long long value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return false;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+void AppendItem(std::string_view item, std::vector<int>& values) {
+    const auto dash = item.find('-');
+    if (dash == std::string_view::npos) {
+        values.push_back(StrToInt(item));
+    } else {
+        const int low = StrToInt(item.substr(0, dash));
+        const int high = StrToInt(item.substr(dash + 1));
+        if (low > high) return;
+        const long long count = static_cast<long long>(high) - low + 1;
+        if (values.size() + count > kMaxNumberListValues) ThrowNotInteger(item);
+        for (long long v = low; v <= high; ++v) values.push_back(static_cast<int>(v));
+    }
+    if (values.size() > kMaxNumberListValues) ThrowNotInteger(item);
+}
+
+}  // namespace
+
+int StrToInt(std::string_view text) {
+    int value = 0;
+    if (!TryStrToInt(text, value)) ThrowNotInteger(text);
+    return value;
+}
+
+int StrToIntDef(std::string_view text, int fallback) {
+    int value = 0;
+    return TryStrToInt(text, value) ? value : fallback;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::vector<int> ParseNumberList(std::string_view text) {
+    std::vector<int> values;
+    if (text.empty() || text == "null") return values;
+    // Items are exactly the texts between single blanks, so a doubled, leading or
+    // trailing blank yields an empty item, which fails the conversion.
+    std::size_t start = 0;
+    while (true) {
+        const auto blank = text.find(' ', start);
+        AppendItem(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start),
+                   values);
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    return values;
+}
+
+std::string RemoveSpaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') out.push_back(c);
+    return out;
+}
+
+std::string Trim(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    return std::string(text.substr(begin, end - begin));
+}

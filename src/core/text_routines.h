@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Decimal text to int; a bad text throws Exception("'<text>' is not a valid integer value").
+int StrToInt(std::string_view text);
+// Decimal text to int, or `fallback` when the text is no whole number.
+int StrToIntDef(std::string_view text, int fallback);
+std::string IntToStr(long long value);
+
+// The number-list text: items separated by single blanks, each a number or a range "a-b".
+// The empty text and "null" are the empty list. A bad item throws the StrToInt error.
+// A list that would expand to more than kMaxNumberListValues values is refused the same way.
+constexpr std::size_t kMaxNumberListValues = 100000;
+std::vector<int> ParseNumberList(std::string_view text);
+
+std::string RemoveSpaces(std::string_view text);
+// Blanks and control characters off both ends, as the class library's Trim does.
+std::string Trim(std::string_view text);
