@@ -68,7 +68,8 @@ void ReplaceFile(const fs::path& target, const std::function<void(std::ostream&)
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);
             if (!out) throw Exception(errorMessage);
             write(out);
-            out.flush();
+            // close() reports what a late write-back fails with; the destructor would swallow it.
+            out.close();
             if (!out) throw Exception(errorMessage);
         }
         std::error_code ec;

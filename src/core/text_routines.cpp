@@ -91,3 +91,12 @@ std::string Trim(std::string_view text) {
     while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
     return std::string(text.substr(begin, end - begin));
 }
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127 || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}

@@ -18,3 +18,7 @@ std::vector<int> ParseNumberList(std::string_view text);
 std::string RemoveSpaces(std::string_view text);
 // Blanks and control characters off both ends, as the class library's Trim does.
 std::string Trim(std::string_view text);
+
+// True when `name` can be used as one folder or file name inside the program folder:
+// not empty, not "." or "..", and without "/", "\", ":" or control characters.
+bool IsPlainFileName(std::string_view name);

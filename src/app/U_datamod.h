@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "dataset.h"
+
+// Owns both database connections and every dataset. The main database stays connected
+// from DataModuleCreate to the end; the filters connection is pointed at one filters
+// database at a time and connected only inside the copy routines.
+class TDataMod : public QObject {
+public:
+    explicit TDataMod(QObject* owner = nullptr);
+    ~TDataMod() override;
+
+    // Opens Data/Kestrano_data.mdb in the program folder, creating it from its schema
+    // and seed rows when it is missing.
+    void DataModuleCreate();
+
+    // Copies the main database's filter rows into Data/Filters_Data.mdb and that file
+    // into the current lottery folder.
+    void SaveFiltersToLotteryFolder();
+    // Replaces the main database's filter rows by those of the filters database at `path`.
+    // Throws "Cannot find file:  " + path when there is no such file; tables stay untouched.
+    void CopyFiltersFromFile(const std::string& path);
+
+    // Creates a filters database with its schema and seed rows when `path` is missing.
+    static void EnsureFiltersDatabase(const std::string& path);
+
+    static inline const QString daConnect = QStringLiteral("daConnect");
+    static inline const QString daConnectFilters = QStringLiteral("daConnectFilters");
+
+    Dataset QueFilters{daConnect, QStringLiteral("select * from filters")};
+    Dataset QueLottery{daConnect, QStringLiteral("select * from lottery")};
+    Dataset QueLotteryEdit{daConnect, QStringLiteral("select * from lottery")};
+    Dataset QueTickets{daConnect, QStringLiteral("select * from Tickets")};
+    Dataset tmpQuery{daConnect, QStringLiteral("select * from filters")};
+    Dataset tmpDrawings{daConnect, QStringLiteral("select * from filters")};
+    Dataset tmpStatistic{daConnect, QStringLiteral("select * from filters")};
+    Dataset checkQuery{daConnect, QStringLiteral("select * from filters")};
+    Dataset filterrepQuery{daConnect, QStringLiteral("select * from filters")};
+    Dataset nsADOQuery{daConnect, QStringLiteral("select * from filters")};
+    Dataset QueFilters2{daConnectFilters, QStringLiteral("select * from filters")};
+    Dataset tmpValidation{daConnect, QStringLiteral("select * from filters")};
+    Dataset perdictionQuery{daConnect, QStringLiteral("select * from filters")};
+
+private:
+    void ConnectFilters(const std::string& path);
+    void DisconnectFilters();
+};
+
+extern TDataMod* DataMod;
+
+// Runs the statements of an SQL script (each ends with ";" at a line end) on a connection.
+void RunSqlScript(const QString& connectionName, const QString& resourcePath);
+// Copies every row of table Filters from one connection to another, by column position,
+// in one transaction on the destination: on failure the destination is left as it was.
+void CopyFilterRows(const QString& fromConnection, const QString& toConnection);

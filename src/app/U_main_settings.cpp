@@ -1,0 +1,156 @@
+// Lottery settings, the current settings file and the drawing list of the main window.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <filesystem>
+
+#include "U_datamod.h"
+#include "U_globals.h"
+#include "U_main.h"
+#include "components.h"
+#include "dialogs.h"
+#include "drawing_file.h"
+#include "file_util.h"
+#include "generation_globals.h"
+#include "program_folder.h"
+#include "text_routines.h"
+
+namespace fs = std::filesystem;
+using platform::ToQString;
+
+namespace {
+const char* const kPlayLottery = "PlayLottery";
+const char* const kDefaultLotteryName = "Delaware Midday Pick-4";
+const char* const kDefaultLotteryFile = "Delaware_Midday_Pick-4.dat";
+const char* const kLotteryParam = "LotteryParam";
+const char* const kTitle = "Vexa Generator";
+const char* const kLinkKeys[] = {"ProgramName", "Websiteurl",    "Websitehelpurl", "WatchVideoTutorialurl",
+                                 "Mailtourl",   "Facebook",      "Twritter",       "Blog",
+                                 "Websitemylotto", "Websiteshare"};
+
+// A name read from the settings must stay a plain name: it becomes a folder or file path.
+std::string PlainNameOrDefault(const std::string& name, const char* fallback, const char* what) {
+    if (IsPlainFileName(name)) return name;
+    platform::MessageBox(nullptr,
+                         QStringLiteral("The %1 \"%2\" cannot be used as a file name; \"%3\" is used instead.")
+                             .arg(QString::fromLatin1(what), ToQString(name), QString::fromLatin1(fallback)),
+                         QStringLiteral("Information"));
+    return fallback;
+}
+}  // namespace
+
+void TfrmMaim::LoadLotterySettings() {
+    g_sAppDir = platform::ProgramFolder();
+    g_sTicketsFile = g_sAppDir + "Data/Tickets.Txt";
+    RzRegIniFile.SetPath(g_sAppDir + "Lottery_Set.ini");
+    g_sLotteryName = PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryName", kDefaultLotteryName),
+                                        kDefaultLotteryName, "lottery name");
+    g_sLotteryDir = g_sAppDir + g_sLotteryName + "/";
+    g_iFrom = RzRegIniFile.ReadInteger(kPlayLottery, "From", 9);
+    g_iMatch = RzRegIniFile.ReadInteger(kPlayLottery, "Match", 4);
+    g_iBouns = RzRegIniFile.ReadInteger(kPlayLottery, "Bouns", 1);
+    const std::string lotteryFile = PlainNameOrDefault(
+        RzRegIniFile.ReadString(kPlayLottery, "LotteryFile", kDefaultLotteryFile), kDefaultLotteryFile, "drawing file");
+    g_sDrawingsFile = g_sAppDir + "Drawings/" + lotteryFile;
+
+    ApplyFourthPositionLayout();
+    ApplyStructureClassLayout();
+    LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + ToQString(g_sLotteryName));
+    FillDrawingsCombo();
+    const int labels = IsPick4GameShown() ? 4 : 3;
+    for (int i = 0; i < labels; ++i) PositionLabels[i]->setText(QStringLiteral("Position %1:").arg(i + 1));
+    ApplySumBoxesLayout();
+
+    std::error_code ec;
+    if (!fs::exists(g_sLotteryDir, ec)) {
+        fs::create_directory(g_sLotteryDir, ec);
+        BuildDefaultFilterConditions(20);
+    }
+    const std::string currentSet = g_sLotteryDir + "Current_Set.ini";
+    if (!fs::exists(currentSet, ec) && fs::exists(g_sAppDir + "Current_Set.ini", ec)) {
+        try {
+            CopyFileReplacing(g_sAppDir + "Current_Set.ini", currentSet);
+        } catch (const std::exception&) {
+            // A lottery folder that cannot take the template simply starts without saved settings.
+        }
+    }
+}
+
+void TfrmMaim::LoadCurrentSettings() {
+    const std::string path = g_sLotteryDir + "Current_Set.ini";
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        RzRegIniFile.SetPath(path);
+        const int drawingIndex = RzRegIniFile.ReadInteger(kLotteryParam, "DraingsIndex", -1);
+        if (drawingIndex > 0) ComboDrawndata->setCurrentIndex(drawingIndex < ComboDrawndata->count() ? drawingIndex : -1);
+        std::string picks[4];
+        for (int i = 0; i < 4; ++i)
+            picks[i] = RzRegIniFile.ReadString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), "");
+        std::string* links[] = {&ProgramName, &Websiteurl, &Websitehelpurl, &WatchVideoTutorialurl, &Mailtourl,
+                                &Facebook,    &Twritter,   &Blog,           &Websitemylotto,        &Websiteshare};
+        for (std::size_t i = 0; i < std::size(kLinkKeys); ++i) *links[i] = RzRegIniFile.ReadString(kLotteryParam, kLinkKeys[i], "");
+        ApplySelectedNumbers(picks[0], picks[1], picks[2], picks[3]);
+        ComboRight->setCurrentText(ToQString(RzRegIniFile.ReadString(kLotteryParam, "RightCountValue", "AND")));
+        i_TotalPage = RzRegIniFile.ReadInteger(kLotteryParam, "i_TotalPage", 0);
+        g_iCurrentPage = RzRegIniFile.ReadInteger(kLotteryParam, "g_iCurrentPage", 0);
+        iz_Count = RzRegIniFile.ReadInteger(kLotteryParam, "iz_Count", 0);
+        ComboDrawndataChange();
+        LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
+        LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
+        platform::SetHint(DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
+        GenRzPageControl->setCurrentIndex(RzRegIniFile.ReadInteger("GenActivePageIndex", "PageIndex", 0));
+        randomRzComboBox->setCurrentIndex(RzRegIniFile.ReadInteger("randomComboBox", "ranComboBox", 0));
+        RzPageControl2Change();
+    }
+    const std::string randomLines = g_sAppDir + "randomlines.txt";
+    if (fs::exists(randomLines, ec)) {
+        randomRzListBox->clear();
+        for (const auto& line : LoadLines(randomLines)) randomRzListBox->addItem(ToQString(line));
+    }
+    ShowTitle();
+}
+
+void TfrmMaim::ShowTitle() {
+    RzFieldStatus->setText(QString::fromLatin1(kTitle));
+    platform::SetApplicationTitle(QString::fromLatin1(kTitle));
+}
+
+void TfrmMaim::SaveCurrentSettings() {
+    std::string picks[4];
+    for (int position = 1; position <= 4; ++position)
+        for (const auto& entry : SelectedNumbers(position)) picks[position - 1] += entry + " ";
+    RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
+    for (int i = 0; i < 4; ++i) RzRegIniFile.WriteString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), picks[i]);
+    RzRegIniFile.WriteInteger(kLotteryParam, "DraingsIndex", ComboDrawndata->currentIndex());
+    RzRegIniFile.WriteString(kLotteryParam, "RightCountValue", platform::ToStdString(ComboRight->currentText()));
+    RzRegIniFile.WriteInteger(kLotteryParam, "i_TotalPage", i_TotalPage);
+    RzRegIniFile.WriteInteger(kLotteryParam, "g_iCurrentPage", g_iCurrentPage);
+    RzRegIniFile.WriteInteger(kLotteryParam, "iz_Count", iz_Count);
+    RzRegIniFile.WriteInteger(kLotteryParam, "Width", width());
+    RzRegIniFile.WriteInteger(kLotteryParam, "Height", height());
+    RzRegIniFile.WriteInteger("GenActivePageIndex", "PageIndex", GenRzPageControl->currentIndex());
+    RzRegIniFile.WriteInteger("randomComboBox", "ranComboBox", randomRzComboBox->currentIndex());
+    RzRegIniFile.WriteInteger(kLotteryParam, "Run", Run);
+}
+
+void TfrmMaim::FillDrawingsCombo() {
+    const auto keys = LoadDrawingKeys(g_sDrawingsFile);
+    if (!keys) return;
+    ComboDrawndata->clear();
+    for (const auto& key : *keys) ComboDrawndata->addItem(ToQString(key));
+    ComboDrawndata->setCurrentIndex(static_cast<int>(keys->size()) - 1);
+    ComboDrawndataChange();
+}
+
+void TfrmMaim::ComboDrawndataChange() {
+    // Without a selection, or with a line that does not parse, the numbers stay as they were.
+    if (auto numbers = LoadDrawnNumbers(g_sDrawingsFile, ComboDrawndata->currentIndex()))
+        g_vLastDrawnNumbers = std::move(*numbers);
+}
+
+void TfrmMaim::LoadFiltersFromFile(const std::string& path) {
+    DataMod->CopyFiltersFromFile(path);
+    RzPageControl2Change();
+}

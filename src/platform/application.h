@@ -1,0 +1,17 @@
+#pragma once
+#include <QApplication>
+
+namespace platform {
+
+// Shows what escapes an event handler as the class library's exception display did,
+// and lets the message loop go on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the message of the exception in flight (call from a catch block).
+void ShowCurrentException();
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "components.h"
+
+#include "program_folder.h"
+
+TRzButton::TRzButton(const QString& caption, int tag, QWidget* parent) : QPushButton(caption, parent), tag_(tag) {
+    setCursor(Qt::PointingHandCursor);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+}
+
+void TRzButton::SetFontColor(int bgr) {
+    fontColor_ = bgr;
+    setStyleSheet(QStringLiteral("color: %1;").arg(platform::BgrToQColor(bgr).name()));
+}
+
+TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent) : QCheckBox(caption, parent), tag_(tag) {}
+
+namespace platform {
+void SetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <QCheckBox>
+#include <QPushButton>
+#include <QWidget>
+
+// Small stand-ins for the original's component kinds where a command depends on the
+// kind itself (a walk over buttons by Tag) or on a property Qt widgets lack.
+
+// A button whose pick state is its font colour, as the number panel keeps it.
+class TRzButton : public QPushButton {
+    Q_OBJECT
+public:
+    TRzButton(const QString& caption, int tag, QWidget* parent = nullptr);
+    int Tag() const { return tag_; }
+    int FontColor() const { return fontColor_; }
+    void SetFontColor(int bgr);
+
+private:
+    int tag_;
+    int fontColor_ = 0;
+};
+
+class TRzCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    TRzCheckBox(const QString& caption, int tag, QWidget* parent = nullptr);
+    int Tag() const { return tag_; }
+
+private:
+    int tag_;
+};
+
+namespace platform {
+// The hint of a control: its tool tip, and the text the status bar shows while the mouse is over it.
+void SetHint(QWidget* widget, const QString& hint);
+// Names a widget for tests and the code that finds it, and returns it.
+template <typename W>
+W* Named(W* widget, const char* objectName) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+}  // namespace platform

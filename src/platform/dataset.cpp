@@ -1,0 +1,61 @@
+#include "dataset.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "exception.h"
+
+namespace {
+[[noreturn]] void ThrowSqlError(const QSqlError& error) {
+    throw Exception(error.text().toStdString());
+}
+}  // namespace
+
+Dataset::Dataset(QString connectionName, QString sql)
+    : connectionName_(std::move(connectionName)), sql_(std::move(sql)), model_(std::make_unique<QSqlQueryModel>()) {}
+
+void Dataset::Open() {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.isOpen()) throw Exception("Database " + connectionName_.toStdString() + " is not connected.");
+    QSqlQuery query(db);
+    if (!query.exec(sql_)) ThrowSqlError(query.lastError());
+    model_->setQuery(std::move(query));
+    if (model_->lastError().isValid()) ThrowSqlError(model_->lastError());
+    while (model_->canFetchMore()) model_->fetchMore();
+    active_ = true;
+    row_ = 0;
+}
+
+void Dataset::ExecSQL(const std::vector<QVariant>& boundValues) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.isOpen()) throw Exception("Database " + connectionName_.toStdString() + " is not connected.");
+    QSqlQuery query(db);
+    if (!query.prepare(sql_)) ThrowSqlError(query.lastError());
+    for (const auto& value : boundValues) query.addBindValue(value);
+    if (!query.exec()) ThrowSqlError(query.lastError());
+}
+
+void Dataset::Close() {
+    model_->clear();
+    active_ = false;
+    row_ = 0;
+}
+
+int Dataset::RecordCount() const { return active_ ? model_->rowCount() : 0; }
+
+int Dataset::FieldCount() const { return active_ ? model_->record().count() : 0; }
+
+QString Dataset::Field(int column) const {
+    if (Eof() || column < 0 || column >= FieldCount()) return {};
+    return model_->record(row_).value(column).toString();
+}
+
+QString Dataset::FieldByName(const QString& name) const {
+    if (Eof()) return {};
+    const QSqlRecord record = model_->record(row_);
+    const int column = record.indexOf(name);
+    if (column < 0) throw Exception("Field '" + name.toStdString() + "' not found");
+    return record.value(column).toString();
+}

@@ -1,0 +1,96 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon ToQtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer FromQtButton(int button) {
+    switch (button) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::Ok;
+    }
+}
+
+class InteractiveHandler : public DialogHandler {
+public:
+    Answer Message(QWidget* owner, const MessageRequest& request) override {
+        QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons), owner);
+        // Questions default to the safe answer.
+        if (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel)
+            box.setDefaultButton(QMessageBox::No);
+        return FromQtButton(box.exec());
+    }
+    std::optional<QString> FileName(QWidget* owner, const FileDialogRequest& request) override {
+        const QString name = request.kind == FileDialogKind::Open
+                                 ? QFileDialog::getOpenFileName(owner, request.caption, request.directory, request.filter)
+                                 : QFileDialog::getSaveFileName(owner, request.caption, request.directory, request.filter);
+        if (name.isEmpty()) return std::nullopt;
+        return name;
+    }
+    int Modal(QDialog* dialog) override { return dialog->exec(); }
+};
+
+InteractiveHandler g_interactive;
+DialogHandler* g_handler = &g_interactive;
+QString g_applicationTitle;
+
+}  // namespace
+
+void SetDialogHandler(DialogHandler* handler) { g_handler = handler ? handler : &g_interactive; }
+DialogHandler& CurrentDialogHandler() { return *g_handler; }
+
+Answer MessageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+    return g_handler->Message(owner, MessageRequest{text, caption, buttons, icon});
+}
+
+void ShowMessage(const QString& text) {
+    g_handler->Message(nullptr, MessageRequest{text, ApplicationTitle(), Buttons::Ok, Icon::None});
+}
+
+std::optional<QString> GetOpenFileName(QWidget* owner, const QString& caption, const QString& directory,
+                                       const QString& filter) {
+    return g_handler->FileName(owner, FileDialogRequest{FileDialogKind::Open, caption, directory, filter});
+}
+
+std::optional<QString> GetSaveFileName(QWidget* owner, const QString& caption, const QString& directory,
+                                       const QString& filter) {
+    return g_handler->FileName(owner, FileDialogRequest{FileDialogKind::Save, caption, directory, filter});
+}
+
+int ShowModal(QDialog* dialog) { return g_handler->Modal(dialog); }
+
+void SetApplicationTitle(const QString& title) {
+    g_applicationTitle = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+QString ApplicationTitle() { return g_applicationTitle; }
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "program_fixture.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <fstream>
+#include <sstream>
+
+#include "U_main.h"
+#include "generation_globals.h"
+#include "program_folder.h"
+#include "startup.h"
+
+namespace fs = std::filesystem;
+
+platform::Answer RecordingDialogs::Message(QWidget*, const platform::MessageRequest& request) {
+    messages.push_back({request.text, request.caption, request.buttons, request.icon});
+    if (!answers.empty()) {
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return request.buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::No;
+}
+
+std::optional<QString> RecordingDialogs::FileName(QWidget*, const platform::FileDialogRequest&) {
+    if (fileNames.empty()) return std::nullopt;
+    QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+int RecordingDialogs::Modal(QDialog* dialog) { return onModal ? onModal(dialog) : QDialog::Rejected; }
+
+namespace {
+void CopyTree(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else if (entry.path().extension() != ".in") {
+            fs::create_directories(target.parent_path());
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+}  // namespace
+
+void ProgramTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("tickets_gui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    CopyTree(TICKETS_DIST_DIR, folder_);
+    CopyTree(TICKETS_GENERATED_DIR, folder_);
+    platform::SetProgramFolderForTests(folder_.string());
+    platform::SetDialogHandler(&dialogs_);
+    for (int position = 1; position <= 4; ++position) SelectedNumbers(position).clear();
+    g_vOneLineNumbers.clear();
+}
+
+void ProgramTest::TearDown() {
+    if (frmMaim) Stop();
+    platform::SetDialogHandler(nullptr);
+    platform::SetProgramFolderForTests("");
+    fs::remove_all(folder_);
+}
+
+TfrmMaim* ProgramTest::Start() {
+    TfrmMaim* window = CreateProgramWindows();
+    window->show();
+    return window;
+}
+
+void ProgramTest::Stop() {
+    frmMaim->close();
+    DestroyProgramWindows();
+}
+
+void ProgramTest::WriteFile(const std::string& relative, const std::string& content) const {
+    const fs::path path = folder_ / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ProgramTest::ReadFile(const std::string& relative) const {
+    std::ifstream in(folder_ / relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ProgramTest::SaveScreenshot(const char* name) const {
+    fs::create_directories(TICKETS_SCREENSHOT_DIR);
+    frmMaim->grab().save(QString::fromStdString(std::string(TICKETS_SCREENSHOT_DIR) + "/" + name + ".png"));
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs.h"
+
+class TfrmMaim;
+
+// Records every message and file dialog, answers them from queues (OK/No and
+// "cancelled" when a queue is empty), and runs modal dialogs through a callback.
+class RecordingDialogs : public platform::DialogHandler {
+public:
+    struct Shown {
+        QString text;
+        QString caption;
+        platform::Buttons buttons;
+        platform::Icon icon;
+    };
+    std::vector<Shown> messages;
+    std::deque<platform::Answer> answers;
+    std::deque<QString> fileNames;
+    std::function<int(QDialog*)> onModal;
+
+    platform::Answer Message(QWidget* owner, const platform::MessageRequest& request) override;
+    std::optional<QString> FileName(QWidget* owner, const platform::FileDialogRequest& request) override;
+    int Modal(QDialog* dialog) override;
+};
+
+// A fresh program folder laid out from the supplied files, with the program started on it.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the windows and shows the main window (its show handler runs).
+    TfrmMaim* Start();
+    // Closes the main window (its close handler saves) and frees the windows.
+    void Stop();
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+    std::string AppDir() const { return folder_.string() + "/"; }
+    void WriteFile(const std::string& relative, const std::string& content) const;
+    std::string ReadFile(const std::string& relative) const;
+    void SaveScreenshot(const char* name) const;
+
+    RecordingDialogs dialogs_;
+    std::filesystem::path folder_;
+};

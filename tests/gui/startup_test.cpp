@@ -1,0 +1,266 @@
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <filesystem>
+
+#include "U_datamod.h"
+#include "U_globals.h"
+#include "U_main.h"
+#include "components.h"
+#include "exception.h"
+#include "generation_globals.h"
+#include "ini_file.h"
+#include "program_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kLotteryDir = "Delaware Midday Pick-4/";
+
+QStringList FilterRows(const QString& connection) {
+    QSqlQuery query(QSqlDatabase::database(connection));
+    EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters order by ID")));
+    QStringList rows;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < 11; ++i) fields << query.value(i).toString();
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+void ExecMain(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+}
+
+TEST_F(ProgramTest, FirstStartOnEmptyProgramFolderUsesDefaults) {
+    ASSERT_FALSE(fs::exists(folder_ / "Lottery_Set.ini"));
+    TfrmMaim* w = Start();
+
+    EXPECT_EQ(g_sLotteryName, "Delaware Midday Pick-4");
+    EXPECT_EQ(g_iFrom, 9);
+    EXPECT_EQ(g_iMatch, 4);
+    EXPECT_EQ(g_iBouns, 1);
+    EXPECT_EQ(g_sDrawingsFile, AppDir() + "Drawings/Delaware_Midday_Pick-4.dat");
+    EXPECT_EQ(g_sTicketsFile, AppDir() + "Data/Tickets.Txt");
+    EXPECT_TRUE(fs::exists(folder_ / kLotteryDir / "Current_Set.ini"));
+    EXPECT_EQ(ReadFile(std::string(kLotteryDir) + "Current_Set.ini"), ReadFile("Current_Set.ini"));
+    EXPECT_FALSE(fs::exists(folder_ / "Lottery_Set.ini")) << "reading the settings writes nothing";
+
+    EXPECT_EQ(platform::ApplicationTitle(), QStringLiteral("Vexa Generator"));
+    EXPECT_EQ(w->RzFieldStatus->text(), QStringLiteral("Vexa Generator"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tandrel Generator"));
+    EXPECT_EQ(w->LabelLotteryName->text(), QStringLiteral("Lottery  Name: Delaware Midday Pick-4"));
+
+    // Pick 4 lottery, but the panel starts in the Pick 3 layout.
+    EXPECT_EQ(w->ballsRzComboBox->currentIndex(), 0);
+    EXPECT_TRUE(w->Panel13->isHidden());
+    EXPECT_EQ(w->sdtRzComboBox->count(), 4);
+    EXPECT_EQ(w->PositionLabels[0]->text(), QStringLiteral("Positon 1:"));
+    EXPECT_EQ(w->PositionLabels[2]->text(), QStringLiteral("Positon 3:"));
+    EXPECT_TRUE(w->SumCheckBoxes[28]->isHidden());
+    EXPECT_FALSE(w->SumCheckBoxes[27]->isHidden());
+
+    // The newest drawing is selected and its numbers are the last drawn ones.
+    ASSERT_GT(w->ComboDrawndata->count(), 100);
+    EXPECT_EQ(w->ComboDrawndata->currentIndex(), w->ComboDrawndata->count() - 1);
+    EXPECT_EQ(g_vLastDrawnNumbers.size(), 4u);
+
+    // The database was created with its seed rows, and the base page shows type 1 filters.
+    QSqlQuery count(QSqlDatabase::database(TDataMod::daConnect));
+    ASSERT_TRUE(count.exec(QStringLiteral("select count(*) from lottery where Lottery_Name = 'Delaware Midday Pick-4'")));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 1);
+    EXPECT_GT(DataMod->QueFilters.RecordCount(), 30);
+    EXPECT_EQ(w->DBGridEhFBase->model()->rowCount(), DataMod->QueFilters.RecordCount());
+    EXPECT_TRUE(dialogs_.messages.empty());
+    SaveScreenshot("main_window_after_start");
+}
+
+TEST_F(ProgramTest, SecondStartReplacesNothing) {
+    Start();
+    Stop();
+    const std::string marker = "[LotteryParam]\r\nSelectedNumbers_1=3 \r\nMine=1\r\n";
+    WriteFile(std::string(kLotteryDir) + "Current_Set.ini", marker);
+    TfrmMaim* w = Start();
+    EXPECT_EQ(IniFile(folder_ / kLotteryDir / "Current_Set.ini").ReadString("LotteryParam", "Mine", ""), "1");
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"3"}));
+    EXPECT_TRUE(w->ProgramName.empty()) << "link keys come only from the file as it is";
+}
+
+TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
+    TfrmMaim* w = Start();
+    for (int digit : {7, 1, 5}) w->DigitButtons[digit]->click();
+    w->ComboDrawndata->setCurrentIndex(3);
+    w->ComboDrawndataChange();
+    w->ComboRight->setCurrentText(QStringLiteral("OR"));
+    i_TotalPage = 7;
+    iz_Count = 650;
+    g_iCurrentPage = 2;
+    Stop();
+
+    IniFile ini(folder_ / kLotteryDir / "Current_Set.ini");
+    EXPECT_EQ(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), "1 5 7 ");
+    EXPECT_EQ(ini.ReadString("LotteryParam", "SelectedNumbers_2", "x"), "");
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "DraingsIndex", -1), 3);
+    EXPECT_EQ(ini.ReadString("LotteryParam", "RightCountValue", ""), "OR");
+    EXPECT_TRUE(ini.ValueExists("LotteryParam", "Width"));
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", -1), 0);
+    EXPECT_FALSE(ini.ReadString("LotteryParam", "Websiteurl", "").empty()) << "the template's links survive";
+
+    for (int position = 1; position <= 4; ++position) SelectedNumbers(position).clear();
+    i_TotalPage = iz_Count = g_iCurrentPage = 0;
+    w = Start();
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "5", "7"}));
+    EXPECT_EQ(w->DigitButtons[5]->FontColor(), kPickedColor);
+    EXPECT_EQ(w->ComboDrawndata->currentIndex(), 3);
+    EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{7, 6, 0, 2})) << "the fourth sample drawing, 1/5/2015";
+    EXPECT_EQ(w->ComboRight->currentText(), QStringLiteral("OR"));
+    EXPECT_EQ(w->LabelPage->text(), QStringLiteral("Total: 7 Pages."));
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 650 Tickets."));
+    EXPECT_EQ(w->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 2"));
+}
+
+TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {
+    Start();
+    Stop();
+    IniFile(folder_ / kLotteryDir / "Current_Set.ini").WriteInteger("LotteryParam", "DraingsIndex", 0);
+    TfrmMaim* w = Start();
+    EXPECT_EQ(w->ComboDrawndata->currentIndex(), w->ComboDrawndata->count() - 1);
+}
+
+TEST_F(ProgramTest, UnsafeLotteryNameFromSettingsIsRefused) {
+    WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=../outside\r\nLotteryFile=../../x.dat\r\nMatch=3\r\n");
+    Start();
+    EXPECT_EQ(g_sLotteryName, "Delaware Midday Pick-4");
+    EXPECT_EQ(g_sDrawingsFile, AppDir() + "Drawings/Delaware_Midday_Pick-4.dat");
+    EXPECT_EQ(g_iMatch, 3);
+    EXPECT_FALSE(fs::exists(folder_.parent_path() / "outside"));
+    EXPECT_EQ(dialogs_.messages.size(), 2u);
+}
+
+TEST_F(ProgramTest, FilterRowsSurviveSaveAndLoadFieldByField) {
+    TfrmMaim* w = Start();
+    ExecMain(QStringLiteral("update Filters set Checked = '1', Condition = '1-2 5 ', IncludePos = '1 2 3' where ID = '3'"));
+    ExecMain(QStringLiteral("update Filters set Condition_Memo = '1[1 2 3 ][0-1]|$1AND' where ID = '22'"));
+    const QStringList saved = FilterRows(TDataMod::daConnect);
+
+    DataMod->SaveFiltersToLotteryFolder();
+    const std::string copy = AppDir() + kLotteryDir + "Filters_Data.mdb";
+    ASSERT_TRUE(fs::exists(copy));
+
+    ExecMain(QStringLiteral("update Filters set Condition = '', Checked = '0'"));
+    w->LoadFiltersFromFile(copy);
+    EXPECT_EQ(FilterRows(TDataMod::daConnect), saved);
+    EXPECT_TRUE(DataMod->QueFilters.Active()) << "the filter page is shown again";
+
+    const std::string missing = AppDir() + "Nowhere/Filters_Data.mdb";
+    ExecMain(QStringLiteral("update Filters set Condition = 'kept'"));
+    const QStringList before = FilterRows(TDataMod::daConnect);
+    try {
+        w->LoadFiltersFromFile(missing);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + missing);
+    }
+    EXPECT_EQ(FilterRows(TDataMod::daConnect), before);
+}
+
+TEST_F(ProgramTest, EmptyFilterTablesCopyAsEmpty) {
+    TfrmMaim* w = Start();
+    ExecMain(QStringLiteral("delete from Filters"));
+    DataMod->SaveFiltersToLotteryFolder();
+    ExecMain(QStringLiteral("insert into Filters (ID, Checked) values ('1', '1')"));
+    w->LoadFiltersFromFile(AppDir() + kLotteryDir + "Filters_Data.mdb");
+    EXPECT_TRUE(FilterRows(TDataMod::daConnect).isEmpty());
+    EXPECT_EQ(w->DBGridEhFBase->model()->rowCount(), 0);
+}
+
+TEST_F(ProgramTest, HintOfControlUnderMouseShowsInStatusBar) {
+    TfrmMaim* w = Start();
+    QStatusTipEvent withHint(w->ComboDrawndata->statusTip());
+    QCoreApplication::sendEvent(w->ComboDrawndata, &withHint);
+    EXPECT_EQ(w->RzFieldStatus->text(), QStringLiteral("Last Drawn Index"));
+    QStatusTipEvent withoutHint{QString()};
+    QCoreApplication::sendEvent(w->BitBtnBuild, &withoutHint);
+    EXPECT_TRUE(w->RzFieldStatus->text().isEmpty());
+}
+
+TEST_F(ProgramTest, ExceptionEscapingHandlerIsShownAndLoopGoesOn) {
+    TfrmMaim* w = Start();
+    QPushButton probe(w);
+    int clicks = 0;
+    QObject::connect(&probe, &QPushButton::clicked, [&clicks] {
+        if (++clicks == 1) throw Exception("Read File Error!");
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
+    probe.resize(20, 20);
+    QCoreApplication::sendEvent(&probe, &press);
+    QCoreApplication::sendEvent(&probe, &release);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Read File Error!"));
+    QCoreApplication::sendEvent(&probe, &press);
+    QCoreApplication::sendEvent(&probe, &release);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+}
+
+TEST_F(ProgramTest, MissingDrawingFileLeavesListEmptyAndStartGoesOn) {
+    fs::remove(folder_ / "Drawings/Delaware_Midday_Pick-4.dat");
+    g_vLastDrawnNumbers = {1, 2};
+    TfrmMaim* w = Start();
+    EXPECT_EQ(w->ComboDrawndata->count(), 0);
+    EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(platform::ApplicationTitle(), QStringLiteral("Vexa Generator"));
+}
+
+struct ApplyCase {
+    const char* texts[4];
+    std::vector<std::string> expected[4];
+};
+
+class ApplySelectedNumbersTest : public ProgramTest, public ::testing::WithParamInterface<ApplyCase> {};
+
+TEST_P(ApplySelectedNumbersTest, PicksFollowTexts) {
+    TfrmMaim* w = Start();
+    w->SumCheckBoxes[5]->setChecked(true);
+    const auto& c = GetParam();
+    w->ApplySelectedNumbers(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+    for (int position = 1; position <= 4; ++position)
+        EXPECT_EQ(SelectedNumbers(position), c.expected[position - 1]) << "position " << position;
+    EXPECT_FALSE(w->SumCheckBoxes[5]->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplySelectedNumbersTest,
+    ::testing::Values(ApplyCase{{"0 1 2 ", "", "5", ""}, {{"0", "1", "2"}, {}, {"5"}, {}}},
+                      ApplyCase{{"3 3 12", "", "", ""}, {{"3", "3", "12"}, {}, {}, {}}},
+                      ApplyCase{{"1-3", "x", "4", "1"}, {{"1", "2", "3"}, {}, {}, {}}}));
+
+TEST_F(ProgramTest, DigitClicksKeepAscendingListAndMemo) {
+    TfrmMaim* w = Start();
+    w->DigitButtons[5]->click();
+    w->DigitButtons[2]->click();
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"2", "5"}));
+    w->DigitButtons[10 + 3]->click();
+    w->DigitButtons[20 + 4]->click();
+    EXPECT_EQ(w->MemInfo->toPlainText(),
+              QStringLiteral("Position 1:  2 5\nPosition 2:  3\nPosition 3:  4\nTotal: 2 Combinations."));
+    w->DigitButtons[5]->click();
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"2"}));
+    w->RzButton41->click();
+    EXPECT_TRUE(g_vSelectedNumbers1.empty());
+    EXPECT_EQ(w->DigitButtons[2]->FontColor(), 0);
+}
+
+}  // namespace
