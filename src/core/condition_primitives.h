@@ -1,0 +1,46 @@
+#pragma once
+// Small routines that every condition test, compound evaluator and value series shares.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Match-list sentinels: "every part must pass" and "at least one part must pass".
+inline constexpr int MatchAny = 1000000;
+inline constexpr int MatchAll = 1000001;
+
+// Condition tags of the compound conditions whose parts name a statistic (a part kind).
+inline constexpr int kTagAdvNumberCount = 22;
+inline constexpr int kTagAdvNumberSum = 23;
+inline constexpr int kTagSuccessiveNumberFilter = 24;
+
+// The numbers of `line` at the 1-based `positions`, in the order of `positions`.
+// Positions outside 1..line.size() are skipped; repeats pick their number again.
+std::vector<int> PickPositions(const std::vector<int>& line, const std::vector<int>& positions);
+// The same into a caller-owned buffer (cleared first), for loops that pick per ticket.
+void PickPositionsInto(const std::vector<int>& line, const std::vector<int>& positions,
+                       std::vector<int>& out);
+
+// Negative numbers are not prime.
+bool IsPrime(int n);
+
+// Decimal text: "-5", "0", "12".
+std::string IntToText(int n);
+
+// A single-condition test holds when its statistic is one of the allowed values;
+// an empty allowed list fails every test.
+bool AllowedValueMet(int statistic, const std::vector<int>& allowed);
+
+// How many of `partCount` parts (or filter records) must pass:
+// exactly {MatchAll}: all of them; exactly {MatchAny}: at least one;
+// any other list: the pass count equals one of its entries (sentinels then count as plain numbers);
+// an empty list is never met.
+bool MatchListMet(const std::vector<int>& matchList, int passCount, int partCount);
+
+// Part-kind names of tags 22 to 24 as the condition memo writes them ("Odd", "Number Sum",
+// "Successive 2", ...), compared whole and case-sensitive. Codes are 1-based.
+// PartKindCode gives 0 for a name that the tag does not know (or a tag other than 22 to 24);
+// PartKindName gives the empty text for an unknown code.
+int PartKindCode(int tag, std::string_view name);
+std::string_view PartKindName(int tag, int code);
+// How many part kinds the tag has: 5, 7 and 8 for tags 22, 23 and 24; 0 otherwise.
+int PartKindCount(int tag);

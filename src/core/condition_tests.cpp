@@ -1,0 +1,404 @@
+#include "condition_tests.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "text_routines.h"
+
+namespace {
+
+bool IsOdd(int a) { return a % 2 != 0; }
+bool IsEven(int a) { return a % 2 == 0; }
+
+// Sums wrap like 32-bit integers instead of overflowing, whatever a drawing text holds.
+template <class Keep>
+int SumIf(const std::vector<int>& numbers, Keep keep) {
+    unsigned total = 0;
+    for (int a : numbers)
+        if (keep(a)) total += static_cast<unsigned>(a);
+    return static_cast<int>(total);
+}
+
+template <class Keep>
+int CountIf(const std::vector<int>& numbers, Keep keep) {
+    return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), keep));
+}
+
+int CountDistinct(std::vector<int> values) {
+    std::sort(values.begin(), values.end());
+    return static_cast<int>(std::unique(values.begin(), values.end()) - values.begin());
+}
+
+int Distance(int a, int b) { return static_cast<int>(std::llabs(static_cast<long long>(a) - b)); }
+
+std::vector<int> NeighbourDistances(const std::vector<int>& numbers) {
+    std::vector<int> distances;
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+        distances.push_back(Distance(numbers[i - 1], numbers[i]));
+    return distances;
+}
+
+bool Linked(int x, int y, RunLink link) {
+    switch (link) {
+        case RunLink::Step:
+            return static_cast<long long>(x) + 1 == y;
+        case RunLink::Odd:
+            return IsOdd(x) && IsOdd(y);
+        case RunLink::Even:
+            return IsEven(x) && IsEven(y);
+    }
+    return false;
+}
+
+// Calls onRun(length) for every maximal run; the scan resumes after a run, so runs share no number.
+template <class OnRun>
+void ScanRuns(const std::vector<int>& numbers, RunLink link, OnRun onRun) {
+    const std::size_t n = numbers.size();
+    std::size_t start = 0;
+    while (start < n) {
+        std::size_t length = 1;
+        while (start + length < n && Linked(numbers[start + length - 1], numbers[start + length], link))
+            ++length;
+        if (length >= 2) {
+            onRun(static_cast<int>(length));
+            start += length;
+        } else {
+            ++start;
+        }
+    }
+}
+
+bool TestPlace(const std::vector<int>& line, const std::vector<int>& allowed, std::optional<int> index) {
+    if (allowed.empty() || !index) return false;
+    return AllowedValueMet(NumberAt(line, *index).value_or(0), allowed);
+}
+
+}  // namespace
+
+int HighBound(int from) { return from / 2 + 1; }
+
+int OddCount(const std::vector<int>& numbers) { return CountIf(numbers, IsOdd); }
+int EvenCount(const std::vector<int>& numbers) { return CountIf(numbers, IsEven); }
+int CountAtLeast(const std::vector<int>& numbers, int bound) {
+    return CountIf(numbers, [bound](int a) { return a >= bound; });
+}
+int CountAtMost(const std::vector<int>& numbers, int bound) {
+    return CountIf(numbers, [bound](int a) { return a <= bound; });
+}
+int HighCount(const std::vector<int>& numbers, int from) { return CountAtLeast(numbers, HighBound(from)); }
+int LowCount(const std::vector<int>& numbers) { return CountAtMost(numbers, kFixedLowBound); }
+int PrimeCount(const std::vector<int>& numbers) { return CountIf(numbers, IsPrime); }
+
+int NumberSum(const std::vector<int>& numbers) {
+    return SumIf(numbers, [](int) { return true; });
+}
+int SumAtLeast(const std::vector<int>& numbers, int bound) {
+    return SumIf(numbers, [bound](int a) { return a >= bound; });
+}
+int SumBelow(const std::vector<int>& numbers, int bound) {
+    return SumIf(numbers, [bound](int a) { return a < bound; });
+}
+int HighNumbersSum(const std::vector<int>& numbers) { return SumAtLeast(numbers, kFixedHighBound); }
+int LowNumbersSum(const std::vector<int>& numbers, int from) { return SumBelow(numbers, HighBound(from)); }
+int OddNumbersSum(const std::vector<int>& numbers) { return SumIf(numbers, IsOdd); }
+int EvenNumbersSum(const std::vector<int>& numbers) { return SumIf(numbers, IsEven); }
+int PrimeSum(const std::vector<int>& numbers) { return SumIf(numbers, IsPrime); }
+
+int AverageValue(const std::vector<int>& numbers) {
+    if (numbers.empty()) return 0;
+    // The sum is divided as an unsigned 32-bit figure.
+    return static_cast<int>(static_cast<unsigned>(NumberSum(numbers)) /
+                            static_cast<unsigned>(numbers.size()));
+}
+
+int UnitDigit(int a) {
+    if (a <= 9) return a;
+    return IntToStr(a)[1] - '0';
+}
+
+int UnitNumberSum(const std::vector<int>& numbers) {
+    unsigned total = 0;
+    for (int a : numbers) total += static_cast<unsigned>(UnitDigit(a));
+    return static_cast<int>(total);
+}
+
+int UnitNumberDifferent(const std::vector<int>& numbers) {
+    std::vector<int> units;
+    units.reserve(numbers.size());
+    for (int a : numbers) units.push_back(UnitDigit(a));
+    return CountDistinct(std::move(units));
+}
+
+int DifferentNumberCount(const std::vector<int>& numbers) { return CountDistinct(numbers); }
+
+int UnitsNumberCount(const std::vector<int>& numbers, int n) {
+    return CountIf(numbers, [n](int a) { return a == n; });
+}
+
+int RootSum(const std::vector<int>& numbers) {
+    long long s = NumberSum(numbers);
+    // A negative sum's text is longer than one character too; its digits fold the same way.
+    while (s < 0 || s > 9) {
+        long long rest = std::llabs(s), digits = 0;
+        for (; rest > 0; rest /= 10) digits += rest % 10;
+        s = digits;
+    }
+    return static_cast<int>(s);
+}
+
+std::optional<int> PlaceIndex(Place place, int match) {
+    if (place == Place::Thousand) return 0;
+    if (match != 3 && match != 4) return std::nullopt;
+    const int unitsIndex = match - 1;
+    switch (place) {
+        case Place::Hundred:
+            return unitsIndex - 2;
+        case Place::Ten:
+            return unitsIndex - 1;
+        default:
+            return unitsIndex;
+    }
+}
+
+std::optional<int> NumberAt(const std::vector<int>& line, int index) {
+    if (index < 0 || index >= static_cast<int>(line.size())) return std::nullopt;
+    return line[static_cast<std::size_t>(index)];
+}
+
+std::vector<int> RunLengths(const std::vector<int>& numbers, RunLink link) {
+    std::vector<int> lengths;
+    ScanRuns(numbers, link, [&lengths](int length) { lengths.push_back(length); });
+    return lengths;
+}
+
+int LongestRun(const std::vector<int>& numbers, RunLink link) {
+    int longest = 0;
+    ScanRuns(numbers, link, [&longest](int length) { longest = std::max(longest, length); });
+    return longest;
+}
+
+int RunCount(const std::vector<int>& numbers, RunLink link) {
+    int count = 0;
+    ScanRuns(numbers, link, [&count](int) { ++count; });
+    return count;
+}
+
+int RunCountOfLength(const std::vector<int>& numbers, RunLink link, int length) {
+    int count = 0;
+    ScanRuns(numbers, link, [&count, length](int runLength) { count += runLength == length; });
+    return count;
+}
+
+int Successive(const std::vector<int>& numbers) { return LongestRun(numbers, RunLink::Step); }
+int SuccessiveGroups(const std::vector<int>& numbers) { return RunCount(numbers, RunLink::Step); }
+int OddSuccessive(const std::vector<int>& numbers) { return LongestRun(numbers, RunLink::Odd); }
+int EvenSuccessive(const std::vector<int>& numbers) { return LongestRun(numbers, RunLink::Even); }
+int SuccessiveOfLength(const std::vector<int>& numbers, int length) {
+    return RunCountOfLength(numbers, RunLink::Step, length);
+}
+
+int MinimumNumber(const std::vector<int>& numbers) {
+    return numbers.empty() ? 0 : *std::min_element(numbers.begin(), numbers.end());
+}
+int MaximumNumber(const std::vector<int>& numbers) {
+    return numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+}
+int FirstLastDistance(const std::vector<int>& numbers) {
+    return Distance(MaximumNumber(numbers), MinimumNumber(numbers));
+}
+int MaxDistance(const std::vector<int>& numbers) { return MaximumNumber(NeighbourDistances(numbers)); }
+int SmallestDistance(const std::vector<int>& numbers) { return MinimumNumber(NeighbourDistances(numbers)); }
+int DifferentDistance(const std::vector<int>& numbers) { return CountDistinct(NeighbourDistances(numbers)); }
+
+int ACValue(const std::vector<int>& numbers) {
+    // Pair distances of the distinct values, plus 0 when some value repeats: the same set as over
+    // every pair, without the quadratic cost of long position lists full of repeats.
+    std::vector<int> values = numbers;
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<int> distances;
+    if (values.size() < numbers.size()) distances.push_back(0);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t j = i + 1; j < values.size(); ++j)
+            distances.push_back(Distance(values[i], values[j]));
+    return CountDistinct(std::move(distances));
+}
+
+int CountFoundIn(const std::vector<int>& entries, const std::vector<int>& pool) {
+    return CountIf(entries, [&pool](int e) { return std::find(pool.begin(), pool.end(), e) != pool.end(); });
+}
+
+int SameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& lastDrawnNumbers) {
+    return CountFoundIn(lastDrawnNumbers, numbers);
+}
+
+int GroupHitCount(const std::vector<int>& numbers, const std::vector<int>& groupNumbers) {
+    return CountFoundIn(groupNumbers, numbers);
+}
+
+bool TestOddCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(OddCount(numbers), allowed);
+}
+bool TestEvenCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(EvenCount(numbers), allowed);
+}
+bool TestHighCount(const std::vector<int>& numbers, const std::vector<int>& allowed, int from) {
+    return AllowedValueMet(HighCount(numbers, from), allowed);
+}
+bool TestLowCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(LowCount(numbers), allowed);
+}
+bool TestPrimeCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(PrimeCount(numbers), allowed);
+}
+bool TestNumberSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(NumberSum(numbers), allowed);
+}
+bool TestHighNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(HighNumbersSum(numbers), allowed);
+}
+bool TestLowNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed, int from) {
+    return AllowedValueMet(LowNumbersSum(numbers, from), allowed);
+}
+bool TestOddNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(OddNumbersSum(numbers), allowed);
+}
+bool TestEvenNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(EvenNumbersSum(numbers), allowed);
+}
+bool TestPrimeSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(PrimeSum(numbers), allowed);
+}
+bool TestAverageValue(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(AverageValue(numbers), allowed);
+}
+bool TestUnitNumberSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(UnitNumberSum(numbers), allowed);
+}
+bool TestUnitNumberDifferent(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(UnitNumberDifferent(numbers), allowed);
+}
+bool TestDifferentNumberCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(DifferentNumberCount(numbers), allowed);
+}
+bool TestUnitsNumberCount(const std::vector<int>& numbers, const std::vector<int>& allowed, int n) {
+    return AllowedValueMet(UnitsNumberCount(numbers, n), allowed);
+}
+bool TestRootSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(RootSum(numbers), allowed);
+}
+
+bool TestThousandPlace(const std::vector<int>& line, const std::vector<int>& allowed) {
+    return TestPlace(line, allowed, PlaceIndex(Place::Thousand, 0));
+}
+bool TestHundredPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match) {
+    return TestPlace(line, allowed, PlaceIndex(Place::Hundred, match));
+}
+bool TestTenPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match) {
+    return TestPlace(line, allowed, PlaceIndex(Place::Ten, match));
+}
+bool TestUnitsPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match) {
+    return TestPlace(line, allowed, PlaceIndex(Place::Units, match));
+}
+
+bool TestSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(Successive(numbers), allowed);
+}
+bool TestSuccessiveGroups(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(SuccessiveGroups(numbers), allowed);
+}
+bool TestOddSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(OddSuccessive(numbers), allowed);
+}
+bool TestEvenSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(EvenSuccessive(numbers), allowed);
+}
+bool TestSuccessive2(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(SuccessiveOfLength(numbers, 2), allowed);
+}
+bool TestSuccessive3(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(SuccessiveOfLength(numbers, 3), allowed);
+}
+bool TestSuccessive4(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(SuccessiveOfLength(numbers, 4), allowed);
+}
+bool TestSuccessive5(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(SuccessiveOfLength(numbers, 5), allowed);
+}
+
+bool TestMinimumNumber(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(MinimumNumber(numbers), allowed);
+}
+bool TestMaximumNumber(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(MaximumNumber(numbers), allowed);
+}
+bool TestFirstLastDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(FirstLastDistance(numbers), allowed);
+}
+bool TestMaxDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(MaxDistance(numbers), allowed);
+}
+bool TestSmallestDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(SmallestDistance(numbers), allowed);
+}
+bool TestDifferentDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(DifferentDistance(numbers), allowed);
+}
+bool TestAC(const std::vector<int>& numbers, const std::vector<int>& allowed) {
+    return AllowedValueMet(ACValue(numbers), allowed);
+}
+bool TestSameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& allowed,
+                       const std::vector<int>& lastDrawnNumbers) {
+    return AllowedValueMet(SameLastDrawn(numbers, lastDrawnNumbers), allowed);
+}
+
+std::optional<int> PartKindStatistic(int tag, int kind, const std::vector<int>& picked, int from) {
+    if (kind < 1 || kind > PartKindCount(tag)) return std::nullopt;
+    switch (tag * 100 + kind) {
+        case kTagAdvNumberCount * 100 + 1:
+            return OddCount(picked);
+        case kTagAdvNumberCount * 100 + 2:
+            return EvenCount(picked);
+        case kTagAdvNumberCount * 100 + 3:
+            return HighCount(picked, from);
+        case kTagAdvNumberCount * 100 + 4:
+            return LowCount(picked);
+        case kTagAdvNumberCount * 100 + 5:
+            return PrimeCount(picked);
+        case kTagAdvNumberSum * 100 + 1:
+            return NumberSum(picked);
+        case kTagAdvNumberSum * 100 + 2:
+            return HighNumbersSum(picked);
+        case kTagAdvNumberSum * 100 + 3:
+            return LowNumbersSum(picked, from);
+        case kTagAdvNumberSum * 100 + 4:
+            return OddNumbersSum(picked);
+        case kTagAdvNumberSum * 100 + 5:
+            return EvenNumbersSum(picked);
+        case kTagAdvNumberSum * 100 + 6:
+            return PrimeSum(picked);
+        case kTagAdvNumberSum * 100 + 7:
+            return UnitNumberSum(picked);
+        case kTagSuccessiveNumberFilter * 100 + 1:
+            return Successive(picked);
+        case kTagSuccessiveNumberFilter * 100 + 2:
+            return SuccessiveGroups(picked);
+        case kTagSuccessiveNumberFilter * 100 + 3:
+            return OddSuccessive(picked);
+        case kTagSuccessiveNumberFilter * 100 + 4:
+            return EvenSuccessive(picked);
+        case kTagSuccessiveNumberFilter * 100 + 5:
+        case kTagSuccessiveNumberFilter * 100 + 6:
+        case kTagSuccessiveNumberFilter * 100 + 7:
+        case kTagSuccessiveNumberFilter * 100 + 8:
+            return SuccessiveOfLength(picked, kind - 3);
+        default:
+            return std::nullopt;
+    }
+}
+
+bool TestPartKind(int tag, int kind, const std::vector<int>& picked, const std::vector<int>& allowed,
+                  int from) {
+    const auto statistic = PartKindStatistic(tag, kind, picked, from);
+    return statistic && AllowedValueMet(*statistic, allowed);
+}

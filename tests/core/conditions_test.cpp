@@ -1,0 +1,222 @@
+#include "conditions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "condition_memo.h"
+#include "text_routines.h"
+
+namespace {
+
+// A record as the filter-record builder makes it: single conditions from their value and
+// position texts, compound ones from their memo.
+TFilters_Structure MakeRecord(int tag, const std::string& condition, const std::string& includePos) {
+    TFilters_Structure r;
+    r.ConditionTag = tag;
+    if (tag >= 22 && tag <= 24) {
+        r.ConditionType = 2;
+        ParseGroupMemo(tag, condition, r.PartKeys, r.PartPositions, r.PartValues, r.MatchList);
+    } else if (tag >= 25 && tag <= 39) {
+        r.ConditionType = 3;
+        if (tag == 27)
+            ParseMustContainMemo(condition, r.PartNumbers, r.PartPositions, r.MatchList);
+        else if (tag == 28)
+            ParseLockedMemo(condition, r.PartKeys, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
+        else if (tag == 38)
+            ParseHistoryMemo(condition, r.PartNumbers, r.Positions);
+        else
+            ParseNumberGroupMemo(condition, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
+    } else {
+        r.ConditionType = 1;
+        r.Values = ParseNumberList(condition);
+        r.Positions = ParseNumberList(includePos);
+    }
+    return r;
+}
+
+const ConditionContext kGame4{.from = 9, .match = 4, .lastDrawnNumbers = {1, 1, 2}};
+const ConditionContext kGame3{.from = 9, .match = 3, .lastDrawnNumbers = {1, 1, 2}};
+const ConditionContext kFrom7{.from = 7, .match = 4, .lastDrawnNumbers = {}};
+const ConditionContext kOtherDrawing{.from = 9, .match = 4, .lastDrawnNumbers = {4, 5, 6}};
+const ConditionContext kMatch5{.from = 9, .match = 5, .lastDrawnNumbers = {}};
+
+struct CatalogueCase {
+    int tag;
+    std::string condition;  // allowed values, or the memo of a compound condition
+    std::string includePos;
+    std::vector<int> line;
+    ConditionContext context;
+    std::optional<bool> expected;
+};
+
+const std::vector<CatalogueCase> kCases = {
+    {1, "2", "1 2 3 4", {0, 1, 2, 9}, kGame4, true},
+    {1, "3", "1 2 3 4", {0, 1, 2, 9}, kGame4, false},
+    {2, "2", "1 2 3 4", {0, 1, 2, 9}, kGame4, true},
+    {2, "0", "1 2 3 4", {0, 1, 2, 9}, kGame4, false},
+    {3, "1", "1 2 3 4", {0, 1, 2, 9}, kGame4, true},
+    {3, "2", "1 2", {4, 5}, kFrom7, true},  // the high bound follows From: 4 is high when From is 7
+    {3, "2", "1 2", {4, 5}, kGame4, false},
+    {4, "3", "1 2 3 4", {0, 1, 2, 9}, kGame4, true},
+    {4, "4", "1 2 3 4", {0, 1, 2, 9}, kGame4, false},
+    {5, "1", "1 2 3 4", {0, 1, 2, 9}, kGame4, true},
+    {5, "0", "1 2 3 4", {0, 1, 2, 9}, kGame4, false},
+    {6, "10-12", "1 2 3 4", {0, 1, 2, 9}, kGame4, true},
+    {6, "12", "1 2 3", {0, 1, 2, 9}, kGame4, false},
+    {7, "8", "1 2 3 4", {9, 9, 9, 8}, kGame4, true},
+    {7, "3", "1 2 3", {1, 2, 4, 9}, kGame4, false},
+    {7, "0", "7", {1, 2, 4, 9}, kGame4, true},  // nothing picked: the statistic is 0
+    {8, "7", "1 2", {12, 5}, kGame4, true},
+    {8, "17", "1 2", {12, 5}, kGame4, false},
+    {9, "2", "1 2 3", {12, 2, 5}, kGame4, true},
+    {9, "3", "1 2 3", {12, 2, 5}, kGame4, false},
+    {10, "3", "3 2 1", {3, 2, 1}, kGame4, true},  // picked in the order of the positions
+    {10, "3", "1 2 3", {3, 2, 1}, kGame4, false},
+    {11, "2", "1 2 3 4", {1, 2, 2, 3}, kGame4, true},
+    {11, "1", "1 2 3 4", {1, 2, 2, 3}, kGame4, false},
+    {12, "3", "1 2 3 4", {1, 3, 5, 2}, kGame4, true},
+    {12, "0", "1 2 3 4", {1, 3, 5, 2}, kGame4, false},
+    {13, "4", "1 2 3 4", {2, 4, 6, 8}, kGame4, true},
+    {13, "3", "1 2 3 4", {2, 4, 6, 8}, kGame4, false},
+    {14, "1", "1 2 3", {3, 7, 1}, kGame4, true},
+    {14, "3", "1 2 3", {3, 7, 1}, kGame4, false},
+    {15, "7", "1 2 3", {3, 7, 1}, kGame4, true},
+    {15, "1", "1 2 3", {3, 7, 1}, kGame4, false},
+    {16, "6", "1 2 3", {3, 7, 1}, kGame4, true},
+    {16, "2", "1 2 3", {3, 7, 1}, kGame4, false},  // not the last minus the first
+    {17, "8", "1 3 2", {1, 5, 9}, kGame4, true},
+    {17, "8", "1 2 3", {1, 5, 9}, kGame4, false},
+    {18, "4", "1 2 3", {3, 7, 1}, kGame4, true},
+    {18, "6", "1 2 3", {3, 7, 1}, kGame4, false},
+    {19, "1", "1 2 3", {1, 9, 1}, kGame4, true},
+    {19, "2", "1 2 3", {1, 9, 1}, kGame4, false},
+    {20, "6", "1 2 3 4", {1, 3, 6, 10}, kGame4, true},
+    {20, "2", "1 2 3 4", {1, 2, 3, 4}, kGame4, false},
+    {21, "2", "1 2 3", {1, 3, 4}, kGame4, true},  // drawn 1 1 2: both 1s are on the ticket
+    {21, "2", "1 2 3", {1, 3, 4}, kOtherDrawing, false},
+    {22, "Odd[1 2 3 4 ][3]|High[1 2 3 4 ][0]|$1OR", "", {1, 2, 3, 5}, kGame4, true},
+    {22, "Odd[1 2 3 4 ][3]|High[1 2 3 4 ][0]|$1AND", "", {1, 2, 3, 5}, kGame4, false},
+    {23, "Number Sum[1 2 3 ][6]|Prime Sum[1 2 3 4 ][10]|$1AND", "", {1, 2, 3, 5}, kGame4, true},
+    {23, "Number Sum[1 2 3 ][7]|Prime Sum[1 2 3 4 ][10]|$1AND", "", {1, 2, 3, 5}, kGame4, false},
+    {24, "Successive[1 2 3 4 ][3]|$1AND", "", {1, 2, 3, 5}, kGame4, true},
+    {24, "Successive 2[1 2 3 4 ][1]|$1AND", "", {1, 2, 3, 5}, kGame4, false},
+    {25, "0-4[1 2 3 4 ][1-2]|$1AND", "", {3, 4, 9, 9}, kGame4, true},
+    {25, "0-4[1 2 3 4 ][1-2]|$1AND", "", {1, 2, 3, 4}, kGame4, false},
+    {26, "1 3 5[1 2 ][1-2]|0-4[3 4 ][0]|$11 3", "", {1, 6, 2, 8}, kGame4, true},
+    {26, "1 3 5[1 2 ][1-2]|0-4[3 4 ][0]|$11 3", "", {1, 3, 7, 8}, kGame4, false},
+    {27, "1 3[1 2 3 4 ][]|$1OR", "", {3, 1, 0, 0}, kGame4, true},
+    {27, "1 3[1 2 3 4 ][]|$1OR", "", {1, 0, 0, 0}, kGame4, false},
+    {28, "4[3 9][1 2 3 ][2]|$1AND", "", {3, 4, 9}, kGame3, true},
+    {28, "4[3 9][1 2 3 ][1]|$1AND", "", {3, 4, 9}, kGame3, false},
+    {29, "0 3 6 9[1 2 3 4 ][2]|$1AND", "", {3, 6, 1, 1}, kGame4, true},
+    {29, "0 3 6 9[1 2 3 4 ][2]|$1AND", "", {3, 1, 1, 1}, kGame4, false},
+    {30, "0 4 8[1 2 3 4 ][1]|$1AND", "", {8, 1, 1, 1}, kGame4, true},
+    {30, "0 4 8[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {31, "0 5[1 2 3 4 ][1]|$1AND", "", {5, 1, 1, 1}, kGame4, true},
+    {31, "0 5[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {32, "0 6[1 2 3 4 ][1]|$1AND", "", {6, 1, 1, 1}, kGame4, true},
+    {32, "0 6[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {33, "0 7[1 2 3 4 ][1]|$1AND", "", {7, 1, 1, 1}, kGame4, true},
+    {33, "0 7[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {34, "0 8[1 2 3 4 ][1]|$1AND", "", {8, 1, 1, 1}, kGame4, true},
+    {34, "0 8[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {35, "0 9[1 2 3 4 ][1]|$1AND", "", {9, 1, 1, 1}, kGame4, true},
+    {35, "0 9[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {36, "0[1 2 3 4 ][1]|$1AND", "", {0, 1, 1, 1}, kGame4, true},
+    {36, "0[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
+    {37, "2 4 6 8[1 2 ][2]|$1AND", "", {2, 4, 1, 1}, kGame4, true},
+    {37, "2 4 6 8[1 2 ][2]|$1AND", "", {1, 1, 2, 4}, kGame4, false},
+    {38, "1 2 3 4|5 6 7 8|1 2 3 4", "", {5, 6, 7, 9}, kGame4, true},
+    {38, "1 2 3 4|5 6 7 8|1 2 3 4", "", {5, 6, 7, 8}, kGame4, false},
+    {38, "1 2 3|1 2 3 4", "", {1, 2, 3, 4}, kGame4, true},  // position 4 lies outside the drawing
+    {39, "01 05[1 2 3 4 ][1-2]|03 07[1 2 3 4 ][0]|$1AND", "", {1, 2, 4, 6}, kGame4, true},
+    {39, "01 05[1 2 3 4 ][1-2]|03 07[1 2 3 4 ][0]|$1AND", "", {1, 3, 4, 6}, kGame4, false},
+    {41, "1", "2", {1, 2, 3}, kGame3, true},  // positions play no part in a place
+    {41, "2", "2", {1, 2, 3, 4}, kGame4, false},
+    {42, "2", "1", {1, 2, 3, 4}, kGame4, true},
+    {42, "2", "2", {1, 2, 3}, kGame3, false},  // hundreds of a 3-number ticket: its first number
+    {43, "3", "", {1, 2, 3, 4}, kGame4, true},
+    {43, "3", "", {1, 2, 3}, kGame3, false},
+    {44, "3", "", {1, 2, 3}, kGame3, true},
+    {44, "4", "", {1, 2, 3, 4}, kMatch5, false},
+    {45, "2", "1 2 3", {1, 1, 2, 3}, kGame4, true},  // distinct among the picked numbers only
+    {45, "2", "1 2 3 4", {1, 1, 2, 3}, kGame4, false},
+    {46, "3", "1 2 3 4", {0, 0, 0, 5}, kGame4, true},
+    {46, "3", "1 2 3 4", {9, 9, 9, 0}, kGame4, false},
+    {47, "2", "1 2 3", {1, 1, 11}, kGame4, true},
+    {47, "3", "1 2 3", {1, 1, 11}, kGame4, false},
+    {48, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
+    {48, "1", "1 2 3 4", {1, 3, 4, 5}, kGame4, false},
+    {49, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
+    {49, "1", "1 2 3 4", {1, 2, 4, 5}, kGame4, false},
+    {50, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
+    {50, "1", "1 2 3 4", {1, 2, 3, 5}, kGame4, false},
+    {51, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
+    {51, "1", "1 2 3 4", {1, 2, 3, 4}, kGame4, false},
+    {52, "2", "1 2 3 4", {6, 6, 0, 0}, kGame4, true},
+    {52, "2", "1 2 3 4", {6, 0, 0, 0}, kGame4, false},
+    {53, "2", "1 2 3 4", {7, 7, 0, 0}, kGame4, true},
+    {53, "2", "1 2 3 4", {7, 0, 0, 0}, kGame4, false},
+    {54, "2", "1 2 3 4", {8, 8, 0, 0}, kGame4, true},
+    {54, "2", "1 2 3 4", {8, 0, 0, 0}, kGame4, false},
+    {55, "3", "1 2 3 4", {9, 9, 9, 0}, kGame4, true},
+    {55, "3", "1 2 3 4", {0, 0, 0, 5}, kGame4, false},
+    {56, "1", "1 2 3", {9, 9, 1}, kGame4, true},
+    {56, "19", "1 2 3", {9, 9, 1}, kGame4, false},
+    // Codes without an entry give no result and never hit.
+    {40, "1", "1", {1, 2, 3, 4}, kGame4, std::nullopt},
+    {0, "1", "1", {1, 2, 3, 4}, kGame4, std::nullopt},
+    {57, "1", "1", {1, 2, 3, 4}, kGame4, std::nullopt},
+    {100, "1", "1", {1, 2, 3, 4}, kGame4, std::nullopt},
+    {-1, "1", "1", {1, 2, 3, 4}, kGame4, std::nullopt},
+};
+
+TEST(Catalogue, EveryTagHitsAndMissesByHoldRemove) {
+    for (const auto& c : kCases) {
+        for (const bool holdRemove : {true, false}) {
+            SCOPED_TRACE("tag " + std::to_string(c.tag) + " \"" + c.condition + "\" pos \"" + c.includePos +
+                         "\" line " + testing::PrintToString(c.line) + " HoldRemove " +
+                         std::to_string(holdRemove));
+            auto record = MakeRecord(c.tag, c.condition, c.includePos);
+            record.HoldRemove = holdRemove;
+            const auto result = EvaluateFilter(record, c.line, c.context);
+            ASSERT_EQ(result, c.expected);
+            const bool shouldHit = c.expected.has_value() && *c.expected == holdRemove;
+            EXPECT_EQ(ApplyHitRule(record, result), shouldHit);
+            EXPECT_EQ(record.HitCount, shouldHit ? 1 : 0);
+        }
+    }
+
+    // The table itself must show every code with an entry both holding and failing.
+    std::map<int, std::pair<bool, bool>> seen;  // tag -> (held, failed)
+    for (const auto& c : kCases)
+        if (c.expected) (*c.expected ? seen[c.tag].first : seen[c.tag].second) = true;
+    for (int tag = -1; tag <= 57; ++tag) {
+        if (!HasCatalogueEntry(tag)) continue;
+        EXPECT_TRUE(seen[tag].first && seen[tag].second) << "tag " << tag;
+        EXPECT_FALSE(ConditionDisplayName(tag).empty()) << "tag " << tag;
+    }
+}
+
+TEST(Catalogue, HitsAccumulateOverTickets) {
+    auto record = MakeRecord(1, "1", "1 2 3 4");  // exactly one odd number
+    record.HoldRemove = false;
+    const std::vector<std::vector<int>> tickets = {{1, 2, 4, 6}, {1, 3, 4, 6}, {2, 2, 4, 6}, {1, 1, 1, 1}};
+    for (const auto& line : tickets) ApplyHitRule(record, EvaluateFilter(record, line, kGame4));
+    EXPECT_EQ(record.HitCount, 3);  // every ticket on which the condition fails
+}
+
+TEST(Catalogue, DisplayNames) {
+    EXPECT_EQ(ConditionDisplayName(1), "Odd");
+    EXPECT_EQ(ConditionDisplayName(29), "Divided by 3");
+    EXPECT_EQ(ConditionDisplayName(41), "Position 1 Number");
+    EXPECT_EQ(ConditionDisplayName(56), "Root Sum");
+    EXPECT_EQ(ConditionDisplayName(40), "");
+    EXPECT_EQ(ConditionDisplayName(57), "");
+}
+
+}  // namespace

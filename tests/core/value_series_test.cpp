@@ -1,0 +1,338 @@
+#include "value_series.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "condition_tests.h"
+#include "drawing_file.h"
+#include "exception.h"
+#include "text_routines.h"
+
+namespace {
+
+using Numbers = std::vector<int>;
+using SeriesFn = std::function<ValueTexts(const DrawingTexts&, const Numbers&)>;
+using StatisticFn = std::function<int(const Numbers&)>;
+using TestFn = std::function<bool(const Numbers&, const Numbers&)>;
+
+constexpr int kFrom = 9;
+
+// A position-based series with the statistic and test of the same condition, for a From-9 game
+// (the only game where the fixed and the From-based high/low bounds coincide).
+struct PickedSeries {
+    std::string name;
+    SeriesFn series;
+    StatisticFn statistic;
+    TestFn test;
+};
+
+const std::vector<PickedSeries>& AllPickedSeries() {
+    static const std::vector<PickedSeries> all = {
+        {"OddCount", SeriesOddCount, OddCount, TestOddCount},
+        {"EvenCount", SeriesEvenCount, EvenCount, TestEvenCount},
+        {"HighCount", SeriesHighCount, [](const Numbers& n) { return HighCount(n, kFrom); },
+         [](const Numbers& n, const Numbers& a) { return TestHighCount(n, a, kFrom); }},
+        {"LowCount", SeriesLowCount, LowCount, TestLowCount},
+        {"PrimeCount", SeriesPrimeCount, PrimeCount, TestPrimeCount},
+        {"NumberSum", SeriesNumberSum, NumberSum, TestNumberSum},
+        {"AverageValue", SeriesAverageValue, AverageValue, TestAverageValue},
+        {"UnitNumberSum", SeriesUnitNumberSum, UnitNumberSum, TestUnitNumberSum},
+        {"UnitNumberDifferent", SeriesUnitNumberDifferent, UnitNumberDifferent, TestUnitNumberDifferent},
+        {"OddNumbersSum", SeriesOddNumbersSum, OddNumbersSum, TestOddNumbersSum},
+        {"EvenNumbersSum", SeriesEvenNumbersSum, EvenNumbersSum, TestEvenNumbersSum},
+        {"HighNumbersSum",
+         [](const DrawingTexts& d, const Numbers& p) { return SeriesHighNumbersSum(d, p, kFrom); },
+         HighNumbersSum, TestHighNumbersSum},
+        {"LowNumbersSum",
+         [](const DrawingTexts& d, const Numbers& p) { return SeriesLowNumbersSum(d, p, kFrom); },
+         [](const Numbers& n) { return LowNumbersSum(n, kFrom); },
+         [](const Numbers& n, const Numbers& a) { return TestLowNumbersSum(n, a, kFrom); }},
+        {"PrimeSum", SeriesPrimeSum, PrimeSum, TestPrimeSum},
+        {"RootSum", SeriesRootSum, RootSum, TestRootSum},
+        {"UnitsNumberCount 5",
+         [](const DrawingTexts& d, const Numbers& p) { return SeriesUnitsNumberCount(d, p, 5); },
+         [](const Numbers& n) { return UnitsNumberCount(n, 5); },
+         [](const Numbers& n, const Numbers& a) { return TestUnitsNumberCount(n, a, 5); }},
+        {"GroupHitCount 0-4",
+         [](const DrawingTexts& d, const Numbers& p) {
+             return SeriesGroupHitCount(d, {0, 1, 2, 3, 4}, p);
+         },
+         [](const Numbers& n) {
+             return GroupHitCount(n, {0, 1, 2, 3, 4});
+         },
+         [](const Numbers& n, const Numbers& a) {
+             return AllowedValueMet(GroupHitCount(n, {0, 1, 2, 3, 4}), a);
+         }},
+        {"Successive", SeriesSuccessive, Successive, TestSuccessive},
+        {"SuccessiveGroups", SeriesSuccessiveGroups, SuccessiveGroups, TestSuccessiveGroups},
+        {"OddSuccessive", SeriesOddSuccessive, OddSuccessive, TestOddSuccessive},
+        {"EvenSuccessive", SeriesEvenSuccessive, EvenSuccessive, TestEvenSuccessive},
+        {"Successive 2",
+         [](const DrawingTexts& d, const Numbers& p) { return SeriesSuccessiveOfLength(d, p, 2); },
+         [](const Numbers& n) { return SuccessiveOfLength(n, 2); }, TestSuccessive2},
+        {"Successive 3",
+         [](const DrawingTexts& d, const Numbers& p) { return SeriesSuccessiveOfLength(d, p, 3); },
+         [](const Numbers& n) { return SuccessiveOfLength(n, 3); }, TestSuccessive3},
+        {"MinimumNumber", SeriesMinimumNumber, MinimumNumber, TestMinimumNumber},
+        {"MaximumNumber", SeriesMaximumNumber, MaximumNumber, TestMaximumNumber},
+        {"FirstLastDistance", SeriesFirstLastDistance, FirstLastDistance, TestFirstLastDistance},
+        {"MaxDistance", SeriesMaxDistance, MaxDistance, TestMaxDistance},
+        {"SmallestDistance", SeriesSmallestDistance, SmallestDistance, TestSmallestDistance},
+        {"DifferentDistance", SeriesDifferentDistance, DifferentDistance, TestDifferentDistance},
+        {"AC", SeriesAC, ACValue, TestAC},
+    };
+    return all;
+}
+
+ValueTexts Texts(const Numbers& values) {
+    ValueTexts texts;
+    for (int v : values) texts.push_back(IntToText(v));
+    return texts;
+}
+
+// Drawing texts of a real history: the numbers after the date key, line ends left on.
+DrawingTexts LoadHistory(const std::string& fileName) {
+    std::ifstream in(std::filesystem::path(TICKETS_SHARED_DATA_DIR) / fileName);
+    DrawingTexts drawings;
+    for (std::string line; std::getline(in, line);) drawings.push_back(DrawingNumbersText(line));
+    return drawings;
+}
+
+// ---- Frame and counts on a small fixture --------------------------------------------------
+
+TEST(SeriesTest, CountsAndSumsOfTwoDrawings) {
+    const DrawingTexts drawings{"1 2 3 4", " 5 5 0 9 "};
+    const Numbers all{1, 2, 3, 4};
+    const struct {
+        std::string name;
+        ValueTexts values;
+        Numbers expected;
+    } cases[] = {
+        {"OddCount", SeriesOddCount(drawings, all), {2, 3}},
+        {"EvenCount", SeriesEvenCount(drawings, all), {2, 1}},
+        {"HighCount", SeriesHighCount(drawings, all), {0, 3}},
+        {"LowCount", SeriesLowCount(drawings, all), {4, 1}},
+        {"PrimeCount", SeriesPrimeCount(drawings, all), {2, 2}},
+        {"NumberSum", SeriesNumberSum(drawings, all), {10, 19}},
+        {"AverageValue", SeriesAverageValue(drawings, all), {2, 4}},
+        {"RootSum", SeriesRootSum(drawings, all), {1, 1}},
+        {"OddNumbersSum", SeriesOddNumbersSum(drawings, all), {4, 19}},
+        {"EvenNumbersSum", SeriesEvenNumbersSum(drawings, all), {6, 0}},
+        {"PrimeSum", SeriesPrimeSum(drawings, all), {5, 10}},
+        {"HighNumbersSum", SeriesHighNumbersSum(drawings, all, 9), {0, 19}},
+        {"LowNumbersSum", SeriesLowNumbersSum(drawings, all, 9), {10, 0}},
+        {"UnitsNumberCount 5", SeriesUnitsNumberCount(drawings, all, 5), {0, 2}},
+        {"DifferentNumberCount", SeriesDifferentNumberCount(drawings), {4, 3}},
+        {"ThousandPlace", SeriesThousandPlace(drawings), {1, 5}},
+        {"NumberSum at 4 1", SeriesNumberSum({"1 2 3 4"}, {4, 1}), {5}},
+        {"OddCount at 1 1", SeriesOddCount({"5 5 0 9"}, {1, 1}), {2}},
+        {"GroupHitCount 5 5 7", SeriesGroupHitCount({"5 5 0 9"}, {5, 5, 7}, all), {2}},
+        {"GroupHitCount 5 7", SeriesGroupHitCount({"5 5 0 9"}, {5, 7}, all), {1}},
+        {"NumberSum of a range text", SeriesNumberSum({"2-4 7"}, all), {16}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.values, Texts(c.expected)) << c.name;
+}
+
+TEST(SeriesTest, HighAndLowBoundsPartForAnotherGame) {
+    const DrawingTexts drawings{"3 12 7 15"};
+    const Numbers all{1, 2, 3, 4};
+    EXPECT_EQ(SeriesHighCount(drawings, all), Texts({3}));  // fixed bound 5
+    EXPECT_EQ(SeriesLowCount(drawings, all), Texts({1}));
+    EXPECT_EQ(SeriesHighNumbersSum(drawings, all, 20), Texts({27}));  // From 20 splits at 11
+    EXPECT_EQ(SeriesLowNumbersSum(drawings, all, 20), Texts({10}));
+    EXPECT_EQ(SeriesUnitNumberSum(drawings, all), Texts({17}));
+    EXPECT_EQ(SeriesUnitNumberDifferent(drawings, all), Texts({4}));
+}
+
+TEST(SeriesTest, PlacesFollowTheGame) {
+    const DrawingTexts drawings{"5 5 0 9"};
+    EXPECT_EQ(SeriesHundredPlace(drawings, 4), Texts({5}));
+    EXPECT_EQ(SeriesTenPlace(drawings, 4), Texts({0}));
+    EXPECT_EQ(SeriesUnitsPlace(drawings, 4), Texts({9}));
+    EXPECT_EQ(SeriesHundredPlace(drawings, 3), Texts({5}));
+    EXPECT_EQ(SeriesTenPlace(drawings, 3), Texts({5}));
+    EXPECT_EQ(SeriesUnitsPlace(drawings, 3), Texts({0}));
+    EXPECT_TRUE(SeriesHundredPlace(drawings, 5).empty());
+    EXPECT_TRUE(SeriesTenPlace(drawings, 5).empty());
+    EXPECT_TRUE(SeriesUnitsPlace(drawings, 5).empty());
+}
+
+TEST(SeriesTest, PlaceBeyondADrawingThrows) {
+    EXPECT_THROW(SeriesThousandPlace({"1 2 3", ""}), Exception);
+    EXPECT_THROW(SeriesThousandPlace({"null"}), Exception);
+    EXPECT_THROW(SeriesUnitsPlace({"1 2 3 4", "1 2 3"}, 4), Exception);
+    EXPECT_EQ(SeriesUnitsPlace({"1 2 3"}, 3), Texts({3}));
+}
+
+TEST(SeriesTest, BadDrawingTextFailsTheWholeSeries) {
+    for (const auto& s : AllPickedSeries()) {
+        EXPECT_THROW(s.series({"1 2 3", "4  5 6"}, {1, 2, 3}), Exception) << s.name;
+        EXPECT_THROW(s.series({"1 x 3", "4 5 6"}, {1, 2, 3}), Exception) << s.name;
+    }
+    EXPECT_THROW(SeriesDifferentNumberCount({"1,2"}), Exception);
+    EXPECT_THROW(SeriesSameLastDrawn({"1 2", "3 4", "5 a"}, {1, 2}), Exception);
+}
+
+TEST(SeriesTest, DrawingsWithoutPickedNumbersGiveZero) {
+    // Positions outside the drawing, an empty text and "null": one 0 per drawing, nothing divides by zero.
+    const DrawingTexts drawings{"1 2 3 4", "", "null"};
+    for (const auto& s : AllPickedSeries()) {
+        EXPECT_EQ(s.series(drawings, {7}), Texts({0, 0, 0})) << s.name;
+        EXPECT_EQ(s.series(drawings, {}), Texts({0, 0, 0})) << s.name;
+    }
+    EXPECT_EQ(SeriesDifferentNumberCount({"", "null"}), Texts({0, 0}));
+    EXPECT_EQ(SeriesSameLastDrawn(drawings, {7}), Texts({0, 0}));
+}
+
+TEST(SeriesTest, EmptyDrawingListGivesNoValues) {
+    for (const auto& s : AllPickedSeries()) EXPECT_TRUE(s.series({}, {1, 2, 3}).empty()) << s.name;
+    EXPECT_TRUE(SeriesDifferentNumberCount({}).empty());
+    EXPECT_TRUE(SeriesThousandPlace({}).empty());
+    EXPECT_TRUE(SeriesUnitsPlace({}, 4).empty());
+    EXPECT_TRUE(SeriesSameLastDrawn({}, {1}).empty());
+    EXPECT_TRUE(SeriesSameLastDrawn({"1 2 3"}, {1}).empty());
+}
+
+// ---- Runs, distances and repeats ---------------------------------------------------------
+
+TEST(SeriesTest, RunsDistancesAndAC) {
+    const Numbers all{1, 2, 3, 4};
+    const struct {
+        std::string name;
+        ValueTexts values;
+        Numbers expected;
+    } cases[] = {
+        {"Successive", SeriesSuccessive({"1 2 3 5", "1 2 4 5", "3 2 1 0", "2 2 2 2"}, all), {3, 2, 0, 0}},
+        {"SuccessiveGroups",
+         SeriesSuccessiveGroups({"1 2 3 5", "1 2 4 5", "3 2 1 0", "2 2 2 2"}, all),
+         {1, 2, 0, 0}},
+        {"Successive k=2", SeriesSuccessiveOfLength({"1 2 3 5", "1 2 4 5", "3 2 1 0"}, all, 2), {0, 2, 0}},
+        {"Successive k=3", SeriesSuccessiveOfLength({"1 2 3 5", "1 2 4 5", "2 2 2 2"}, all, 3), {1, 0, 0}},
+        {"Successive at 3 2 1", SeriesSuccessive({"1 2 3"}, {3, 2, 1}), {0}},
+        {"Successive at 1 2 3", SeriesSuccessive({"1 2 3"}, {1, 2, 3}), {3}},
+        {"OddSuccessive", SeriesOddSuccessive({"1 3 5 8", "2 0 4 7"}, all), {3, 0}},
+        {"EvenSuccessive", SeriesEvenSuccessive({"1 3 5 8", "2 0 4 7"}, all), {0, 3}},
+        {"MaxDistance", SeriesMaxDistance({"0 9 0", "5 5 5", "1 4 6 9"}, all), {9, 0, 3}},
+        {"SmallestDistance",
+         SeriesSmallestDistance({"0 9 0", "5 5 5", "1 4 6 9", "7 3 8"}, all),
+         {9, 0, 2, 4}},
+        {"DifferentDistance", SeriesDifferentDistance({"0 9 0", "5 5 5", "1 4 6 9"}, all), {1, 1, 2}},
+        {"AC", SeriesAC({"0 9 0", "5 5 5", "1 4 6 9"}, all), {2, 1, 4}},
+        {"FirstLastDistance", SeriesFirstLastDistance({"0 9 0"}, all), {9}},
+        {"MinimumNumber", SeriesMinimumNumber({"0 9 0", "7 3 8"}, all), {0, 3}},
+        {"MaximumNumber", SeriesMaximumNumber({"0 9 0"}, all), {9}},
+        {"single position: AC", SeriesAC({"4 7 9"}, {2}), {0}},
+        {"single position: DifferentDistance", SeriesDifferentDistance({"4 7 9"}, {2}), {0}},
+        {"single position: FirstLastDistance", SeriesFirstLastDistance({"4 7 9"}, {2}), {0}},
+        {"single position: MinimumNumber", SeriesMinimumNumber({"4 7 9"}, {2}), {7}},
+        {"single position: MaximumNumber", SeriesMaximumNumber({"4 7 9"}, {2}), {7}},
+        {"single position: MaxDistance", SeriesMaxDistance({"4 7 9"}, {2}), {0}},
+        {"single position: Successive", SeriesSuccessive({"4 7 9"}, {2}), {0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.values, Texts(c.expected)) << c.name;
+}
+
+TEST(SeriesTest, SameLastDrawnCountsTheLaterDrawingAgainstTheEarlier) {
+    const Numbers all{1, 2, 3, 4};
+    EXPECT_EQ(SeriesSameLastDrawn({"5 5 1", "5 2 3", "3 3 5"}, all), Texts({1, 3}));
+    EXPECT_EQ(SeriesSameLastDrawn({"5 2 3", "5 5 1"}, all), Texts({2}));
+    EXPECT_EQ(SeriesSameLastDrawn({"4 1 2", "4 7 7"}, {1}), Texts({1}));
+    // The same count as the test's, with the earlier drawing as the ticket and the later as the drawing.
+    EXPECT_EQ(SameLastDrawn({5, 5, 1}, {5, 2, 3}), 1);
+}
+
+TEST(SeriesTest, PartKindSeriesMatchTheNamedSeries) {
+    const DrawingTexts drawings{"3 12 7 15", "1 2 3 4", "5 5 0 9"};
+    const Numbers all{1, 2, 3, 4};
+    const int from = 20;
+    const struct {
+        int tag, kind;
+        ValueTexts expected;
+    } cases[] = {
+        {kTagAdvNumberCount, 1, SeriesOddCount(drawings, all)},
+        {kTagAdvNumberCount, 2, SeriesEvenCount(drawings, all)},
+        {kTagAdvNumberCount, 3, SeriesHighCount(drawings, all)},
+        {kTagAdvNumberCount, 4, SeriesLowCount(drawings, all)},
+        {kTagAdvNumberCount, 5, SeriesPrimeCount(drawings, all)},
+        {kTagAdvNumberSum, 1, SeriesNumberSum(drawings, all)},
+        {kTagAdvNumberSum, 2, SeriesHighNumbersSum(drawings, all, from)},
+        {kTagAdvNumberSum, 3, SeriesLowNumbersSum(drawings, all, from)},
+        {kTagAdvNumberSum, 4, SeriesOddNumbersSum(drawings, all)},
+        {kTagAdvNumberSum, 5, SeriesEvenNumbersSum(drawings, all)},
+        {kTagAdvNumberSum, 6, SeriesPrimeSum(drawings, all)},
+        {kTagAdvNumberSum, 7, SeriesUnitNumberSum(drawings, all)},
+        {kTagSuccessiveNumberFilter, 1, SeriesSuccessive(drawings, all)},
+        {kTagSuccessiveNumberFilter, 2, SeriesSuccessiveGroups(drawings, all)},
+        {kTagSuccessiveNumberFilter, 3, SeriesOddSuccessive(drawings, all)},
+        {kTagSuccessiveNumberFilter, 4, SeriesEvenSuccessive(drawings, all)},
+        {kTagSuccessiveNumberFilter, 5, SeriesSuccessiveOfLength(drawings, all, 2)},
+        {kTagSuccessiveNumberFilter, 8, SeriesSuccessiveOfLength(drawings, all, 5)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeriesPartKind(c.tag, c.kind, drawings, all, from), c.expected) << c.tag << "/" << c.kind;
+    EXPECT_EQ(SeriesPartKind(kTagAdvNumberCount, 6, drawings, all, from), std::nullopt);
+    EXPECT_EQ(SeriesPartKind(25, 1, drawings, all, from), std::nullopt);
+}
+
+// ---- Real histories ------------------------------------------------------------------------
+
+class SeriesHistoryTest : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+// Every series gives one value per drawing, and each value is the statistic of the test of the same
+// condition on that drawing's picked numbers, which that test accepts.
+TEST_P(SeriesHistoryTest, EverySeriesAgreesWithItsTest) {
+    const auto [fileName, match] = GetParam();
+    const DrawingTexts drawings = LoadHistory(fileName);
+    ASSERT_GT(drawings.size(), 1000u) << fileName;
+    const std::vector<Numbers> numbers = ParseDrawingNumbers(drawings);
+    for (const auto& line : numbers) ASSERT_EQ(line.size(), static_cast<std::size_t>(match));
+
+    Numbers allPositions;
+    for (int p = 1; p <= match; ++p) allPositions.push_back(p);
+    for (const Numbers& positions : {allPositions, Numbers{3, 1, 2}}) {
+        for (const auto& s : AllPickedSeries()) {
+            SCOPED_TRACE(s.name + " at " + ::testing::PrintToString(positions));
+            const ValueTexts values = s.series(drawings, positions);
+            ASSERT_EQ(values.size(), drawings.size());
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const Numbers picked = PickPositions(numbers[i], positions);
+                const int statistic = s.statistic(picked);
+                ASSERT_EQ(values[i], IntToText(statistic)) << "drawing " << i;
+                ASSERT_TRUE(s.test(picked, {StrToInt(values[i])})) << "drawing " << i;
+            }
+        }
+        const ValueTexts repeats = SeriesSameLastDrawn(drawings, positions);
+        ASSERT_EQ(repeats.size(), drawings.size() - 1);
+        for (std::size_t j = 0; j + 1 < numbers.size(); ++j) {
+            const Numbers earlier = PickPositions(numbers[j], positions);
+            const Numbers later = PickPositions(numbers[j + 1], positions);
+            ASSERT_TRUE(TestSameLastDrawn(earlier, {StrToInt(repeats[j])}, later)) << "pair " << j;
+        }
+    }
+
+    // Whole-drawing series against their tests on the whole line.
+    const ValueTexts different = SeriesDifferentNumberCount(drawings);
+    const ValueTexts places[] = {SeriesThousandPlace(drawings), SeriesHundredPlace(drawings, match),
+                                 SeriesTenPlace(drawings, match), SeriesUnitsPlace(drawings, match)};
+    for (const auto& values : places) ASSERT_EQ(values.size(), drawings.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const Numbers& line = numbers[i];
+        ASSERT_TRUE(TestDifferentNumberCount(line, {StrToInt(different[i])}));
+        ASSERT_TRUE(TestThousandPlace(line, {StrToInt(places[0][i])}));
+        ASSERT_TRUE(TestHundredPlace(line, {StrToInt(places[1][i])}, match));
+        ASSERT_TRUE(TestTenPlace(line, {StrToInt(places[2][i])}, match));
+        ASSERT_TRUE(TestUnitsPlace(line, {StrToInt(places[3][i])}, match));
+    }
+}
+
+// One history per game kind: the Pick 3 and the Pick 4 midday drawings.
+INSTANTIATE_TEST_SUITE_P(NewYork, SeriesHistoryTest,
+                         ::testing::Values(std::make_pair("NY_Numbers_Midday.txt", 3),
+                                           std::make_pair("NY_Win4_Midday.txt", 4)));
+
+}  // namespace
