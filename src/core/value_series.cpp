@@ -30,11 +30,9 @@ ValueTexts PickedSeries(const DrawingTexts& drawings, const Numbers& positions, 
 ValueTexts PlaceSeries(const DrawingTexts& drawings, std::optional<int> index) {
     if (!index) return {};
     const int place = *index;
-    return ValuesOf(ParseDrawingNumbers(drawings), [place](const Numbers& numbers) {
-        const auto number = NumberAt(numbers, place);
-        if (!number) throw Exception("List index out of bounds (" + IntToText(place) + ")");
-        return *number;
-    });
+    // A drawing too short for the place reads 0, as the place test does.
+    return ValuesOf(ParseDrawingNumbers(drawings),
+                    [place](const Numbers& numbers) { return NumberAt(numbers, place).value_or(0); });
 }
 
 }  // namespace

@@ -162,10 +162,11 @@ TEST(SeriesTest, PlacesFollowTheGame) {
     EXPECT_TRUE(SeriesUnitsPlace(drawings, 5).empty());
 }
 
-TEST(SeriesTest, PlaceBeyondADrawingThrows) {
-    EXPECT_THROW(SeriesThousandPlace({"1 2 3", ""}), Exception);
-    EXPECT_THROW(SeriesThousandPlace({"null"}), Exception);
-    EXPECT_THROW(SeriesUnitsPlace({"1 2 3 4", "1 2 3"}, 4), Exception);
+TEST(SeriesTest, PlaceBeyondADrawingReadsZeroLikeItsTest) {
+    EXPECT_EQ(SeriesThousandPlace({"1 2 3", ""}), (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(SeriesThousandPlace({"null"}), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(SeriesUnitsPlace({"1 2 3 4", "1 2 3"}, 4), (std::vector<std::string>{"4", "0"}));
+    EXPECT_TRUE(TestUnitsPlace({1, 2, 3}, {0}, 4));
     EXPECT_EQ(SeriesUnitsPlace({"1 2 3"}, 3), Texts({3}));
 }
 
