@@ -1,0 +1,212 @@
+#include "ticket_commands.h"
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <set>
+
+#include "drawing_file.h"
+#include "exception.h"
+#include "file_util.h"
+#include "text_routines.h"
+#include "ticket_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kReadFileError = "Read File Error!";
+const std::string kFileError = "File error!";
+constexpr int kAllDrawings = 9999;
+constexpr int kFewestTicketsToReduce = 10;
+
+void RequireFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) throw Exception("Cannot find file:  " + path.string());
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The lines of a plain ticket list as digit texts, checked before anything is written.
+std::vector<std::string> LoadTicketList(const fs::path& source) {
+    RequireFile(source);
+    std::vector<std::string> tickets = LoadLines(source);
+    for (std::size_t i = 0; i < tickets.size(); ++i) {
+        tickets[i] = RemoveSpaces(Trim(tickets[i]));
+        const auto bad = std::find_if_not(tickets[i].begin(), tickets[i].end(), IsDigit);
+        if (bad != tickets[i].end())
+            throw Exception("Line " + IntToStr(static_cast<long long>(i) + 1) + " of " + source.string() +
+                            " holds \"" + std::string(1, *bad) +
+                            "\": a ticket list holds only digits and blanks.");
+    }
+    return tickets;
+}
+
+// Writes the tickets that `keeps` picks by their ordinal (from 1), each with its numbers
+// ascending and its own mark.
+int RewriteSorted(const fs::path& ticketFile, const std::function<bool(std::size_t ordinal)>& keeps) {
+    std::vector<int> sorted;
+    std::size_t ordinal = 0;
+    return RewriteTicketFile(ticketFile, kReadFileError, [&](const TicketView& ticket, TicketWriter& writer) {
+        if (!keeps(++ordinal)) return;
+        sorted.assign(ticket.numbers.begin(), ticket.numbers.end());
+        std::sort(sorted.begin(), sorted.end());
+        writer.Write(sorted, ticket.kept);
+    });
+}
+
+// The delete commands keep the other tickets in their order, all marked kept.
+void RewriteKeeping(const fs::path& ticketFile, const std::string& errorMessage, bool keepKept) {
+    RewriteTicketFile(ticketFile, errorMessage, [&](const TicketView& ticket, TicketWriter& writer) {
+        if (ticket.kept == keepKept) writer.Write(ticket.numbers, true);
+    });
+}
+
+struct Reduction {
+    std::string_view percent;
+    int keep;  // the first `keep` of every 10 tickets; 20 keeps the last of every 20
+};
+constexpr std::array<Reduction, 6> kReductions{
+    {{"80%", 8}, {"50%", 5}, {"30%", 3}, {"20%", 2}, {"10%", 1}, {"5%", 20}}};
+
+int KeepValue(std::string_view percent) {
+    for (const auto& row : kReductions)
+        if (row.percent == percent) return row.keep;
+    return 0;
+}
+
+bool KeptByReduction(std::size_t ordinal, int keep) {
+    if (keep == 20) return ordinal % 20 == 0;
+    return static_cast<int>((ordinal - 1) % 10) < keep;
+}
+
+}  // namespace
+
+fs::path WithExtension(const std::string& name, std::string_view extension) {
+    return name.ends_with(extension) ? name : name + std::string(extension);
+}
+
+void SaveTicketsFile(const fs::path& ticketFile, const std::string& chosenName) {
+    CopyFileReplacing(ticketFile, WithExtension(chosenName, ".Tck"));
+}
+
+void LoadTicketsFile(const fs::path& source, const fs::path& ticketFile) {
+    RequireFile(source);
+    CopyFileReplacing(source, ticketFile);
+}
+
+void ImportTextTickets(const fs::path& source, const fs::path& target) {
+    const auto tickets = LoadTicketList(source);
+    WriteTicketFile(target, kFileError, [&](TicketWriter& writer) {
+        std::vector<int> numbers;
+        for (const auto& digits : tickets) {
+            numbers.clear();
+            for (const char digit : digits) numbers.push_back(digit - '0');
+            writer.Write(numbers, true);
+        }
+    });
+}
+
+void ExportTicketsToText(const fs::path& ticketFile, const fs::path& target) {
+    ReplaceFile(
+        target,
+        [&](std::ostream& out) {
+            OutputBuffer text(out);
+            ForEachTicket(ticketFile, kReadFileError, [&](const TicketView& ticket) {
+                for (const int number : ticket.numbers) {
+                    text.PutNumber(number);
+                    text.Put(' ');
+                }
+                text.Put('\r');
+                text.Put('\n');
+            });
+            text.Flush();
+        },
+        kReadFileError);
+}
+
+bool SaveTicketsToText(const fs::path& ticketFile, const std::string& chosenName) {
+    std::error_code ec;
+    if (!fs::exists(ticketFile, ec)) return false;
+    ExportTicketsToText(ticketFile, WithExtension(chosenName, ".Txt"));
+    return true;
+}
+
+void SortNumbersInLines(const fs::path& ticketFile) {
+    RewriteSorted(ticketFile, [](std::size_t) { return true; });
+}
+
+void DeleteMarkedLines(const fs::path& ticketFile) { RewriteKeeping(ticketFile, kReadFileError, true); }
+
+void DeleteUnmarkedLines(const fs::path& ticketFile) { RewriteKeeping(ticketFile, "Read FileError!", false); }
+
+void ClearTicketFile(const fs::path& ticketFile) {
+    std::error_code ec;
+    fs::remove(ticketFile, ec);
+    if (ec) throw Exception(kFileError);
+}
+
+std::array<CountPair, 10> CountDigitHits(const fs::path& ticketFile) {
+    std::array<CountPair, 10> hits;
+    for (int digit = 0; digit < 10; ++digit) hits[digit] = {0, digit};
+    try {
+        const MappedFile file(ticketFile, kReadFileError, MappedFile::Missing::IsEmpty);
+        ScanTickets(file.bytes(), [&](const TicketView& ticket) {
+            for (const int number : ticket.numbers)
+                if (number >= 0 && number <= 9) ++hits[number].count;
+        });
+    } catch (const Exception&) {
+        // An unreadable file counts as no tickets.
+    }
+    SortPairsByCount(hits);
+    return hits;
+}
+
+std::vector<std::string> FormatDigitHits(const std::array<CountPair, 10>& ranking) {
+    std::string order = "Numbers (Hot->Cold): ";
+    for (const auto& pair : ranking) order += IntToStr(pair.value) + " ";
+    std::vector<std::string> lines{"Tickets Store Numbers Hits: ", "", order, std::string(77, '=')};
+    for (const auto& pair : ranking)
+        lines.push_back(IntToStr(pair.value) + ": " + IntToStr(pair.count) + " times ");
+    return lines;
+}
+
+int ReduceTicketsByPercent(const fs::path& ticketFile, std::string_view percentText) {
+    const int keep = KeepValue(percentText);
+    return RewriteSorted(ticketFile, [keep](std::size_t ordinal) { return KeptByReduction(ordinal, keep); });
+}
+
+std::optional<int> ReduceTickets(const fs::path& ticketFile, std::string_view percentText) {
+    if (percentText == "100%" || CountTicketLines(ticketFile) < kFewestTicketsToReduce) return std::nullopt;
+    return ReduceTicketsByPercent(ticketFile, percentText);
+}
+
+int RemoveDuplicateLines(const fs::path& ticketFile) {
+    std::set<std::string> keys;
+    std::string key;
+    int read = 0;
+    ForEachTicket(ticketFile, kReadFileError, [&](const TicketView& ticket) {
+        ++read;
+        JoinNumbersInto(ticket.numbers, key);
+        keys.insert(key);
+    });
+    WriteTicketFile(ticketFile, kReadFileError, [&](TicketWriter& writer) {
+        for (const auto& distinct : keys) writer.Write(ParseNumberList(distinct), true);
+    });
+    return read - static_cast<int>(keys.size());
+}
+
+bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const fs::path& ticketFile, int count) {
+    std::error_code ec;
+    if (!fs::exists(drawingsFile, ec)) return false;
+    const auto lines = LoadLines(drawingsFile);
+    const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+    const std::size_t first = (count == kAllDrawings || wanted >= lines.size()) ? 0 : lines.size() - wanted;
+    std::vector<std::vector<int>> tickets;
+    for (std::size_t i = first; i < lines.size(); ++i)
+        tickets.push_back(ParseNumberList(DrawingNumbersText(Trim(lines[i]))));
+    WriteTicketFile(ticketFile, kFileError, [&](TicketWriter& writer) {
+        for (const auto& numbers : tickets) writer.Write(numbers, true);
+    });
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pair_sort.h"
+
+// The commands on the ticket file. Each that changes the file writes a new file beside it
+// and renames it over the old one only when complete: a failure throws Exception with the
+// command's message and leaves the ticket file as it was.
+
+// `name` with `extension` appended unless its last four characters are exactly it (case matters).
+std::filesystem::path WithExtension(const std::string& name, std::string_view extension);
+
+// "Save Tickets File": a byte copy of the ticket file to `chosenName` (+ ".Tck").
+void SaveTicketsFile(const std::filesystem::path& ticketFile, const std::string& chosenName);
+// "Load Tickets File": `source` copied over the ticket file as it is.
+void LoadTicketsFile(const std::filesystem::path& source, const std::filesystem::path& ticketFile);
+
+// A plain ticket list: one ticket per line, each digit one number, blanks ignored.
+// The whole source is read and checked before `target` is touched; an unreadable source or
+// a character other than a digit or blank throws. Every ticket is written kept.
+void ImportTextTickets(const std::filesystem::path& source, const std::filesystem::path& target);
+// Each ticket as a line of its numbers, each followed by one blank; CR LF line ends.
+void ExportTicketsToText(const std::filesystem::path& ticketFile, const std::filesystem::path& target);
+// "Save To Txt File": exports to `chosenName` (+ ".Txt"); false when there is no ticket file.
+bool SaveTicketsToText(const std::filesystem::path& ticketFile, const std::string& chosenName);
+
+// "Array: Low->High": the numbers of every ticket ascending, each ticket keeping its mark.
+void SortNumbersInLines(const std::filesystem::path& ticketFile);
+// "Delete 'x' Tag Tickets": drops the filtered-out tickets.
+void DeleteMarkedLines(const std::filesystem::path& ticketFile);
+// "Delete  ' ' Tag Tickets": drops the kept tickets; the rest become kept.
+void DeleteUnmarkedLines(const std::filesystem::path& ticketFile);
+// "Clear All Tickets...": deletes the ticket file.
+void ClearTicketFile(const std::filesystem::path& ticketFile);
+
+// The digits 0 to 9 with how often they occur in the tickets, most frequent first.
+// A missing, empty or unreadable file gives every digit 0, in digit order.
+std::array<CountPair, 10> CountDigitHits(const std::filesystem::path& ticketFile);
+// The lines of the "Numbers Hits" window for that ranking.
+std::vector<std::string> FormatDigitHits(const std::array<CountPair, 10>& ranking);
+
+// Keeps the share of tickets named by `percentText` (by position in the file), each
+// written with its numbers ascending and its own mark; returns the tickets written.
+int ReduceTicketsByPercent(const std::filesystem::path& ticketFile, std::string_view percentText);
+// The reduction command: nothing for "100%" or fewer than 10 tickets, else the tickets left.
+std::optional<int> ReduceTickets(const std::filesystem::path& ticketFile, std::string_view percentText);
+
+// "Remove Duplicates": rewrites the ticket file with its distinct tickets (same numbers in the
+// same order), in ascending order of their text, all kept; returns how many were removed.
+int RemoveDuplicateLines(const std::filesystem::path& ticketFile);
+
+// Drawings as tickets: the last `count` lines of the drawing file (every line for 9999 or
+// more than it holds), oldest first, one kept ticket each. False, with nothing changed,
+// when the drawing file does not exist.
+bool WriteDrawingsAsTickets(const std::filesystem::path& drawingsFile,
+                            const std::filesystem::path& ticketFile, int count);

@@ -1,0 +1,194 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// The ticket file: one stream of characters, no line breaks.
+//   number  decimal text ended by "k" (a blank or CR also ends one)
+//   ticket  numbers, one status letter ("t" kept, "y" filtered out), then "w"
+//   page    "p" after every 100th ticket and after a last partial page
+// LF and NUL are passed over, so files touched by text editors still read.
+
+constexpr int kTicketsPerPage = 100;
+
+// One ticket as the reader hands it over; `numbers` is valid only during the call.
+struct TicketView {
+    std::span<const int> numbers;
+    bool kept = true;
+};
+
+// Read-only view of a whole file, released on destruction.
+class MappedFile {
+public:
+    enum class Missing { IsEmpty, Throws };
+    // A missing or zero-byte file gives no bytes, or throws Exception(errorMessage) with
+    // Missing::Throws; a file that exists but cannot be read always throws.
+    MappedFile(const std::filesystem::path& path, const std::string& errorMessage, Missing missing);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view bytes() const { return {data_, size_}; }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+namespace ticket_detail {
+
+// The text of the number being read. Only its leading digits count; a text that
+// does not begin with a digit reads as 0.
+class NumberText {
+public:
+    void CollectDigit(char c) {
+        if (state_ == State::PastDigits) return;
+        state_ = State::Digits;
+        // The format holds at most three characters; longer texts are read without overflow.
+        if (value_ < kValueLimit) value_ = value_ * 10 + (c - '0');
+    }
+    void CollectOther() { state_ = State::PastDigits; }
+    // Appends the value to `numbers`; a separator with nothing before it adds no number.
+    void EndInto(std::vector<int>& numbers) {
+        if (state_ != State::Empty) numbers.push_back(value_);
+        Reset();
+    }
+    void Reset() {
+        value_ = 0;
+        state_ = State::Empty;
+    }
+
+private:
+    enum class State { Empty, Digits, PastDigits };
+    static constexpr int kValueLimit = 100000000;
+    int value_ = 0;
+    State state_ = State::Empty;
+};
+
+template <class Visit>
+bool VisitTicket(Visit& visit, const TicketView& ticket) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Visit&, const TicketView&>>) {
+        visit(ticket);
+        return true;
+    } else {
+        return visit(ticket);
+    }
+}
+
+}  // namespace ticket_detail
+
+// The one reading rule of the ticket file. `visit` gets every ticket in order and may
+// return false to stop. Page marks are passed over: the page routines find them directly.
+template <class Visit>
+void ScanTickets(std::string_view bytes, Visit&& visit) {
+    std::vector<int> numbers;
+    numbers.reserve(16);
+    ticket_detail::NumberText number;
+    bool kept = true;
+    for (const char c : bytes) {
+        if (c >= '0' && c <= '9') {
+            number.CollectDigit(c);
+            continue;
+        }
+        switch (c) {
+            case 'k':
+            case ' ':
+            case '\r':
+                number.EndInto(numbers);
+                break;
+            case 't':
+                kept = true;
+                break;
+            case 'y':
+                kept = false;
+                break;
+            case 'w':
+                if (!ticket_detail::VisitTicket(visit, TicketView{numbers, kept})) return;
+                numbers.clear();
+                number.Reset();
+                kept = true;
+                break;
+            case 'p':
+            case '\n':
+            case '\0':
+                break;
+            default:
+                number.CollectOther();
+        }
+    }
+}
+
+// Every ticket of the file in one sequential pass. A missing, empty or unreadable file
+// throws Exception(errorMessage).
+template <class Visit>
+void ForEachTicket(const std::filesystem::path& path, const std::string& errorMessage, Visit&& visit) {
+    const MappedFile file(path, errorMessage, MappedFile::Missing::Throws);
+    ScanTickets(file.bytes(), visit);
+}
+
+// Buffered output for the writers; nothing reaches the stream before Flush.
+class OutputBuffer {
+public:
+    explicit OutputBuffer(std::ostream& out);
+    void Put(char c) {
+        if (used_ == buffer_.size()) Flush();
+        buffer_[used_++] = c;
+    }
+    void PutNumber(int value);
+    void Flush();
+
+private:
+    std::ostream& out_;
+    std::string buffer_;
+    std::size_t used_ = 0;
+};
+
+// Writes tickets in the file format, with the page marks.
+class TicketWriter {
+public:
+    explicit TicketWriter(std::ostream& out) : out_(out) {}
+    void Write(std::span<const int> numbers, bool kept);
+    // Adds the mark of a last partial page and flushes; call once after the last ticket.
+    void Finish();
+    int written() const { return written_; }
+
+private:
+    OutputBuffer out_;
+    int written_ = 0;
+};
+
+// Writes `path` anew through `fill`: a new file in the same folder replaces the old one
+// only when complete; on any failure the file stays as it was and
+// Exception(errorMessage) is thrown. Returns the number of tickets written.
+int WriteTicketFile(const std::filesystem::path& path, const std::string& errorMessage,
+                    const std::function<void(TicketWriter&)>& fill);
+
+// Rewrites the ticket file ticket by ticket: `keep` sees each ticket and writes
+// what it keeps. A missing, empty or unreadable file throws Exception(errorMessage)
+// before anything changes. Returns the number of tickets written.
+int RewriteTicketFile(const std::filesystem::path& path, const std::string& errorMessage,
+                      const std::function<void(const TicketView&, TicketWriter&)>& keep);
+
+// Counts over the whole file: "p" marks and "w" ticket ends; 0 for a missing or empty file.
+int CountTicketPages(const std::filesystem::path& path);
+int CountTicketLines(const std::filesystem::path& path);
+
+// One row of the page view.
+struct TicketRow {
+    int ID = 0;           // ordinal in the whole file, from 1
+    std::string Tickets;  // the numbers without leading zeros, joined by single blanks
+    std::string Tag;      // " " kept, "x" filtered out
+    bool operator==(const TicketRow&) const = default;
+};
+
+// The rows of page `page` (from 1); none for a missing or empty file or a page beyond the last.
+std::vector<TicketRow> LoadTicketPage(const std::filesystem::path& path, int page);
+
+// The numbers as decimal text joined by single blanks; the second form reuses `text`.
+std::string JoinNumbers(std::span<const int> numbers);
+void JoinNumbersInto(std::span<const int> numbers, std::string& text);

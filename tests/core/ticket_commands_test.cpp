@@ -1,0 +1,333 @@
+#include "ticket_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../fixtures/tickets_test_support.h"
+#include "exception.h"
+#include "file_util.h"
+#include "pair_sort.h"
+#include "ticket_file.h"
+
+namespace {
+
+using namespace tickets_test;
+using TicketCommandsTest = TicketFolder;
+using Tickets = std::vector<std::pair<std::vector<int>, bool>>;
+
+std::string MessageOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+// Ticket i (from 1) holds the single number i, so survivors tell their ordinals.
+std::string OrdinalTickets(int count) {
+    std::ostringstream out;
+    TicketWriter writer(out);
+    for (int i = 1; i <= count; ++i) writer.Write(std::vector<int>{i}, true);
+    writer.Finish();
+    return out.str();
+}
+
+std::vector<int> FirstNumbers(const Tickets& tickets) {
+    std::vector<int> firsts;
+    for (const auto& ticket : tickets) firsts.push_back(ticket.first.at(0));
+    return firsts;
+}
+
+TEST(TicketCommandsPairSort, SortsByCountDescendingKeepingTiesInOrder) {
+    std::vector<CountPair> pairs{{2, 0}, {5, 1}, {2, 2}, {7, 3}};
+    EXPECT_EQ(SortPairsByCount(pairs), 3);
+    EXPECT_EQ(pairs, (std::vector<CountPair>{{7, 3}, {5, 1}, {2, 0}, {2, 2}}));
+    std::vector<CountPair> one{{4, 9}};
+    EXPECT_EQ(SortPairsByCount(one), 0);
+    EXPECT_EQ(one[0], (CountPair{4, 9}));
+    EXPECT_EQ(SortPairsByCount({}), -1);
+}
+
+TEST(TicketCommandsNames, ExtensionIsAppendedUnlessTheNameEndsExactlyWithIt) {
+    EXPECT_EQ(WithExtension("/x/list", ".Txt"), "/x/list.Txt");
+    EXPECT_EQ(WithExtension("/x/list.Txt", ".Txt"), "/x/list.Txt");
+    EXPECT_EQ(WithExtension("/x/list.TXT", ".Txt"), "/x/list.TXT.Txt");
+    EXPECT_EQ(WithExtension("/x/save.tck", ".Tck"), "/x/save.tck.Tck");
+}
+
+TEST_F(TicketCommandsTest, TextExportAndImportRoundTrip) {
+    Write(dir_ / "in.Txt", "1 0 7\r\n 2 2 5\t\r\n\r\n3456\r\n");
+    ImportTextTickets(dir_ / "in.Txt", tickets_);
+    EXPECT_EQ(Read(tickets_), "1k0k7ktw2k2k5ktwtw3k4k5k6ktwp");
+
+    Write(tickets_, "1k0k7ktw2k2k5kywtw03k01k09k04k12ktwp");
+    ASSERT_TRUE(SaveTicketsToText(tickets_, (dir_ / "out").string()));
+    EXPECT_EQ(Read(dir_ / "out.Txt"), "1 0 7 \r\n2 2 5 \r\n\r\n3 1 9 4 12 \r\n");
+
+    ImportTextTickets(dir_ / "out.Txt", tickets_);  // all kept; 12 comes back as 1 and 2
+    EXPECT_EQ(ReadTickets(),
+              (Tickets{{{1, 0, 7}, true}, {{2, 2, 5}, true}, {{}, true}, {{3, 1, 9, 4, 1, 2}, true}}));
+}
+
+TEST_F(TicketCommandsTest, ImportWritesPageMarksAndAnEmptyListGivesAnEmptyFile) {
+    std::string list;
+    for (int i = 0; i < 250; ++i) list += "1 2 3\r\n";
+    Write(dir_ / "in.Txt", list);
+    ImportTextTickets(dir_ / "in.Txt", tickets_);
+    EXPECT_EQ(CountTicketPages(tickets_), 3);
+    EXPECT_EQ(CountTicketLines(tickets_), 250);
+    EXPECT_EQ(LoadTicketPage(tickets_, 3).back(), (TicketRow{250, "1 2 3", " "}));
+
+    Write(dir_ / "empty.Txt", "");
+    ImportTextTickets(dir_ / "empty.Txt", tickets_);
+    EXPECT_TRUE(fs::exists(tickets_));
+    EXPECT_EQ(Read(tickets_), "");
+}
+
+TEST_F(TicketCommandsTest, BadImportSourceChangesNothing) {
+    const std::string before = TicketFileOf(3);
+    Write(tickets_, before);
+    Write(dir_ / "letters.Txt", "1 2 3\r\n4 5 a\r\n");
+    Write(dir_ / "marks.Txt", "1k2tw\r\n");
+    fs::create_directory(dir_ / "folder.Txt");
+    const auto entries = FolderEntries();
+    struct Case {
+        std::string source;
+        std::string messageStart;
+    };
+    const Case cases[] = {
+        {"missing.Txt", "Cannot find file:  "},
+        {"folder.Txt", "Cannot find file:  "},
+        {"letters.Txt", "Line 2 of "},
+        {"marks.Txt", "Line 1 of "},
+    };
+    for (const auto& c : cases) {
+        const std::string message = MessageOf([&] { ImportTextTickets(dir_ / c.source, tickets_); });
+        EXPECT_EQ(message.rfind(c.messageStart, 0), 0u) << message;
+        EXPECT_EQ(Read(tickets_), before) << c.source;
+    }
+    EXPECT_NE(MessageOf([&] { ImportTextTickets(dir_ / "letters.Txt", tickets_); }).find("\"a\""),
+              std::string::npos);
+    EXPECT_EQ(
+        MessageOf([&] { LoadTicketsFile(dir_ / "missing.Tck", tickets_); }).rfind("Cannot find file:  ", 0),
+        0u);
+    EXPECT_EQ(Read(tickets_), before);
+    EXPECT_EQ(FolderEntries(), entries);
+}
+
+TEST_F(TicketCommandsTest, TicketsFileSaveAndLoadAreByteCopies) {
+    const std::string bytes = "03k01k09k04k12kywtwp";
+    Write(tickets_, bytes);
+    SaveTicketsFile(tickets_, (dir_ / "mine").string());
+    EXPECT_EQ(Read(dir_ / "mine.Tck"), bytes);
+    Write(tickets_, "1ktwp");
+    LoadTicketsFile(dir_ / "mine.Tck", tickets_);
+    EXPECT_EQ(Read(tickets_), bytes);
+}
+
+TEST_F(TicketCommandsTest, WithoutTicketFileExportWritesNothingAndRewritesThrow) {
+    EXPECT_FALSE(SaveTicketsToText(tickets_, (dir_ / "out").string()));
+    Write(tickets_, "");
+    EXPECT_EQ(MessageOf([&] { ExportTicketsToText(tickets_, dir_ / "out.Txt"); }), "Read File Error!");
+    EXPECT_EQ(MessageOf([&] { SortNumbersInLines(dir_ / "none.Txt"); }), "Read File Error!");
+    EXPECT_EQ(MessageOf([&] { RemoveDuplicateLines(tickets_); }), "Read File Error!");
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt"}));
+}
+
+TEST_F(TicketCommandsTest, SortOrdersNumbersWithinEachTicketAndKeepsMarks) {
+    Write(tickets_, "3k1k2ktw03k01k09k04k12kywtwp");
+    SortNumbersInLines(tickets_);
+    EXPECT_EQ(Read(tickets_), "1k2k3ktw1k3k4k9k12kywtwp");
+}
+
+TEST_F(TicketCommandsTest, DeleteCommandsDropOneMarkAndLeaveTheRestKept) {
+    const std::string mixed = "1ktw2kyw3ktw4kywp";
+    Write(tickets_, mixed);
+    DeleteMarkedLines(tickets_);
+    EXPECT_EQ(Read(tickets_), "1ktw3ktwp");
+
+    Write(tickets_, mixed);
+    DeleteUnmarkedLines(tickets_);
+    EXPECT_EQ(Read(tickets_), "2ktw4ktwp");
+
+    Write(tickets_, "1kyw2kywp");
+    DeleteMarkedLines(tickets_);
+    EXPECT_EQ(Read(tickets_), "");
+    EXPECT_EQ(CountTicketPages(tickets_), 0);
+}
+
+TEST_F(TicketCommandsTest, ClearDeletesTheTicketFile) {
+    Write(tickets_, TicketFileOf(5));
+    ClearTicketFile(tickets_);
+    EXPECT_FALSE(fs::exists(tickets_));
+    EXPECT_NO_THROW(ClearTicketFile(tickets_));
+}
+
+TEST_F(TicketCommandsTest, DigitHitsCountDigitNumbersOfEveryTicket) {
+    Write(tickets_, "1k2k3ktw3k4k5kywp");
+    const auto ranking = CountDigitHits(tickets_);
+    const auto lines = FormatDigitHits(ranking);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "Tickets Store Numbers Hits: ");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Numbers (Hot->Cold): 3 1 2 4 5 0 6 7 8 9 ");
+    EXPECT_EQ(lines[3], std::string(77, '='));
+    EXPECT_EQ(lines[4], "3: 2 times ");
+    EXPECT_EQ(lines[13], "9: 0 times ");
+
+    Write(tickets_, "07k12k10k7ktwp");  // 07 counts as 7; 10 and more count nothing
+    const auto bonus = CountDigitHits(tickets_);
+    EXPECT_EQ(bonus[0], (CountPair{2, 7}));
+    EXPECT_EQ(bonus[1], (CountPair{0, 0}));
+
+    fs::remove(tickets_);
+    const auto none = CountDigitHits(tickets_);
+    for (int digit = 0; digit < 10; ++digit) EXPECT_EQ(none[digit], (CountPair{0, digit}));
+}
+
+TEST_F(TicketCommandsTest, ReductionKeepsItsShareByPositionInTheFile) {
+    struct Case {
+        std::string percent;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"80%", {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25}},
+        {"50%", {1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25}},
+        {"30%", {1, 2, 3, 11, 12, 13, 21, 22, 23}},
+        {"20%", {1, 2, 11, 12, 21, 22}},
+        {"10%", {1, 11, 21}},
+        {"5%", {20}},
+    };
+    for (const auto& c : cases) {
+        Write(tickets_, OrdinalTickets(25));
+        EXPECT_EQ(ReduceTickets(tickets_, c.percent), static_cast<int>(c.kept.size())) << c.percent;
+        EXPECT_EQ(FirstNumbers(ReadTickets()), c.kept) << c.percent;
+        EXPECT_EQ(CountTicketPages(tickets_), 1);
+    }
+}
+
+TEST_F(TicketCommandsTest, ReductionStopsOrEmptiesAtItsEdges) {
+    Write(tickets_, OrdinalTickets(9));
+    EXPECT_EQ(ReduceTickets(tickets_, "50%"), std::nullopt);
+    EXPECT_EQ(Read(tickets_), OrdinalTickets(9));
+    Write(tickets_, OrdinalTickets(30));
+    EXPECT_EQ(ReduceTickets(tickets_, "100%"), std::nullopt);
+    EXPECT_EQ(Read(tickets_), OrdinalTickets(30));
+    EXPECT_EQ(ReduceTickets(dir_ / "missing.Txt", "50%"), std::nullopt);
+
+    Write(tickets_, OrdinalTickets(15));
+    EXPECT_EQ(ReduceTickets(tickets_, "5%"), 0);
+    EXPECT_EQ(Read(tickets_), "");
+
+    Write(tickets_, OrdinalTickets(150));
+    EXPECT_EQ(ReduceTickets(tickets_, "50%"), 75);
+    const std::string reduced = Read(tickets_);
+    EXPECT_EQ(std::count(reduced.begin(), reduced.end(), 'p'), 1);
+    EXPECT_EQ(reduced.back(), 'p');
+}
+
+TEST_F(TicketCommandsTest, ReducedTicketsAreSortedAndKeepTheirMark) {
+    std::string bytes = "3k1k2ktw9k8kyw";
+    for (int i = 0; i < 8; ++i) bytes += "5ktw";
+    Write(tickets_, bytes + "p");
+    EXPECT_EQ(ReduceTickets(tickets_, "20%"), 2);
+    EXPECT_EQ(Read(tickets_), "1k2k3ktw8k9kywp");
+}
+
+TEST_F(TicketCommandsTest, DuplicateRemovalKeepsDistinctTicketsInKeyOrderAllKept) {
+    Write(tickets_, "1k2k3ktw1k2k3kyw3k2k1ktwp");
+    EXPECT_EQ(RemoveDuplicateLines(tickets_), 1);
+    EXPECT_EQ(ReadTickets(), (Tickets{{{1, 2, 3}, true}, {{3, 2, 1}, true}}));
+
+    Write(tickets_, "1k0k0ktw0k9k9kyw0k1k3ktw0k1k2ktw1k2k12ktw1k2k12ktw1k2k1k2ktwp");
+    EXPECT_EQ(RemoveDuplicateLines(tickets_), 1);
+    EXPECT_EQ(Read(tickets_), "0k1k2ktw0k1k3ktw0k9k9ktw1k0k0ktw1k2k1k2ktw1k2k12ktwp");
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt"}));
+}
+
+class TicketCommandsDrawingsTest : public TicketFolder {
+protected:
+    void SetUp() override {
+        TicketFolder::SetUp();
+        drawings_ = dir_ / "Pick3.txt";
+        std::string lines;
+        for (int day = 1; day <= 30; ++day)
+            lines += "1/" + std::to_string(day) + "/2020 " + std::to_string(day % 10) + " 0 7\r\n";
+        Write(drawings_, lines + "2/1/2020 1 2 3 12\r\n");
+    }
+    fs::path drawings_;
+};
+
+TEST_F(TicketCommandsDrawingsTest, TicketCommandsTakeTheLastDrawingsOldestFirst) {
+    struct Case {
+        int count;
+        std::size_t tickets;
+    };
+    for (const auto& c : {Case{20, 20}, Case{500, 31}, Case{9999, 31}}) {
+        Write(tickets_, "9kywp");
+        ASSERT_TRUE(WriteDrawingsAsTickets(drawings_, tickets_, c.count));
+        const auto tickets = ReadTickets();
+        ASSERT_EQ(tickets.size(), c.tickets);
+        EXPECT_EQ(tickets.front().first, (std::vector<int>{static_cast<int>((32 - c.tickets) % 10), 0, 7}));
+        EXPECT_EQ(tickets.back(), (std::pair<std::vector<int>, bool>{{1, 2, 3, 12}, true}));
+    }
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Pick3.txt", "Tickets.Txt"}));
+}
+
+TEST_F(TicketCommandsDrawingsTest, TicketCommandsChangeNothingWithoutAGoodDrawingFile) {
+    Write(tickets_, "9kywp");
+    EXPECT_FALSE(WriteDrawingsAsTickets(dir_ / "none.txt", tickets_, 10));
+    Write(drawings_, "1/1/2020 1 2 3\r\n1/2/2020 1 x 3\r\n");
+    EXPECT_THROW(WriteDrawingsAsTickets(drawings_, tickets_, 10), Exception);
+    EXPECT_EQ(Read(tickets_), "9kywp");
+}
+
+TEST_F(TicketCommandsTest, RealDrawingHistoryBecomesOneTicketPerDrawing) {
+    const fs::path history = fs::path(TICKETS_SHARED_DATA_DIR) / "NY_Win4_Midday.txt";
+    if (!fs::exists(history)) GTEST_SKIP() << "no shared drawing history";
+    const auto lines = LoadLines(history);
+    ASSERT_TRUE(WriteDrawingsAsTickets(history, tickets_, 9999));
+    EXPECT_EQ(CountTicketLines(tickets_), static_cast<int>(lines.size()));
+    EXPECT_EQ(CountTicketPages(tickets_), static_cast<int>((lines.size() + 99) / 100));
+    const auto last = LoadTicketPage(tickets_, CountTicketPages(tickets_)).back();
+    EXPECT_EQ(last.ID, static_cast<int>(lines.size()));
+    EXPECT_EQ(last.Tickets, lines.back().substr(lines.back().find(' ') + 1));
+}
+
+TEST_F(TicketCommandsTest, RefusedWritesLeaveTheTicketFileAsItWas) {
+    const std::string before = "3k1k2ktw1k2k3kyw" + OrdinalTickets(20);
+    Write(tickets_, before);
+    Write(dir_ / "in.Txt", "1 2 3\r\n");
+    Write(dir_ / "draws.txt", "1/1/2020 1 2 3\r\n");
+    Write(dir_ / "copy.Tck", "1ktwp");
+    const auto entries = FolderEntries();
+    struct Case {
+        std::string name;
+        std::function<void()> command;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"sort", [&] { SortNumbersInLines(tickets_); }, "Read File Error!"},
+        {"delete x", [&] { DeleteMarkedLines(tickets_); }, "Read File Error!"},
+        {"delete blank", [&] { DeleteUnmarkedLines(tickets_); }, "Read FileError!"},
+        {"reduce", [&] { ReduceTickets(tickets_, "50%"); }, "Read File Error!"},
+        {"duplicates", [&] { RemoveDuplicateLines(tickets_); }, "Read File Error!"},
+        {"import", [&] { ImportTextTickets(dir_ / "in.Txt", tickets_); }, "File error!"},
+        {"load", [&] { LoadTicketsFile(dir_ / "copy.Tck", tickets_); }, "File error!"},
+        {"drawings", [&] { WriteDrawingsAsTickets(dir_ / "draws.txt", tickets_, 10); }, "File error!"},
+    };
+    for (const auto& c : cases) {
+        std::string message;
+        {
+            WritesRefused refused(dir_);
+            message = MessageOf(c.command);
+        }
+        EXPECT_EQ(message, c.message) << c.name;
+        EXPECT_EQ(Read(tickets_), before) << c.name;
+        EXPECT_EQ(FolderEntries(), entries) << c.name;
+    }
+}
+
+}  // namespace
