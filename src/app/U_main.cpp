@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -81,8 +82,12 @@ void TfrmMaim::BuildMenus() {
     MnuExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
     MnuFile->addAction(MnuExit);
-    for (const char* caption : {"Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)", "&Help(H)"})
-        menuBar()->addMenu(QString::fromLatin1(caption));
+    menuBar()->addMenu(QStringLiteral("Statistics"));
+    menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
+    MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
+    MnuView->setObjectName(QStringLiteral("MnuView"));
+    menuBar()->addMenu(QStringLiteral("&System(S)"));
+    menuBar()->addMenu(QStringLiteral("&Help(H)"));
 }
 
 void TfrmMaim::BuildToolBar() {
@@ -275,32 +280,61 @@ QWidget* TfrmMaim::BuildTicketPanel() {
     auto* layout = new QVBoxLayout(RzPanel3);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* header = new QHBoxLayout;
-    header->addWidget(Named(new QPushButton(QStringLiteral("Menu"), RzPanel3), "MenuButtonThree"));
+    auto* menuButton = Named(new QPushButton(QStringLiteral("Menu"), RzPanel3), "MenuButtonThree");
+    header->addWidget(menuButton);
     header->addStretch();
     header->addWidget(Named(new QPushButton(QStringLiteral("Play Online"), RzPanel3), "playRzBitBtn"));
     header->addWidget(Named(new QPushButton(QStringLiteral("Print Tickets >>"), RzPanel3), "BitBtnPrint"));
     layout->addLayout(header);
 
     RzPageControl3 = Named(new QTabWidget(RzPanel3), "RzPageControl3");
-    auto* sheet = new QWidget;
+    auto* sheet = Named(new QWidget, "TabSheet7");
     auto* sheetLayout = new QGridLayout(sheet);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     DBGridEhTickets = Named(new QTableView(sheet), "DBGridEhTickets");
     DBGridEhTickets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridEhTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGridEhTickets->verticalHeader()->setVisible(false);
+    DBGridEhTickets->setStyleSheet(QStringLiteral("QTableView { background: %1; color: %2; font-weight: bold; }"
+                                                  "QHeaderView::section { color: navy; }")
+                                       .arg(platform::BgrToQColor(kGridBackground).name(),
+                                            platform::BgrToQColor(kPickedColor).name()));
+    SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
     sheetLayout->addWidget(DBGridEhTickets, 0, 0);
     Panel14 = Named(new QWidget(sheet), "Panel14");
-    new QVBoxLayout(Panel14);
+    auto* buttons = new QVBoxLayout(Panel14);
+    buttons->setContentsMargins(0, 0, 0, 0);
     sheetLayout->addWidget(Panel14, 0, 1);
+
     auto* pager = new QHBoxLayout;
-    BitBtnPrior = Named(new QPushButton(QStringLiteral("<< Prior"), sheet), "BitBtnPrior");
-    BitBtnNext = Named(new QPushButton(QStringLiteral("Next >>"), sheet), "BitBtnNext");
+    BitBtnPrior = Named(new QPushButton(sheet), "BitBtnPrior");
+    BitBtnNext = Named(new QPushButton(sheet), "BitBtnNext");
+    BitBtnPrior->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    connect(BitBtnPrior, &QPushButton::clicked, this, &TfrmMaim::BitBtnPriorClick);
+    connect(BitBtnNext, &QPushButton::clicked, this, &TfrmMaim::BitBtnNextClick);
     pager->addWidget(BitBtnPrior);
     pager->addWidget(BitBtnNext);
+    wrgLabel = Named(new QLabel(QStringLiteral("WRG (ver. 1.0) :"), sheet), "wrgLabel");
+    wrgRzComboBox = Named(new QComboBox(sheet), "wrgRzComboBox");
+    for (const char* item : {"100%", "80%", "50%", "30%", "20%", "10%", "5%"})
+        wrgRzComboBox->addItem(QString::fromLatin1(item));
+    for (QWidget* w : {static_cast<QWidget*>(wrgLabel), static_cast<QWidget*>(wrgRzComboBox)})
+        SetHint(w, QStringLiteral("Wheel Reduction Guarantee"));
+    connect(wrgRzComboBox, &QComboBox::activated, this, &TfrmMaim::wrgRzComboBoxChange);
+    pager->addSpacing(12);
+    pager->addWidget(wrgLabel);
+    pager->addWidget(wrgRzComboBox);
     pager->addStretch();
     sheetLayout->addLayout(pager, 1, 0, 1, 2);
     RzPageControl3->addTab(sheet, QStringLiteral("Tickets   "));
     layout->addWidget(RzPageControl3, 1);
+
+    BuildTicketCommands(sheet);
+    connect(menuButton, &QPushButton::clicked, this, [this, menuButton] {
+        PopupMenu3->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
+    });
     return RzPanel3;
 }
 

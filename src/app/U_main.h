@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,29 @@ public:
     void FillDrawingsCombo();
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
+
+    // Ticket page view and ticket commands
+    void ShowTicketPage();
+    void RestartTicketPages();
+    // Empties table Tickets and fills it with page `page` of the ticket file, in one transaction.
+    void LoadTicketPage(int page);
+    void BitBtnPriorClick();
+    void BitBtnNextClick();
+    void Goto1Click();
+    void PopupMenu3Popup();
+    void SavetoTicketsFile1Click();
+    void LoadTicketsFile1Click();
+    void SaveToTxtFile1Click();
+    void LoadFromTxtFile1Click();
+    void ArraySmallBig1Click();
+    void CopySelected1Click();
+    void DeleteTagX1Click();
+    void DeleteTag1Click();
+    void ClearTickets1Click();
+    void StatNumbersCont1Click();
+    void wrgRzComboBoxChange();
+    void RemoveDuplicates1Click();
+    void LoadDrawingsAsTickets(int count);
 
     // Filter pages
     void RzPageControl2Change();
@@ -119,6 +143,10 @@ public:
     QPushButton* BitBtnPrior = nullptr;
     QPushButton* BitBtnNext = nullptr;
     QWidget* Panel14 = nullptr;  // the ticket command buttons beside the grid
+    QComboBox* wrgRzComboBox = nullptr;
+    QLabel* wrgLabel = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QMenu* MnuView = nullptr;  // "&Tickets(&T)"
 
     QComboBox* sdtRzComboBox = nullptr;
     QPushButton* BitBtnBuild = nullptr;
@@ -147,6 +175,12 @@ private:
     QWidget* BuildTicketPanel();
     QWidget* BuildBottomBar();
     void BuildStatusBar();
+    void BuildTicketCommands(QWidget* sheet);
+    void EmptyTicketsTable();
+    void ShowTicketCounts();
+    void ShowCurrentPageHint();
+    // Runs a command that rewrites the ticket file, then shows page 1 of the result.
+    void RunTicketRewrite(const std::function<void()>& rewrite);
     void ShowTitle();
     TRzButton* DigitButton(int position, int digit) const { return DigitButtons[(position - 1) * 10 + digit]; }
 

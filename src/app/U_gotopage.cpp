@@ -1,0 +1,55 @@
+#include "U_gotopage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "components.h"
+#include "program_folder.h"
+
+using platform::Named;
+
+TgotoForm* gotoForm = nullptr;
+
+TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("gotoForm"));
+    setWindowTitle(QStringLiteral("Goto Specify Page"));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Named(new QLabel(QStringLiteral("Specify Page:"), this), "Label1"));
+    ComboPage = Named(new QComboBox(this), "ComboPage");
+    ComboPage->setMaxVisibleItems(15);
+    ComboPage->setStyleSheet(QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
+    row->addWidget(ComboPage, 1);
+    layout->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    BitBtnOk = Named(new QPushButton(QStringLiteral("Ok(&O)"), this), "BitBtnOk");
+    BitBtnCnacel = Named(new QPushButton(QStringLiteral("Cancel(&C)"), this), "BitBtnCnacel");
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCnacel);
+    layout->addLayout(buttons);
+    connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
+}
+
+void TgotoForm::BitBtnOkClick() {
+    OkClicked = true;
+    accept();
+}
+
+void TgotoForm::BitBtnCnacelClick() {
+    OkClicked = false;
+    reject();
+}
+
+void TgotoForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        BitBtnOk->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
