@@ -155,14 +155,19 @@ QWidget* TfrmMaim::BuildPositionPage() {
         const int i = position - 1;
         auto* row = new QWidget(page);
         if (position == 4) Panel13 = Named(row, "Panel13");
-        auto* rowLayout = new QGridLayout(row);
+        auto* rowLayout = new QVBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setHorizontalSpacing(1);
+        rowLayout->setSpacing(2);
+        auto* heading = new QHBoxLayout;
         PositionLabels[i] = new QLabel(QStringLiteral("Position %1:").arg(position), row);
         PositionLabels[i]->setObjectName(QStringLiteral("Label%1").arg(position));
-        rowLayout->addWidget(PositionLabels[i], 0, 0, 1, 5);
+        heading->addWidget(PositionLabels[i], 1);
         AssistantButtons[i] = Named(new QPushButton(QStringLiteral("?"), row), kAssistantNames[i]);
-        rowLayout->addWidget(AssistantButtons[i], 0, 9);
+        AssistantButtons[i]->setFixedWidth(28);
+        heading->addWidget(AssistantButtons[i]);
+        rowLayout->addLayout(heading);
+        auto* digits = new QHBoxLayout;
+        digits->setSpacing(1);
         for (int digit = 0; digit < 10; ++digit) {
             const int tag = i * 10 + digit + 1;
             auto* button = new TRzButton(QString::number(digit), tag, row);
@@ -170,18 +175,22 @@ QWidget* TfrmMaim::BuildPositionPage() {
             button->setFixedSize(23, 21);
             connect(button, &QPushButton::clicked, this, [this, position, button] { DigitClick(position, button); });
             DigitButtons[tag - 1] = button;
-            rowLayout->addWidget(button, 1, digit);
+            digits->addWidget(button);
         }
+        digits->addStretch();
+        rowLayout->addLayout(digits);
+        auto* commands = new QHBoxLayout;
         PresetCombos[i] = Named(new QComboBox(row), kPresetNames[i]);
         InputButtons[i] = Named(new QPushButton(QStringLiteral("Input"), row), kInputNames[i]);
         ClearButtons[i] = Named(new QPushButton(QStringLiteral("Clear"), row), kClearNames[i]);
         AllButtons[i] = Named(new QPushButton(QStringLiteral("All"), row), kAllNames[i]);
         connect(ClearButtons[i], &QPushButton::clicked, this, [this, position] { ClearPosition(position); });
         connect(AllButtons[i], &QPushButton::clicked, this, [this, position] { SelectAllOfPosition(position); });
-        rowLayout->addWidget(PresetCombos[i], 2, 0, 1, 4);
-        rowLayout->addWidget(InputButtons[i], 2, 4, 1, 2);
-        rowLayout->addWidget(ClearButtons[i], 2, 6, 1, 2);
-        rowLayout->addWidget(AllButtons[i], 2, 8, 1, 2);
+        commands->addWidget(PresetCombos[i], 1);
+        commands->addWidget(InputButtons[i]);
+        commands->addWidget(ClearButtons[i]);
+        commands->addWidget(AllButtons[i]);
+        rowLayout->addLayout(commands);
         layout->addWidget(row);
     }
     layout->addStretch();
