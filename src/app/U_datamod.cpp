@@ -32,14 +32,13 @@ std::string MainDatabasePath() { return platform::ProgramFolder() + "Data/Kestra
 std::string CarrierPath() { return platform::ProgramFolder() + "Data/Filters_Data.mdb"; }
 
 // Builds a database file from scripts on a private connection; a half-built file is removed.
-void CreateDatabase(const std::string& path, const QString& schema, const QString& seed) {
+void CreateDatabase(const std::string& path, const QStringList& scripts) {
     fs::create_directories(fs::path(path).parent_path());
     const QString connection = QStringLiteral("create_") + platform::ToQString(path);
     {
         OpenConnection(connection, path);
         try {
-            RunSqlScript(connection, schema);
-            RunSqlScript(connection, seed);
+            for (const QString& script : scripts) RunSqlScript(connection, script);
         } catch (...) {
             QSqlDatabase::database(connection, false).close();
             QSqlDatabase::removeDatabase(connection);
@@ -120,14 +119,16 @@ TDataMod::~TDataMod() {
 
 void TDataMod::DataModuleCreate() {
     const std::string path = MainDatabasePath();
+    // The main database holds the same table Filters as every filters database.
     if (!fs::exists(path))
-        CreateDatabase(path, QStringLiteral(":/sql/main_schema.sql"), QStringLiteral(":/sql/main_seed.sql"));
+        CreateDatabase(path, {QStringLiteral(":/sql/main_schema.sql"), QStringLiteral(":/sql/filters_schema.sql"),
+                              QStringLiteral(":/sql/main_seed.sql"), QStringLiteral(":/sql/filters_seed.sql")});
     OpenConnection(daConnect, path);
 }
 
 void TDataMod::EnsureFiltersDatabase(const std::string& path) {
     if (!fs::exists(path))
-        CreateDatabase(path, QStringLiteral(":/sql/filters_schema.sql"), QStringLiteral(":/sql/filters_seed.sql"));
+        CreateDatabase(path, {QStringLiteral(":/sql/filters_schema.sql"), QStringLiteral(":/sql/filters_seed.sql")});
 }
 
 void TDataMod::ConnectFilters(const std::string& path) { OpenConnection(daConnectFilters, path); }

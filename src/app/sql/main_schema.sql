@@ -16,21 +16,6 @@ CREATE TABLE IF NOT EXISTS Tickets (
     Tag TEXT
 );
 
--- Rows are copied between databases by column position: keep this column order
--- identical in every filters database. Reserved only travels with the row.
-CREATE TABLE IF NOT EXISTS Filters (
-    ID TEXT,
-    Checked TEXT,
-    Condition_Caption TEXT,
-    Condition_Name TEXT,
-    Condition_Type TEXT,
-    Condition_Tag TEXT,
-    Condition TEXT,
-    Condition_Memo TEXT,
-    IncludePos TEXT,
-    HoldRemove TEXT,
-    Reserved TEXT
-);
 
 -- Column names are our own: the report writes by position and its grid shows the names as titles.
 CREATE TABLE IF NOT EXISTS FilterReport (
