@@ -1,3 +1,4 @@
+#include "test_folder.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,10 +16,7 @@ namespace {
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("core_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestFolder("core_test");
     }
     void TearDown() override { fs::remove_all(dir_); }
     void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }

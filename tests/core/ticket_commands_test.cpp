@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "../fixtures/tickets_test_support.h"
+#include "tickets_test_support.h"
 #include "exception.h"
 #include "file_util.h"
 #include "pair_sort.h"

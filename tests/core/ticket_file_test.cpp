@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "../fixtures/tickets_test_support.h"
+#include "tickets_test_support.h"
 #include "exception.h"
 
 namespace {

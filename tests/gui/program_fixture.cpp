@@ -1,3 +1,4 @@
+#include "test_folder.h"
 #include "program_fixture.h"
 
 #include <QDialog>
@@ -46,11 +47,7 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 void ProgramTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("tickets_gui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = FreshTestFolder("tickets_gui");
     CopyTree(TICKETS_DIST_DIR, folder_);
     CopyTree(TICKETS_GENERATED_DIR, folder_);
     platform::SetProgramFolderForTests(folder_.string());
