@@ -118,6 +118,8 @@ void TfrmMaim::ShowTitle() {
 }
 
 void TfrmMaim::SaveCurrentSettings() {
+    // Before the lottery settings were ever loaded there is no lottery folder to save into.
+    if (g_sLotteryDir.empty()) return;
     std::string picks[4];
     for (int position = 1; position <= 4; ++position)
         for (const auto& entry : SelectedNumbers(position)) picks[position - 1] += entry + " ";
