@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "U_globals.h"
 #include "U_main.h"
 #include "generation_globals.h"
 #include "program_folder.h"
@@ -52,6 +53,7 @@ void ProgramTest::SetUp() {
     CopyTree(TICKETS_GENERATED_DIR, folder_);
     platform::SetProgramFolderForTests(folder_.string());
     platform::SetDialogHandler(&dialogs_);
+    g_sLotteryDir.clear();  // no lottery is loaded until the program starts
     for (int position = 1; position <= 4; ++position) SelectedNumbers(position).clear();
     g_vOneLineNumbers.clear();
 }

@@ -264,3 +264,18 @@ TEST_F(ProgramTest, DigitClicksKeepAscendingListAndMemo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, UnopenableDatabaseIsReportedAndStartGoesOn) {
+    fs::create_directories(folder_ / "Data/Kestrano_data.mdb");  // a folder where the file should be
+    TfrmMaim* w = Start();
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Error);
+    EXPECT_TRUE(w->isVisible());
+    const auto shown = dialogs_.messages.size();
+    Stop();
+    EXPECT_EQ(dialogs_.messages.size(), shown) << "closing without a loaded lottery saves nothing";
+}
+
+}  // namespace
