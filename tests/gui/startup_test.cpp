@@ -279,3 +279,20 @@ TEST_F(ProgramTest, UnopenableDatabaseIsReportedAndStartGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, SecondShowWithPick4GameLaysOutFourPositions) {
+    TfrmMaim* w = Start();
+    w->ballsRzComboBox->setCurrentIndex(1);
+    w->FormShow();
+    EXPECT_FALSE(w->Panel13->isHidden());
+    EXPECT_FALSE(w->AssistantButtons[3]->isHidden());
+    EXPECT_EQ(w->sdtRzComboBox->count(), 5);
+    EXPECT_EQ(w->sdtRzComboBox->itemText(4), QStringLiteral("Quadruple"));
+    EXPECT_FALSE(w->SumCheckBoxes[36]->isHidden());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->PositionLabels[i]->text(), QStringLiteral("Positon %1:").arg(i + 1));
+    EXPECT_TRUE(w->MemInfo->toPlainText().contains(QStringLiteral("Position 4: ")));
+}
+
+}  // namespace
