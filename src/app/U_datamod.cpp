@@ -138,29 +138,29 @@ void TDataMod::DisconnectFilters() {
     if (QSqlDatabase::contains(daConnectFilters)) QSqlDatabase::database(daConnectFilters, false).close();
 }
 
-void TDataMod::SaveFiltersToLotteryFolder() {
-    const std::string carrier = CarrierPath();
-    EnsureFiltersDatabase(carrier);
-    ConnectFilters(carrier);
+void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain) {
+    ConnectFilters(filtersDatabase);
     try {
-        CopyFilterRows(daConnect, daConnectFilters);
+        if (intoMain)
+            CopyFilterRows(daConnectFilters, daConnect);
+        else
+            CopyFilterRows(daConnect, daConnectFilters);
     } catch (...) {
         DisconnectFilters();
         throw;
     }
     DisconnectFilters();
+}
+
+void TDataMod::SaveFiltersToLotteryFolder() {
+    const std::string carrier = CarrierPath();
+    EnsureFiltersDatabase(carrier);
+    CopyFiltersWith(carrier, false);
     CopyFileReplacing(carrier, g_sLotteryDir + "Filters_Data.mdb");
 }
 
 void TDataMod::CopyFiltersFromFile(const std::string& path) {
     if (!fs::exists(path)) throw Exception("Cannot find file:  " + path);
-    ConnectFilters(path);
-    QueFilters.Close();
-    try {
-        CopyFilterRows(daConnectFilters, daConnect);
-    } catch (...) {
-        DisconnectFilters();
-        throw;
-    }
-    DisconnectFilters();
+    QueFilters.Close();  // the filter grids let go of their rows first
+    CopyFiltersWith(path, true);
 }

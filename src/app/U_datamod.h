@@ -47,6 +47,8 @@ public:
 private:
     void ConnectFilters(const std::string& path);
     void DisconnectFilters();
+    // Copies the filter rows between the main database and `filtersDatabase`, either way.
+    void CopyFiltersWith(const std::string& filtersDatabase, bool intoMain);
 };
 
 extern TDataMod* DataMod;
