@@ -140,6 +140,7 @@ void TDataMod::DisconnectFilters() {
 
 void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain) {
     ConnectFilters(filtersDatabase);
+    if (intoMain) QueFilters.Close();  // the filter grids let go of their rows first
     try {
         if (intoMain)
             CopyFilterRows(daConnectFilters, daConnect);
@@ -161,6 +162,5 @@ void TDataMod::SaveFiltersToLotteryFolder() {
 
 void TDataMod::CopyFiltersFromFile(const std::string& path) {
     if (!fs::exists(path)) throw Exception("Cannot find file:  " + path);
-    QueFilters.Close();  // the filter grids let go of their rows first
     CopyFiltersWith(path, true);
 }
