@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "conditions.h"
-#include "drawing_file.h"
-#include "file_util.h"
-#include "value_series.h"
+#include "core/common/file_util.h"
+#include "core/conditions/conditions.h"
+#include "core/conditions/value_series.h"
+#include "core/drawings/drawing_file.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ void BM_EvaluateFilter(benchmark::State& state) {
     for (auto _ : state) {
         int hits = 0;
         for (const auto& line : lines)
-            for (const auto& record : records) hits += IsHit(EvaluateFilter(record, line, context), record.HoldRemove);
+            for (const auto& record : records)
+                hits += IsHit(EvaluateFilter(record, line, context), record.HoldRemove);
         benchmark::DoNotOptimize(hits);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(lines.size() * records.size()));
@@ -59,7 +60,7 @@ BENCHMARK(BM_EvaluateFilter);
 
 DrawingTexts RealHistory() {
     DrawingTexts drawings;
-    const std::filesystem::path file = std::filesystem::path(TICKETS_SHARED_DATA_DIR) / "NY_Win4_Evening.txt";
+    const std::filesystem::path file = std::filesystem::path(TICKETS_TEST_DATA_DIR) / "NY_Win4_Evening.txt";
     for (const auto& line : LoadLines(file)) drawings.push_back(DrawingNumbersText(line));
     return drawings;
 }

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <random>
 
-#include "file_util.h"
-#include "ticket_commands.h"
-#include "ticket_file.h"
+#include "core/common/file_util.h"
+#include "core/tickets/ticket_commands.h"
+#include "core/tickets/ticket_file.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
-#include "U_main.h"
-#include "application.h"
-#include "dialogs.h"
-#include "startup.h"
+#include "app/U_main.h"
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
 
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);

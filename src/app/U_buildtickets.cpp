@@ -17,18 +17,19 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "U_datamod.h"
-#include "U_globals.h"
-#include "U_gotopage.h"
-#include "U_main.h"
-#include "U_numbersfrequency.h"
-#include "components.h"
-#include "dialogs.h"
-#include "exception.h"
-#include "program_folder.h"
-#include "text_routines.h"
-#include "ticket_commands.h"
-#include "ticket_file.h"
+#include "app/U_datamod.h"
+#include "app/U_globals.h"
+#include "app/U_gotopage.h"
+#include "app/U_main.h"
+#include "app/U_numbersfrequency.h"
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/tickets/ticket_commands.h"
+#include "core/tickets/ticket_file.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 namespace fs = std::filesystem;
 using platform::Named;
@@ -41,7 +42,8 @@ const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
 const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
 
 std::optional<std::string> ChooseSaveName(QWidget* owner, const QString& filter) {
-    const auto name = platform::GetSaveFileName(owner, QStringLiteral("Save As"), ToQString(g_sAppDir), filter);
+    const auto name =
+        platform::GetSaveFileName(owner, QStringLiteral("Save As"), ToQString(g_sAppDir), filter);
     if (!name) return std::nullopt;
     return ToStdString(*name);
 }
@@ -84,13 +86,14 @@ void TfrmMaim::BuildTicketCommands(QWidget* sheet) {
     auto addDrawingItems = [this](QMenu* parent, const char* suffix) {
         QMenu* sub = parent->addMenu(QStringLiteral("Load Drawings..."));
         sub->menuAction()->setObjectName(QStringLiteral("LoadDrawings") + QString::fromLatin1(suffix));
-        static const std::pair<const char*, int> kItems[] = {{"Last 10 Drawings", 10},   {"Last 20 Drawings", 20},
-                                                             {"Last 30 Drawings", 30},   {"Last 50 Drawings", 50},
-                                                             {"Last 100 Drawings", 100}, {"Last 200 Drawings", 200},
-                                                             {"Last 500 Drawings", 500}, {"All Drawings", 9999}};
+        static const std::pair<const char*, int> kItems[] = {
+            {"Last 10 Drawings", 10},   {"Last 20 Drawings", 20},   {"Last 30 Drawings", 30},
+            {"Last 50 Drawings", 50},   {"Last 100 Drawings", 100}, {"Last 200 Drawings", 200},
+            {"Last 500 Drawings", 500}, {"All Drawings", 9999}};
         for (const auto& [caption, count] : kItems) {
             QAction* action = sub->addAction(QString::fromLatin1(caption));
-            QString name = QString::fromLatin1(caption).remove(QLatin1Char(' ')) + QString::fromLatin1(suffix);
+            QString name =
+                QString::fromLatin1(caption).remove(QLatin1Char(' ')) + QString::fromLatin1(suffix);
             action->setObjectName(name);
             const int n = count;
             connect(action, &QAction::triggered, this, [this, n] { LoadDrawingsAsTickets(n); });
@@ -137,16 +140,20 @@ void TfrmMaim::BuildTicketCommands(QWidget* sheet) {
             [this](const QPoint& at) { PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at)); });
 
     auto* column = static_cast<QVBoxLayout*>(Panel14->layout());
-    auto addButton = [&](const char* name, const char* hint, QStyle::StandardPixmap icon, void (TfrmMaim::*handler)()) {
+    auto addButton = [&](const char* name, const char* hint, QStyle::StandardPixmap icon,
+                         void (TfrmMaim::*handler)()) {
         auto* button = Named(new QPushButton(sheet), name);
         button->setIcon(style()->standardIcon(icon));
         platform::SetHint(button, QString::fromLatin1(hint));
         connect(button, &QPushButton::clicked, this, handler);
         column->addWidget(button);
     };
-    addButton("RzBitBtn6", "Save Tickets to Txt File", QStyle::SP_DialogSaveButton, &TfrmMaim::SaveToTxtFile1Click);
-    addButton("RzBitBtn8", "Load Tickets From Txt File", QStyle::SP_DialogOpenButton, &TfrmMaim::LoadFromTxtFile1Click);
-    addButton("RzBitBtn14", "Delete 'x' Tag Tickets", QStyle::SP_DialogDiscardButton, &TfrmMaim::DeleteTagX1Click);
+    addButton("RzBitBtn6", "Save Tickets to Txt File", QStyle::SP_DialogSaveButton,
+              &TfrmMaim::SaveToTxtFile1Click);
+    addButton("RzBitBtn8", "Load Tickets From Txt File", QStyle::SP_DialogOpenButton,
+              &TfrmMaim::LoadFromTxtFile1Click);
+    addButton("RzBitBtn14", "Delete 'x' Tag Tickets", QStyle::SP_DialogDiscardButton,
+              &TfrmMaim::DeleteTagX1Click);
     addButton("RzBitBtn10", "Clear All Tickets", QStyle::SP_TrashIcon, &TfrmMaim::ClearTickets1Click);
     column->addStretch();
 }
@@ -248,11 +255,14 @@ void TfrmMaim::Goto1Click() {
 
 void TfrmMaim::PopupMenu3Popup() {
     const bool hasRows = DataMod->QueTickets.RecordCount() > 0;
-    for (const char* name : {"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "ArraySmallBig1", "CopySelected1",
-                             "AddBonusNumber1", "StatNumbersCont1", "DeleteTagX1", "DeleteTag1", "ClearTickets1"})
-        if (auto* action = PopupMenu3->findChild<QAction*>(QString::fromLatin1(name))) action->setEnabled(hasRows);
+    for (const char* name :
+         {"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "ArraySmallBig1", "CopySelected1",
+          "AddBonusNumber1", "StatNumbersCont1", "DeleteTagX1", "DeleteTag1", "ClearTickets1"})
+        if (auto* action = PopupMenu3->findChild<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(hasRows);
     if (g_iBouns <= 0)
-        if (auto* action = PopupMenu3->findChild<QAction*>(QStringLiteral("AddBonusNumber1"))) action->setEnabled(false);
+        if (auto* action = PopupMenu3->findChild<QAction*>(QStringLiteral("AddBonusNumber1")))
+            action->setEnabled(false);
 }
 
 void TfrmMaim::SavetoTicketsFile1Click() {
@@ -284,7 +294,8 @@ void TfrmMaim::ArraySmallBig1Click() {
 
 void TfrmMaim::CopySelected1Click() {
     QModelIndexList rows = DBGridEhTickets->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     const QAbstractItemModel* model = DBGridEhTickets->model();
     QStringList lines;
     for (const QModelIndex& row : rows) {
@@ -345,7 +356,8 @@ void TfrmMaim::wrgRzComboBoxChange() {
 void TfrmMaim::RemoveDuplicates1Click() {
     const int removed = RemoveDuplicateLines(g_sTicketsFile);
     RestartTicketPages();
-    platform::MessageBox(this, QStringLiteral("Total Remove Duplicates: %1 lines!").arg(removed), QStringLiteral("Tip"));
+    platform::MessageBox(this, QStringLiteral("Total Remove Duplicates: %1 lines!").arg(removed),
+                         QStringLiteral("Tip"));
 }
 
 void TfrmMaim::LoadDrawingsAsTickets(int count) {

@@ -1,4 +1,4 @@
-#include "U_datamod.h"
+#include "app/U_datamod.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -7,10 +7,11 @@
 #include <QSqlRecord>
 #include <filesystem>
 
-#include "U_globals.h"
-#include "exception.h"
-#include "file_util.h"
-#include "program_folder.h"
+#include "app/U_globals.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +22,9 @@ namespace {
 [[noreturn]] void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
 
 void OpenConnection(const QString& name, const std::string& path) {
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     if (db.isOpen()) db.close();
     db.setDatabaseName(platform::ToQString(path));
     if (!db.open()) ThrowSqlError(db.lastError());
@@ -55,7 +57,8 @@ void CreateDatabase(const std::string& path, const QStringList& scripts) {
 
 void RunSqlScript(const QString& connectionName, const QString& resourcePath) {
     QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw Exception("Cannot find file:  " + resourcePath.toStdString());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Exception("Cannot find file:  " + resourcePath.toStdString());
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (!db.transaction()) ThrowSqlError(db.lastError());
     QSqlQuery query(db);
@@ -90,7 +93,8 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection) 
         if (!target.exec(QStringLiteral("delete from Filters"))) ThrowSqlError(target.lastError());
         QStringList marks;
         for (int i = 0; i < columns; ++i) marks << QStringLiteral("?");
-        if (!target.prepare(QStringLiteral("insert into Filters values (%1)").arg(marks.join(QLatin1Char(',')))))
+        if (!target.prepare(
+                QStringLiteral("insert into Filters values (%1)").arg(marks.join(QLatin1Char(',')))))
             ThrowSqlError(target.lastError());
         while (source.next()) {
             for (int i = 0; i < columns; ++i) target.bindValue(i, source.value(i).toString());
@@ -106,8 +110,9 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection) 
 TDataMod::TDataMod(QObject* owner) : QObject(owner) { DataMod = this; }
 
 TDataMod::~TDataMod() {
-    for (Dataset* d : {&QueFilters, &QueLottery, &QueLotteryEdit, &QueTickets, &tmpQuery, &tmpDrawings, &tmpStatistic,
-                       &checkQuery, &filterrepQuery, &nsADOQuery, &QueFilters2, &tmpValidation, &perdictionQuery})
+    for (Dataset* d :
+         {&QueFilters, &QueLottery, &QueLotteryEdit, &QueTickets, &tmpQuery, &tmpDrawings, &tmpStatistic,
+          &checkQuery, &filterrepQuery, &nsADOQuery, &QueFilters2, &tmpValidation, &perdictionQuery})
         d->Close();
     for (const QString& name : {daConnect, daConnectFilters}) {
         if (!QSqlDatabase::contains(name)) continue;
@@ -121,14 +126,16 @@ void TDataMod::DataModuleCreate() {
     const std::string path = MainDatabasePath();
     // The main database holds the same table Filters as every filters database.
     if (!fs::exists(path))
-        CreateDatabase(path, {QStringLiteral(":/sql/main_schema.sql"), QStringLiteral(":/sql/filters_schema.sql"),
-                              QStringLiteral(":/sql/main_seed.sql"), QStringLiteral(":/sql/filters_seed.sql")});
+        CreateDatabase(path,
+                       {QStringLiteral(":/sql/main_schema.sql"), QStringLiteral(":/sql/filters_schema.sql"),
+                        QStringLiteral(":/sql/main_seed.sql"), QStringLiteral(":/sql/filters_seed.sql")});
     OpenConnection(daConnect, path);
 }
 
 void TDataMod::EnsureFiltersDatabase(const std::string& path) {
     if (!fs::exists(path))
-        CreateDatabase(path, {QStringLiteral(":/sql/filters_schema.sql"), QStringLiteral(":/sql/filters_seed.sql")});
+        CreateDatabase(
+            path, {QStringLiteral(":/sql/filters_schema.sql"), QStringLiteral(":/sql/filters_seed.sql")});
 }
 
 void TDataMod::ConnectFilters(const std::string& path) { OpenConnection(daConnectFilters, path); }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "dataset.h"
+#include "platform/dataset.h"
 
 // Owns both database connections and every dataset. The main database stays connected
 // from DataModuleCreate to the end; the filters connection is pointed at one filters

@@ -1,4 +1,4 @@
-#include "U_gotopage.h"
+#include "app/U_gotopage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "components.h"
-#include "program_folder.h"
+#include "platform/components.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 using platform::Named;
 
@@ -22,7 +23,8 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     row->addWidget(Named(new QLabel(QStringLiteral("Specify Page:"), this), "Label1"));
     ComboPage = Named(new QComboBox(this), "ComboPage");
     ComboPage->setMaxVisibleItems(15);
-    ComboPage->setStyleSheet(QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
+    ComboPage->setStyleSheet(
+        QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
     row->addWidget(ComboPage, 1);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;

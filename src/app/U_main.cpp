@@ -1,4 +1,4 @@
-#include "U_main.h"
+#include "app/U_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,10 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -25,14 +25,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "U_datamod.h"
-#include "U_globals.h"
-#include "assistant_globals.h"
-#include "application.h"
-#include "components.h"
-#include "conditions.h"
-#include "dialogs.h"
-#include "program_folder.h"
+#include "app/U_datamod.h"
+#include "app/U_globals.h"
+#include "assistant/assistant_globals.h"
+#include "core/conditions/conditions.h"
+#include "platform/application.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 using platform::Named;
 using platform::SetHint;
@@ -173,7 +174,8 @@ QWidget* TfrmMaim::BuildPositionPage() {
             auto* button = new TRzButton(QString::number(digit), tag, row);
             button->setObjectName(QStringLiteral("RzButton%1").arg(tag));
             button->setFixedSize(23, 21);
-            connect(button, &QPushButton::clicked, this, [this, position, button] { DigitClick(position, button); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, position, button] { DigitClick(position, button); });
             DigitButtons[tag - 1] = button;
             digits->addWidget(button);
         }
@@ -185,7 +187,8 @@ QWidget* TfrmMaim::BuildPositionPage() {
         ClearButtons[i] = Named(new QPushButton(QStringLiteral("Clear"), row), kClearNames[i]);
         AllButtons[i] = Named(new QPushButton(QStringLiteral("All"), row), kAllNames[i]);
         connect(ClearButtons[i], &QPushButton::clicked, this, [this, position] { ClearPosition(position); });
-        connect(AllButtons[i], &QPushButton::clicked, this, [this, position] { SelectAllOfPosition(position); });
+        connect(AllButtons[i], &QPushButton::clicked, this,
+                [this, position] { SelectAllOfPosition(position); });
         commands->addWidget(PresetCombos[i], 1);
         commands->addWidget(InputButtons[i]);
         commands->addWidget(ClearButtons[i]);
@@ -197,9 +200,9 @@ QWidget* TfrmMaim::BuildPositionPage() {
     MemInfo = Named(new QPlainTextEdit(page), "MemInfo");
     MemInfo->setReadOnly(true);
     MemInfo->setFixedHeight(86);
-    MemInfo->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                               .arg(platform::BgrToQColor(kGridBackground).name(),
-                                    platform::BgrToQColor(kPickedColor).name()));
+    MemInfo->setStyleSheet(
+        QStringLiteral("background: %1; color: %2;")
+            .arg(platform::BgrToQColor(kGridBackground).name(), platform::BgrToQColor(kPickedColor).name()));
     SetHint(MemInfo, QStringLiteral("Selected Numbers Information"));
     layout->addWidget(MemInfo);
     return page;
@@ -222,7 +225,8 @@ QWidget* TfrmMaim::BuildWheelPage() {
     layout->addLayout(row);
     layout->addWidget(Named(new QLabel(QStringLiteral("Random Count:"), page), "Label8"));
     randomRzComboBox = Named(new QComboBox(page), "randomRzComboBox");
-    for (const char* count : {"1", "5", "10", "20", "50", "100", "200"}) randomRzComboBox->addItem(QString::fromLatin1(count));
+    for (const char* count : {"1", "5", "10", "20", "50", "100", "200"})
+        randomRzComboBox->addItem(QString::fromLatin1(count));
     randomRzComboBox->setCurrentIndex(1);
     layout->addWidget(randomRzComboBox);
     randomRzListBox = Named(new QListWidget(page), "randomRzListBox");
@@ -278,7 +282,8 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     makeGrid(TabSheet5, DBGridEhAdv1, "TabSheet5", "DBGridEhAdv1", QStringLiteral("Advanced Filters"));
     makeGrid(TabSheet6, DBGridEhAdv2, "TabSheet6", "DBGridEhAdv2", QStringLiteral("Advanced 2"));
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
-        grid->setStyleSheet(QStringLiteral("background: %1;").arg(platform::BgrToQColor(kGridBackground).name()));
+        grid->setStyleSheet(
+            QStringLiteral("background: %1;").arg(platform::BgrToQColor(kGridBackground).name()));
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] { RzPageControl2Change(); });
     layout->addWidget(RzPageControl2, 1);
     return RzPanel2;
@@ -305,10 +310,10 @@ QWidget* TfrmMaim::BuildTicketPanel() {
     DBGridEhTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGridEhTickets->verticalHeader()->setVisible(false);
-    DBGridEhTickets->setStyleSheet(QStringLiteral("QTableView { background: %1; color: %2; font-weight: bold; }"
-                                                  "QHeaderView::section { color: navy; }")
-                                       .arg(platform::BgrToQColor(kGridBackground).name(),
-                                            platform::BgrToQColor(kPickedColor).name()));
+    DBGridEhTickets->setStyleSheet(
+        QStringLiteral("QTableView { background: %1; color: %2; font-weight: bold; }"
+                       "QHeaderView::section { color: navy; }")
+            .arg(platform::BgrToQColor(kGridBackground).name(), platform::BgrToQColor(kPickedColor).name()));
     SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
     sheetLayout->addWidget(DBGridEhTickets, 0, 0);
     Panel14 = Named(new QWidget(sheet), "Panel14");
@@ -383,7 +388,9 @@ void TfrmMaim::BuildStatusBar() {
     bar->addPermanentWidget(RzGlyphStatus1);
     bar->addPermanentWidget(RzClockStatus1);
     auto* clock = new QTimer(this);
-    auto tick = [this] { RzClockStatus1->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); };
+    auto tick = [this] {
+        RzClockStatus1->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    };
     connect(clock, &QTimer::timeout, this, tick);
     tick();
     clock->start(1000);
@@ -415,7 +422,8 @@ void TfrmMaim::showEvent(QShowEvent* e) {
 void TfrmMaim::FormShow() {
     // The data module is created after this window, so the grids are bound here.
     DBGridEhTickets->setModel(DataMod->QueTickets.Model());
-    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) grid->setModel(DataMod->QueFilters.Model());
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
+        grid->setModel(DataMod->QueFilters.Model());
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotterySettings();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ini_file.h"
+#include "core/common/ini_file.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,8 +34,8 @@ public:
     ~TfrmMaim() override;
 
     // Link texts of the current lottery (loaded from its Current_Set.ini).
-    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter, Blog,
-        Websitemylotto, Websiteshare;
+    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter,
+        Blog, Websitemylotto, Websiteshare;
     int Run = 0;
     std::vector<TFilters_Structure> CheckedFilters;
 
@@ -182,7 +182,9 @@ private:
     // Runs a command that rewrites the ticket file, then shows page 1 of the result.
     void RunTicketRewrite(const std::function<void()>& rewrite);
     void ShowTitle();
-    TRzButton* DigitButton(int position, int digit) const { return DigitButtons[(position - 1) * 10 + digit]; }
+    TRzButton* DigitButton(int position, int digit) const {
+        return DigitButtons[(position - 1) * 10 + digit];
+    }
 
     bool shown_ = false;
 };

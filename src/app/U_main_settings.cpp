@@ -6,16 +6,17 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "U_datamod.h"
-#include "U_globals.h"
-#include "U_main.h"
-#include "components.h"
-#include "dialogs.h"
-#include "drawing_file.h"
-#include "file_util.h"
-#include "generation_globals.h"
-#include "program_folder.h"
-#include "text_routines.h"
+#include "app/U_datamod.h"
+#include "app/U_globals.h"
+#include "app/U_main.h"
+#include "core/common/file_util.h"
+#include "core/common/text_routines.h"
+#include "core/drawings/drawing_file.h"
+#include "generation/generation_globals.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 namespace fs = std::filesystem;
 using platform::ToQString;
@@ -26,17 +27,18 @@ const char* const kDefaultLotteryName = "Delaware Midday Pick-4";
 const char* const kDefaultLotteryFile = "Delaware_Midday_Pick-4.dat";
 const char* const kLotteryParam = "LotteryParam";
 const char* const kTitle = "Vexa Generator";
-const char* const kLinkKeys[] = {"ProgramName", "Websiteurl",    "Websitehelpurl", "WatchVideoTutorialurl",
-                                 "Mailtourl",   "Facebook",      "Twritter",       "Blog",
+const char* const kLinkKeys[] = {"ProgramName",    "Websiteurl",  "Websitehelpurl", "WatchVideoTutorialurl",
+                                 "Mailtourl",      "Facebook",    "Twritter",       "Blog",
                                  "Websitemylotto", "Websiteshare"};
 
 // A name read from the settings must stay a plain name: it becomes a folder or file path.
 std::string PlainNameOrDefault(const std::string& name, const char* fallback, const char* what) {
     if (IsPlainFileName(name)) return name;
-    platform::MessageBox(nullptr,
-                         QStringLiteral("The %1 \"%2\" cannot be used as a file name; \"%3\" is used instead.")
-                             .arg(QString::fromLatin1(what), ToQString(name), QString::fromLatin1(fallback)),
-                         QStringLiteral("Information"));
+    platform::MessageBox(
+        nullptr,
+        QStringLiteral("The %1 \"%2\" cannot be used as a file name; \"%3\" is used instead.")
+            .arg(QString::fromLatin1(what), ToQString(name), QString::fromLatin1(fallback)),
+        QStringLiteral("Information"));
     return fallback;
 }
 }  // namespace
@@ -45,14 +47,16 @@ void TfrmMaim::LoadLotterySettings() {
     g_sAppDir = platform::ProgramFolder();
     g_sTicketsFile = g_sAppDir + "Data/Tickets.Txt";
     RzRegIniFile.SetPath(g_sAppDir + "Lottery_Set.ini");
-    g_sLotteryName = PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryName", kDefaultLotteryName),
-                                        kDefaultLotteryName, "lottery name");
+    g_sLotteryName =
+        PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryName", kDefaultLotteryName),
+                           kDefaultLotteryName, "lottery name");
     g_sLotteryDir = g_sAppDir + g_sLotteryName + "/";
     g_iFrom = RzRegIniFile.ReadInteger(kPlayLottery, "From", 9);
     g_iMatch = RzRegIniFile.ReadInteger(kPlayLottery, "Match", 4);
     g_iBouns = RzRegIniFile.ReadInteger(kPlayLottery, "Bouns", 1);
-    const std::string lotteryFile = PlainNameOrDefault(
-        RzRegIniFile.ReadString(kPlayLottery, "LotteryFile", kDefaultLotteryFile), kDefaultLotteryFile, "drawing file");
+    const std::string lotteryFile =
+        PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryFile", kDefaultLotteryFile),
+                           kDefaultLotteryFile, "drawing file");
     g_sDrawingsFile = g_sAppDir + "Drawings/" + lotteryFile;
 
     ApplyFourthPositionLayout();
@@ -84,15 +88,19 @@ void TfrmMaim::LoadCurrentSettings() {
     if (fs::exists(path, ec)) {
         RzRegIniFile.SetPath(path);
         const int drawingIndex = RzRegIniFile.ReadInteger(kLotteryParam, "DraingsIndex", -1);
-        if (drawingIndex > 0) ComboDrawndata->setCurrentIndex(drawingIndex < ComboDrawndata->count() ? drawingIndex : -1);
+        if (drawingIndex > 0)
+            ComboDrawndata->setCurrentIndex(drawingIndex < ComboDrawndata->count() ? drawingIndex : -1);
         std::string picks[4];
         for (int i = 0; i < 4; ++i)
             picks[i] = RzRegIniFile.ReadString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), "");
-        std::string* links[] = {&ProgramName, &Websiteurl, &Websitehelpurl, &WatchVideoTutorialurl, &Mailtourl,
-                                &Facebook,    &Twritter,   &Blog,           &Websitemylotto,        &Websiteshare};
-        for (std::size_t i = 0; i < std::size(kLinkKeys); ++i) *links[i] = RzRegIniFile.ReadString(kLotteryParam, kLinkKeys[i], "");
+        std::string* links[] = {&ProgramName,    &Websiteurl,  &Websitehelpurl, &WatchVideoTutorialurl,
+                                &Mailtourl,      &Facebook,    &Twritter,       &Blog,
+                                &Websitemylotto, &Websiteshare};
+        for (std::size_t i = 0; i < std::size(kLinkKeys); ++i)
+            *links[i] = RzRegIniFile.ReadString(kLotteryParam, kLinkKeys[i], "");
         ApplySelectedNumbers(picks[0], picks[1], picks[2], picks[3]);
-        ComboRight->setCurrentText(ToQString(RzRegIniFile.ReadString(kLotteryParam, "RightCountValue", "AND")));
+        ComboRight->setCurrentText(
+            ToQString(RzRegIniFile.ReadString(kLotteryParam, "RightCountValue", "AND")));
         i_TotalPage = RzRegIniFile.ReadInteger(kLotteryParam, "i_TotalPage", 0);
         g_iCurrentPage = RzRegIniFile.ReadInteger(kLotteryParam, "g_iCurrentPage", 0);
         iz_Count = RzRegIniFile.ReadInteger(kLotteryParam, "iz_Count", 0);
@@ -124,9 +132,11 @@ void TfrmMaim::SaveCurrentSettings() {
     for (int position = 1; position <= 4; ++position)
         for (const auto& entry : SelectedNumbers(position)) picks[position - 1] += entry + " ";
     RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
-    for (int i = 0; i < 4; ++i) RzRegIniFile.WriteString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), picks[i]);
+    for (int i = 0; i < 4; ++i)
+        RzRegIniFile.WriteString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), picks[i]);
     RzRegIniFile.WriteInteger(kLotteryParam, "DraingsIndex", ComboDrawndata->currentIndex());
-    RzRegIniFile.WriteString(kLotteryParam, "RightCountValue", platform::ToStdString(ComboRight->currentText()));
+    RzRegIniFile.WriteString(kLotteryParam, "RightCountValue",
+                             platform::ToStdString(ComboRight->currentText()));
     RzRegIniFile.WriteInteger(kLotteryParam, "i_TotalPage", i_TotalPage);
     RzRegIniFile.WriteInteger(kLotteryParam, "g_iCurrentPage", g_iCurrentPage);
     RzRegIniFile.WriteInteger(kLotteryParam, "iz_Count", iz_Count);

@@ -1,4 +1,4 @@
-#include "U_numbersfrequency.h"
+#include "app/U_numbersfrequency.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -6,8 +6,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "components.h"
-#include "program_folder.h"
+#include "platform/components.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 using platform::Named;
 
@@ -22,7 +23,8 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
     Memo = Named(new QPlainTextEdit, "Memo");
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setStyleSheet(QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
+    Memo->setStyleSheet(
+        QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
     pages->addTab(Memo, QStringLiteral("Numbers Hits"));
     layout->addWidget(pages, 1);
     auto* bottom = new QHBoxLayout;

@@ -1,4 +1,4 @@
-#include "U_progressform.h"
+#include "app/U_progressform.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "components.h"
+#include "platform/components.h"
 
 using platform::Named;
 

@@ -1,8 +1,8 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "U_datamod.h"
-#include "U_main.h"
-#include "application.h"
+#include "app/U_datamod.h"
+#include "app/U_main.h"
+#include "platform/application.h"
 
 TfrmMaim* CreateProgramWindows() {
     auto* mainWindow = new TfrmMaim;

@@ -1,3 +1,3 @@
-#include "assistant_globals.h"
+#include "assistant/assistant_globals.h"
 
 std::string g_sDefaultConditionValue;

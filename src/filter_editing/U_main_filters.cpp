@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "U_datamod.h"
-#include "U_main.h"
+#include "app/U_datamod.h"
+#include "app/U_main.h"
 
 namespace {
 

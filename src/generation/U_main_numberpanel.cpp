@@ -5,12 +5,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "U_main.h"
-#include "components.h"
-#include "generation_globals.h"
-#include "generators.h"
-#include "program_folder.h"
-#include "text_routines.h"
+#include "app/U_main.h"
+#include "core/common/text_routines.h"
+#include "core/generation/generators.h"
+#include "generation/generation_globals.h"
+#include "platform/components.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 namespace {
 bool IsPicked(const TRzButton* button) { return button->FontColor() == kPickedColor; }
@@ -58,7 +59,8 @@ void TfrmMaim::sumclearRzBitBtnClick() {
     for (TRzCheckBox* box : SumCheckBoxes) box->setChecked(false);
 }
 
-void TfrmMaim::ApplySelectedNumbers(std::string text1, std::string text2, std::string text3, std::string text4) {
+void TfrmMaim::ApplySelectedNumbers(std::string text1, std::string text2, std::string text3,
+                                    std::string text4) {
     const std::string* texts[] = {&text1, &text2, &text3, &text4};
     std::vector<int> parsed[4];
     // One guard for all four: a bad text empties its position and every later one.
@@ -84,7 +86,8 @@ void TfrmMaim::ShowSelectedNumbersInfo() {
     QStringList lines;
     for (int position = 1; position <= positions; ++position) {
         QString line = QStringLiteral("Position %1: ").arg(position);
-        for (const auto& entry : SelectedNumbers(position)) line += QLatin1Char(' ') + platform::ToQString(entry);
+        for (const auto& entry : SelectedNumbers(position))
+            line += QLatin1Char(' ') + platform::ToQString(entry);
         lines << line;
     }
     const long long count = CountPositionProduct(positions, g_vSelectedNumbers1, g_vSelectedNumbers2,

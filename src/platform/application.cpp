@@ -1,8 +1,8 @@
-#include "application.h"
+#include "platform/application.h"
 
 #include <exception>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 namespace platform {
 

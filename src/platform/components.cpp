@@ -1,8 +1,10 @@
-#include "components.h"
+#include "platform/components.h"
 
-#include "program_folder.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
-TRzButton::TRzButton(const QString& caption, int tag, QWidget* parent) : QPushButton(caption, parent), tag_(tag) {
+TRzButton::TRzButton(const QString& caption, int tag, QWidget* parent)
+    : QPushButton(caption, parent), tag_(tag) {
     setCursor(Qt::PointingHandCursor);
     QFont f = font();
     f.setBold(true);
@@ -14,7 +16,8 @@ void TRzButton::SetFontColor(int bgr) {
     setStyleSheet(QStringLiteral("color: %1;").arg(platform::BgrToQColor(bgr).name()));
 }
 
-TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent) : QCheckBox(caption, parent), tag_(tag) {}
+TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent)
+    : QCheckBox(caption, parent), tag_(tag) {}
 
 namespace platform {
 void SetHint(QWidget* widget, const QString& hint) {

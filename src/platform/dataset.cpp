@@ -1,20 +1,20 @@
-#include "dataset.h"
+#include "platform/dataset.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "exception.h"
+#include "core/common/exception.h"
 
 namespace {
-[[noreturn]] void ThrowSqlError(const QSqlError& error) {
-    throw Exception(error.text().toStdString());
-}
+[[noreturn]] void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
 }  // namespace
 
 Dataset::Dataset(QString connectionName, QString sql)
-    : connectionName_(std::move(connectionName)), sql_(std::move(sql)), model_(std::make_unique<QSqlQueryModel>()) {}
+    : connectionName_(std::move(connectionName)),
+      sql_(std::move(sql)),
+      model_(std::make_unique<QSqlQueryModel>()) {}
 
 void Dataset::Open() {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,47 +10,62 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(Icon icon) {
     switch (icon) {
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::Warning: return QMessageBox::Warning;
-        case Icon::Question: return QMessageBox::Question;
-        case Icon::Error: return QMessageBox::Critical;
-        case Icon::None: break;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Error:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
     switch (buttons) {
-        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case Buttons::Ok: break;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
 
 Answer FromQtButton(int button) {
     switch (button) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return Answer::Ok;
     }
 }
 
 class InteractiveHandler : public DialogHandler {
 public:
     Answer Message(QWidget* owner, const MessageRequest& request) override {
-        QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons), owner);
+        QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons),
+                        owner);
         // Questions default to the safe answer.
         if (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel)
             box.setDefaultButton(QMessageBox::No);
         return FromQtButton(box.exec());
     }
     std::optional<QString> FileName(QWidget* owner, const FileDialogRequest& request) override {
-        const QString name = request.kind == FileDialogKind::Open
-                                 ? QFileDialog::getOpenFileName(owner, request.caption, request.directory, request.filter)
-                                 : QFileDialog::getSaveFileName(owner, request.caption, request.directory, request.filter);
+        const QString name =
+            request.kind == FileDialogKind::Open
+                ? QFileDialog::getOpenFileName(owner, request.caption, request.directory, request.filter)
+                : QFileDialog::getSaveFileName(owner, request.caption, request.directory, request.filter);
         if (name.isEmpty()) return std::nullopt;
         return name;
     }

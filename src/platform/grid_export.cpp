@@ -1,4 +1,4 @@
-#include "grid_export.h"
+#include "platform/grid_export.h"
 
 #include <QAbstractItemModel>
 #include <QFileInfo>
@@ -7,9 +7,10 @@
 #include <QTableView>
 #include <set>
 
-#include "dialogs.h"
-#include "program_folder.h"
-#include "table_export.h"
+#include "core/common/table_export.h"
+#include "platform/dialogs.h"
+#include "platform/program_folder.h"
+#include "platform/qt_text.h"
 
 namespace {
 

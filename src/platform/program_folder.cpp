@@ -1,4 +1,4 @@
-#include "program_folder.h"
+#include "platform/program_folder.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +18,5 @@ void SetProgramFolderForTests(const std::string& folder) {
     g_overrideFolder = folder;
     if (!g_overrideFolder.empty() && g_overrideFolder.back() != '/') g_overrideFolder += '/';
 }
-
-QColor BgrToQColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace platform

@@ -1,11 +1,11 @@
-#include "condition_groups.h"
+#include "core/conditions/condition_groups.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "condition_primitives.h"
+#include "core/conditions/condition_primitives.h"
 
 namespace {
 

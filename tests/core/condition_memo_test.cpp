@@ -1,12 +1,12 @@
-#include "condition_memo.h"
+#include "core/conditions/condition_memo.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "condition_primitives.h"
-#include "exception.h"
+#include "core/common/exception.h"
+#include "core/conditions/condition_primitives.h"
 
 namespace {
 

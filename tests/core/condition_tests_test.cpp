@@ -1,4 +1,4 @@
-#include "condition_tests.h"
+#include "core/conditions/condition_tests.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "condition_primitives.h"
+#include "core/conditions/condition_primitives.h"
 
 namespace {
 

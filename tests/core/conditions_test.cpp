@@ -1,4 +1,4 @@
-#include "conditions.h"
+#include "core/conditions/conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "condition_memo.h"
-#include "text_routines.h"
+#include "core/common/text_routines.h"
+#include "core/conditions/condition_memo.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "test_folder.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "drawing_file.h"
-#include "exception.h"
-#include "file_util.h"
-#include "ini_file.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/common/ini_file.h"
+#include "core/drawings/drawing_file.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,12 +15,9 @@ namespace {
 
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = FreshTestFolder("core_test");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-    fs::path dir_;
+    TestFolder testFolder_{"core_test"};
+    fs::path dir_ = testFolder_.path();
 };
 
 using IniFileTest = TempFolder;

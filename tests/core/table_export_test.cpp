@@ -1,5 +1,4 @@
-#include "test_folder.h"
-#include "table_export.h"
+#include "core/common/table_export.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "exception.h"
-#include "file_util.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,12 +22,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 class TableExportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = FreshTestFolder("table_export");
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    TestFolder testFolder_{"table_export"};
+    fs::path folder_ = testFolder_.path();
 };
 
 const ExportTable kMixedTable{{"ID", "Tickets", "Tag"},

@@ -1,7 +1,9 @@
+#include "core/common/text_routines.h"
+
 #include <gtest/gtest.h>
 
-#include "exception.h"
-#include "text_routines.h"
+#include "case_names.h"
+#include "core/common/exception.h"
 
 namespace {
 
@@ -18,20 +20,21 @@ TEST_P(ParseNumberListOk, GivesValuesInTextOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberListOk,
                          ::testing::Values(ParseCase{"", {}}, ParseCase{"null", {}}, ParseCase{"7", {7}},
-                                           ParseCase{"007", {7}}, ParseCase{"0-9", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                           ParseCase{"007", {7}},
+                                           ParseCase{"0-9", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            ParseCase{"5-3", {}}, ParseCase{"3-3", {3}},
                                            ParseCase{"1 3-5 3", {1, 3, 4, 5, 3}},
-                                           ParseCase{"1-2 5 7", {1, 2, 5, 7}}));
+                                           ParseCase{"1-2 5 7", {1, 2, 5, 7}}),
+                         [](const auto& param) { return CaseName(param.index, param.param.text); });
 
 class ParseNumberListFails : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ParseNumberListFails, ThrowsConversionError) {
-    EXPECT_THROW(ParseNumberList(GetParam()), Exception);
-}
+TEST_P(ParseNumberListFails, ThrowsConversionError) { EXPECT_THROW(ParseNumberList(GetParam()), Exception); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberListFails,
-                         ::testing::Values("NULL", "1 2 ", " 1 2", "1  2", "1-2-3", "-3", "3-", "a", "1,2", "1\t2",
-                                           "99999999999", "0-100000"));
+                         ::testing::Values("NULL", "1 2 ", " 1 2", "1  2", "1-2-3", "-3", "3-", "a", "1,2",
+                                           "1\t2", "99999999999", "0-100000"),
+                         [](const auto& param) { return CaseName(param.index, param.param); });
 
 TEST(ParseNumberList, ErrorNamesTheBadPiece) {
     try {

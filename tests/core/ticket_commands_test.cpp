@@ -1,14 +1,14 @@
-#include "ticket_commands.h"
+#include "core/tickets/ticket_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/common/pair_sort.h"
+#include "core/tickets/ticket_file.h"
 #include "tickets_test_support.h"
-#include "exception.h"
-#include "file_util.h"
-#include "pair_sort.h"
-#include "ticket_file.h"
 
 namespace {
 
@@ -285,8 +285,7 @@ TEST_F(TicketCommandsDrawingsTest, TicketCommandsChangeNothingWithoutAGoodDrawin
 }
 
 TEST_F(TicketCommandsTest, RealDrawingHistoryBecomesOneTicketPerDrawing) {
-    const fs::path history = fs::path(TICKETS_SHARED_DATA_DIR) / "NY_Win4_Midday.txt";
-    if (!fs::exists(history)) GTEST_SKIP() << "no shared drawing history";
+    const fs::path history = TestDataFile("NY_Win4_Midday.txt");
     const auto lines = LoadLines(history);
     ASSERT_TRUE(WriteDrawingsAsTickets(history, tickets_, 9999));
     EXPECT_EQ(CountTicketLines(tickets_), static_cast<int>(lines.size()));

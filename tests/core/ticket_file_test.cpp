@@ -1,11 +1,11 @@
-#include "ticket_file.h"
+#include "core/tickets/ticket_file.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "core/common/exception.h"
 #include "tickets_test_support.h"
-#include "exception.h"
 
 namespace {
 

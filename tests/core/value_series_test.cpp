@@ -1,4 +1,4 @@
-#include "value_series.h"
+#include "core/conditions/value_series.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "condition_tests.h"
-#include "drawing_file.h"
-#include "exception.h"
-#include "text_routines.h"
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/conditions/condition_tests.h"
+#include "core/drawings/drawing_file.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ ValueTexts Texts(const Numbers& values) {
 
 // Drawing texts of a real history: the numbers after the date key, line ends left on.
 DrawingTexts LoadHistory(const std::string& fileName) {
-    std::ifstream in(std::filesystem::path(TICKETS_SHARED_DATA_DIR) / fileName);
+    std::ifstream in(TestDataFile(fileName));
     DrawingTexts drawings;
     for (std::string line; std::getline(in, line);) drawings.push_back(DrawingNumbersText(line));
     return drawings;
@@ -334,6 +335,9 @@ TEST_P(SeriesHistoryTest, EverySeriesAgreesWithItsTest) {
 // One history per game kind: the Pick 3 and the Pick 4 midday drawings.
 INSTANTIATE_TEST_SUITE_P(NewYork, SeriesHistoryTest,
                          ::testing::Values(std::make_pair("NY_Numbers_Midday.txt", 3),
-                                           std::make_pair("NY_Win4_Midday.txt", 4)));
+                                           std::make_pair("NY_Win4_Midday.txt", 4)),
+                         [](const auto& param) {
+                             return param.param.second == 3 ? "Pick3Midday" : "Pick4Midday";
+                         });
 
 }  // namespace

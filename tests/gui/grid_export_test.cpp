@@ -1,5 +1,4 @@
-#include "test_folder.h"
-#include "grid_export.h"
+#include "platform/grid_export.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +8,9 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "file_util.h"
+#include "core/common/file_util.h"
 #include "program_fixture.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +29,6 @@ public:
 class GridExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = FreshTestFolder("grid_export");
         model_.setHorizontalHeaderLabels(
             {QStringLiteral("ID"), QStringLiteral("Tickets"), QStringLiteral("Tag")});
         AddRow({QStringLiteral("1"), QStringLiteral("1k2k3k"), QString()});
@@ -38,10 +37,7 @@ protected:
         grid_.setModel(&model_);
         platform::SetDialogHandler(&dialogs_);
     }
-    void TearDown() override {
-        platform::SetDialogHandler(nullptr);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { platform::SetDialogHandler(nullptr); }
 
     void AddRow(const QStringList& cells) {
         QList<QStandardItem*> items;
@@ -63,7 +59,8 @@ protected:
     static constexpr const char* kAllRowsText =
         "ID\tTickets\tTag\r\n1\t1k2k3k\t\r\n2\t4k5k6k\tx\r\n3\t7k8k9k\t\r\n";
 
-    fs::path folder_;
+    TestFolder testFolder_{"grid_export"};
+    fs::path folder_ = testFolder_.path();
     QStandardItemModel model_;
     QTableView grid_;
     ExportDialogs dialogs_;

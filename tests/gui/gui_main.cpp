@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "application.h"
+#include "platform/application.h"
 
 // One application object for the whole test program, on the offscreen platform.
 int main(int argc, char** argv) {

@@ -1,4 +1,3 @@
-#include "test_folder.h"
 #include "program_fixture.h"
 
 #include <QDialog>
@@ -6,11 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "U_globals.h"
-#include "U_main.h"
-#include "generation_globals.h"
-#include "program_folder.h"
-#include "startup.h"
+#include "app/U_globals.h"
+#include "app/U_main.h"
+#include "app/startup.h"
+#include "generation/generation_globals.h"
+#include "platform/program_folder.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +48,6 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 void ProgramTest::SetUp() {
-    folder_ = FreshTestFolder("tickets_gui");
     CopyTree(TICKETS_DIST_DIR, folder_);
     CopyTree(TICKETS_GENERATED_DIR, folder_);
     platform::SetProgramFolderForTests(folder_.string());
@@ -62,7 +61,6 @@ void ProgramTest::TearDown() {
     if (frmMaim) Stop();
     platform::SetDialogHandler(nullptr);
     platform::SetProgramFolderForTests("");
-    fs::remove_all(folder_);
 }
 
 TfrmMaim* ProgramTest::Start() {

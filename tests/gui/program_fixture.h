@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
+#include "test_folder.h"
 
 class TfrmMaim;
 
@@ -53,5 +54,6 @@ protected:
     void SaveScreenshot(const char* name) const;
 
     RecordingDialogs dialogs_;
-    std::filesystem::path folder_;
+    TestFolder testFolder_{"tickets_gui"};
+    std::filesystem::path folder_ = testFolder_.path();
 };

@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -10,13 +10,13 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "U_datamod.h"
-#include "U_globals.h"
-#include "U_main.h"
-#include "components.h"
-#include "exception.h"
-#include "generation_globals.h"
-#include "ini_file.h"
+#include "app/U_datamod.h"
+#include "app/U_globals.h"
+#include "app/U_main.h"
+#include "core/common/exception.h"
+#include "core/common/ini_file.h"
+#include "generation/generation_globals.h"
+#include "platform/components.h"
 #include "program_fixture.h"
 
 namespace fs = std::filesystem;
@@ -77,7 +77,8 @@ TEST_F(ProgramTest, FirstStartOnEmptyProgramFolderUsesDefaults) {
 
     // The database was created with its seed rows, and the base page shows type 1 filters.
     QSqlQuery count(QSqlDatabase::database(TDataMod::daConnect));
-    ASSERT_TRUE(count.exec(QStringLiteral("select count(*) from lottery where Lottery_Name = 'Delaware Midday Pick-4'")));
+    ASSERT_TRUE(count.exec(
+        QStringLiteral("select count(*) from lottery where Lottery_Name = 'Delaware Midday Pick-4'")));
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.value(0).toInt(), 1);
     EXPECT_GT(DataMod->QueFilters.RecordCount(), 30);
@@ -139,7 +140,8 @@ TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {
 }
 
 TEST_F(ProgramTest, UnsafeLotteryNameFromSettingsIsRefused) {
-    WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=../outside\r\nLotteryFile=../../x.dat\r\nMatch=3\r\n");
+    WriteFile("Lottery_Set.ini",
+              "[PlayLottery]\r\nLotteryName=../outside\r\nLotteryFile=../../x.dat\r\nMatch=3\r\n");
     Start();
     EXPECT_EQ(g_sLotteryName, "Delaware Midday Pick-4");
     EXPECT_EQ(g_sDrawingsFile, AppDir() + "Drawings/Delaware_Midday_Pick-4.dat");
@@ -150,7 +152,8 @@ TEST_F(ProgramTest, UnsafeLotteryNameFromSettingsIsRefused) {
 
 TEST_F(ProgramTest, FilterRowsSurviveSaveAndLoadFieldByField) {
     TfrmMaim* w = Start();
-    ExecMain(QStringLiteral("update Filters set Checked = '1', Condition = '1-2 5 ', IncludePos = '1 2 3' where ID = '3'"));
+    ExecMain(QStringLiteral(
+        "update Filters set Checked = '1', Condition = '1-2 5 ', IncludePos = '1 2 3' where ID = '3'"));
     ExecMain(QStringLiteral("update Filters set Condition_Memo = '1[1 2 3 ][0-1]|$1AND' where ID = '22'"));
     const QStringList saved = FilterRows(TDataMod::daConnect);
 
@@ -202,8 +205,10 @@ TEST_F(ProgramTest, ExceptionEscapingHandlerIsShownAndLoopGoesOn) {
     QObject::connect(&probe, &QPushButton::clicked, [&clicks] {
         if (++clicks == 1) throw Exception("Read File Error!");
     });
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      {});
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, {});
     probe.resize(20, 20);
     QCoreApplication::sendEvent(&probe, &press);
     QCoreApplication::sendEvent(&probe, &release);
@@ -225,6 +230,7 @@ TEST_F(ProgramTest, MissingDrawingFileLeavesListEmptyAndStartGoesOn) {
 }
 
 struct ApplyCase {
+    const char* name;
     const char* texts[4];
     std::vector<std::string> expected[4];
 };
@@ -243,9 +249,12 @@ TEST_P(ApplySelectedNumbersTest, PicksFollowTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApplySelectedNumbersTest,
-    ::testing::Values(ApplyCase{{"0 1 2 ", "", "5", ""}, {{"0", "1", "2"}, {}, {"5"}, {}}},
-                      ApplyCase{{"3 3 12", "", "", ""}, {{"3", "3", "12"}, {}, {}, {}}},
-                      ApplyCase{{"1-3", "x", "4", "1"}, {{"1", "2", "3"}, {}, {}, {}}}));
+    ::testing::Values(
+        ApplyCase{
+            "TrailingBlankAndEmptyPositions", {"0 1 2 ", "", "5", ""}, {{"0", "1", "2"}, {}, {"5"}, {}}},
+        ApplyCase{"RepeatedAndTwoDigitPicks", {"3 3 12", "", "", ""}, {{"3", "3", "12"}, {}, {}, {}}},
+        ApplyCase{"BadTextStopsAtItsPosition", {"1-3", "x", "4", "1"}, {{"1", "2", "3"}, {}, {}, {}}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ProgramTest, DigitClicksKeepAscendingListAndMemo) {
     TfrmMaim* w = Start();
@@ -291,7 +300,8 @@ TEST_F(ProgramTest, SecondShowWithPick4GameLaysOutFourPositions) {
     EXPECT_EQ(w->sdtRzComboBox->count(), 5);
     EXPECT_EQ(w->sdtRzComboBox->itemText(4), QStringLiteral("Quadruple"));
     EXPECT_FALSE(w->SumCheckBoxes[36]->isHidden());
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->PositionLabels[i]->text(), QStringLiteral("Positon %1:").arg(i + 1));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->PositionLabels[i]->text(), QStringLiteral("Positon %1:").arg(i + 1));
     EXPECT_TRUE(w->MemInfo->toPlainText().contains(QStringLiteral("Position 4: ")));
 }
 

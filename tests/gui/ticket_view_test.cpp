@@ -9,14 +9,14 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "U_datamod.h"
-#include "U_globals.h"
-#include "U_gotopage.h"
-#include "U_main.h"
-#include "U_numbersfrequency.h"
-#include "exception.h"
+#include "app/U_datamod.h"
+#include "app/U_globals.h"
+#include "app/U_gotopage.h"
+#include "app/U_main.h"
+#include "app/U_numbersfrequency.h"
+#include "core/common/exception.h"
+#include "core/tickets/ticket_file.h"
 #include "program_fixture.h"
-#include "ticket_file.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,9 @@ protected:
         return w->DBGridEhTickets->model()->index(row, column).data().toString();
     }
     int Rows() const { return w->DBGridEhTickets->model()->rowCount(); }
-    QAction* PopupAction(const char* name) const { return w->PopupMenu3->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* PopupAction(const char* name) const {
+        return w->PopupMenu3->findChild<QAction*>(QString::fromLatin1(name));
+    }
 
     void SetUp() override {
         ProgramTest::SetUp();
@@ -250,7 +252,8 @@ TEST_F(TicketViewTest, RemoveDuplicatesReportsCount) {
 }
 
 TEST_F(TicketViewTest, DrawingsBecomeTickets) {
-    WriteFile("Drawings/Delaware_Midday_Pick-4.dat", "1/1/2020 1 0 7 3\r\n1/2/2020 2 2 5 1 12\r\n1/3/2020 9 9 9 9\r\n");
+    WriteFile("Drawings/Delaware_Midday_Pick-4.dat",
+              "1/1/2020 1 0 7 3\r\n1/2/2020 2 2 5 1 12\r\n1/3/2020 9 9 9 9\r\n");
     w->findChild<QAction*>(QStringLiteral("Last20Drawings1"))->trigger();
     EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("2 2 5 1 12"));

@@ -1,10 +1,10 @@
-#include "condition_primitives.h"
+#include "core/conditions/condition_primitives.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "text_routines.h"
+#include "core/common/text_routines.h"
 
 namespace {
 

@@ -15,7 +15,8 @@ public:
     void SetPath(std::filesystem::path path) { path_ = std::move(path); }
     const std::filesystem::path& Path() const { return path_; }
 
-    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& fallback) const;
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
     bool SectionExists(const std::string& section) const;

@@ -1,10 +1,10 @@
-#include "conditions.h"
+#include "core/conditions/conditions.h"
 
 #include <array>
 
-#include "condition_groups.h"
-#include "condition_primitives.h"
-#include "condition_tests.h"
+#include "core/conditions/condition_groups.h"
+#include "core/conditions/condition_primitives.h"
+#include "core/conditions/condition_tests.h"
 
 namespace {
 

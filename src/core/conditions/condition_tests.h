@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "condition_primitives.h"
+#include "core/conditions/condition_primitives.h"
 
 // ---- Bounds -----------------------------------------------------------------------------
 // The high/low split that follows the game's largest number: From / 2 + 1 (5 for From 8 or 9).

@@ -1,12 +1,12 @@
-#include "table_export.h"
+#include "core/common/table_export.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <unordered_map>
 
-#include "exception.h"
-#include "file_util.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
 
 namespace fs = std::filesystem;
 

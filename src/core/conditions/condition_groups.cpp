@@ -1,10 +1,10 @@
-#include "condition_groups.h"
+#include "core/conditions/condition_groups.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "condition_primitives.h"
-#include "condition_tests.h"
+#include "core/conditions/condition_primitives.h"
+#include "core/conditions/condition_tests.h"
 
 namespace {
 

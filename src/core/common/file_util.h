@@ -8,7 +8,8 @@
 // Whole-file reads and crash-safe replacement of files.
 
 // The file's bytes; throws Exception(errorMessage) when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& path, const std::string& errorMessage = "Read File Error!");
+std::string ReadWholeFile(const std::filesystem::path& path,
+                          const std::string& errorMessage = "Read File Error!");
 
 // Lines of a text file; a CR, an LF or CR LF ends a line. A final line end adds no empty line.
 std::vector<std::string> LoadLines(const std::filesystem::path& path);

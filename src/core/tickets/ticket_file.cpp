@@ -1,4 +1,4 @@
-#include "ticket_file.h"
+#include "core/tickets/ticket_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -12,8 +12,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "exception.h"
-#include "file_util.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "pair_sort.h"
+#include "core/common/pair_sort.h"
 
 #include <algorithm>
 

@@ -1,17 +1,18 @@
-#include "ini_file.h"
+#include "core/common/ini_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
-#include "file_util.h"
-#include "text_routines.h"
+#include "core/common/file_util.h"
+#include "core/common/text_routines.h"
 
 namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -106,7 +107,8 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     } else {
         // After the section's last non-blank line, so a blank separator stays last.
         std::size_t insertAt = SectionEnd(lines, static_cast<std::size_t>(header));
-        while (insertAt > static_cast<std::size_t>(header) + 1 && Trim(lines[insertAt - 1]).empty()) --insertAt;
+        while (insertAt > static_cast<std::size_t>(header) + 1 && Trim(lines[insertAt - 1]).empty())
+            --insertAt;
         lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
     }
     SaveLines(path_, lines);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pair_sort.h"
+#include "core/common/pair_sort.h"
 
 // The commands on the ticket file. Each that changes the file writes a new file beside it
 // and renames it over the old one only when complete: a failure throws Exception with the

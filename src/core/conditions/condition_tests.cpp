@@ -1,9 +1,9 @@
-#include "condition_tests.h"
+#include "core/conditions/condition_tests.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "text_routines.h"
+#include "core/common/text_routines.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "text_routines.h"
+#include "core/common/text_routines.h"
 
 #include <charconv>
 #include <limits>
 
-#include "exception.h"
+#include "core/common/exception.h"
 
 namespace {
 
@@ -69,8 +69,9 @@ std::vector<int> ParseNumberList(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const auto blank = text.find(' ', start);
-        AppendItem(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start),
-                   values);
+        AppendItem(
+            text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start),
+            values);
         if (blank == std::string_view::npos) break;
         start = blank + 1;
     }

@@ -1,7 +1,7 @@
-#include "drawing_file.h"
+#include "core/drawings/drawing_file.h"
 
-#include "file_util.h"
-#include "text_routines.h"
+#include "core/common/file_util.h"
+#include "core/common/text_routines.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +56,7 @@ std::string GetWeekDayName(const std::string& key, bool cutAtBlank) {
         month += 12;
     }
     const int w = ((3 * month + 3) / 5 + 2 * month + day + year + year / 4 + year / 400 - year / 100) % 7;
-    static const char* const kNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char* const kNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday"};
     return (w >= 0 && w < 7) ? kNames[w] : "";
 }

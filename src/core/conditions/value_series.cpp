@@ -1,8 +1,8 @@
-#include "value_series.h"
+#include "core/conditions/value_series.h"
 
-#include "condition_tests.h"
-#include "exception.h"
-#include "text_routines.h"
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/conditions/condition_tests.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "generators.h"
+#include "core/generation/generators.h"
 
 long long CountPositionProduct(int digitCount, const std::vector<std::string>& list1,
                                const std::vector<std::string>& list2, const std::vector<std::string>& list3,

@@ -1,4 +1,4 @@
-#include "file_util.h"
+#include "core/common/file_util.h"
 
 #include <atomic>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "exception.h"
+#include "core/common/exception.h"
 
 namespace fs = std::filesystem;
 
@@ -49,10 +49,11 @@ void SaveLines(const fs::path& path, const std::vector<std::string>& lines) {
 
 fs::path UniqueTempPath(const fs::path& folder, const std::string& stem) {
     static std::atomic<unsigned> counter{0};
-    thread_local std::mt19937 rng(static_cast<unsigned>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    thread_local std::mt19937 rng(
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (;;) {
-        const auto name = stem + "_" + std::to_string(rng() % 1000000) + "_" + std::to_string(counter++) + ".tmp";
+        const auto name =
+            stem + "_" + std::to_string(rng() % 1000000) + "_" + std::to_string(counter++) + ".tmp";
         fs::path candidate = folder / name;
         std::error_code ec;
         if (!fs::exists(candidate, ec)) return candidate;
@@ -82,18 +83,23 @@ void ReplaceFile(const fs::path& target, const std::function<void(std::ostream&)
     }
 }
 
-void ReplaceFileWithText(const fs::path& target, const std::string& content, const std::string& errorMessage) {
-    ReplaceFile(target, [&](std::ostream& out) { out.write(content.data(), static_cast<std::streamsize>(content.size())); },
-                errorMessage);
+void ReplaceFileWithText(const fs::path& target, const std::string& content,
+                         const std::string& errorMessage) {
+    ReplaceFile(
+        target,
+        [&](std::ostream& out) { out.write(content.data(), static_cast<std::streamsize>(content.size())); },
+        errorMessage);
 }
 
 void CopyFileReplacing(const fs::path& from, const fs::path& to, const std::string& errorMessage) {
     std::ifstream in(from, std::ios::binary);
     if (!in) throw Exception(errorMessage);
-    ReplaceFile(to, [&](std::ostream& out) {
-        char buffer[1 << 16];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-            out.write(buffer, in.gcount());
-        if (in.bad()) throw Exception(errorMessage);
-    }, errorMessage);
+    ReplaceFile(
+        to,
+        [&](std::ostream& out) {
+            char buffer[1 << 16];
+            while (in.read(buffer, sizeof buffer) || in.gcount() > 0) out.write(buffer, in.gcount());
+            if (in.bad()) throw Exception(errorMessage);
+        },
+        errorMessage);
 }

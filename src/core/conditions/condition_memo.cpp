@@ -1,10 +1,10 @@
-#include "condition_memo.h"
+#include "core/conditions/condition_memo.h"
 
 #include <string_view>
 
-#include "condition_primitives.h"
-#include "exception.h"
-#include "text_routines.h"
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "ticket_commands.h"
+#include "core/tickets/ticket_commands.h"
 
 #include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
 
-#include "drawing_file.h"
-#include "exception.h"
-#include "file_util.h"
-#include "text_routines.h"
-#include "ticket_file.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/common/text_routines.h"
+#include "core/drawings/drawing_file.h"
+#include "core/tickets/ticket_file.h"
 
 namespace fs = std::filesystem;
 
