@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/exception.h"
@@ -14,17 +16,35 @@ namespace {
 
 using Lists = std::vector<std::vector<int>>;
 
-// Reads a memo with the parser that the filtering run picks for the kind.
+using MemoReader = void (*)(const std::string&, TFilters_Structure&);
+
+// The compound kinds that the filtering run reads by their caption; every other one is read as
+// number groups.
+const std::map<std::string_view, MemoReader> kReaderByCaption{
+    {"Must Contain the Numbers",
+     [](const std::string& memo, TFilters_Structure& r) {
+         ParseMustContainMemo(memo, r.PartNumbers, r.PartPositions, r.MatchList);
+     }},
+    {"Locked Numbers",
+     [](const std::string& memo, TFilters_Structure& r) {
+         ParseLockedMemo(memo, r.PartKeys, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
+     }},
+    {"Delete History Drawings",
+     [](const std::string& memo, TFilters_Structure& r) {
+         ParseHistoryMemo(memo, r.PartNumbers, r.Positions);
+     }},
+};
+
+// Reads a memo as the filtering run does: part kinds by their tag, the others by their caption.
 TFilters_Structure ReadAsFilteringRun(int tag, const std::string& memo) {
     TFilters_Structure r;
-    if (tag >= 22 && tag <= 24)
+    if (PartKindCount(tag) > 0) {
         ParseGroupMemo(tag, memo, r.PartKeys, r.PartPositions, r.PartValues, r.MatchList);
-    else if (tag == 27)
-        ParseMustContainMemo(memo, r.PartNumbers, r.PartPositions, r.MatchList);
-    else if (tag == 28)
-        ParseLockedMemo(memo, r.PartKeys, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
-    else if (tag == 38)
-        ParseHistoryMemo(memo, r.PartNumbers, r.Positions);
+        return r;
+    }
+    const auto reader = kReaderByCaption.find(ConditionDisplayName(tag));
+    if (reader != kReaderByCaption.end())
+        reader->second(memo, r);
     else
         ParseNumberGroupMemo(memo, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
     return r;
