@@ -1,0 +1,50 @@
+#include "core/filter_editing/hot_cold.h"
+
+#include "core/common/pair_sort.h"
+#include "core/common/text_routines.h"
+
+namespace {
+
+std::string TwoDigitText(int number) { return (number >= 0 && number < 10 ? "0" : "") + IntToStr(number); }
+
+template <class It>
+std::string JoinTwoDigit(It first, It last) {
+    std::string text;
+    for (; first != last; ++first) {
+        if (!text.empty()) text += ' ';
+        text += TwoDigitText(*first);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<int> RankHotCold(const std::vector<std::vector<int>>& drawings, const std::vector<int>& positions,
+                             int from) {
+    if (from < 0) return {};
+    std::vector<CountPair> table(static_cast<std::size_t>(from) + 1);
+    for (int number = 0; number <= from; ++number) table[static_cast<std::size_t>(number)].value = number;
+    for (const auto& drawing : drawings) {
+        for (const int p : positions) {
+            if (p < 1 || p > static_cast<int>(drawing.size())) continue;
+            const int number = drawing[static_cast<std::size_t>(p - 1)];
+            if (number >= 0 && number <= from) ++table[static_cast<std::size_t>(number)].count;
+        }
+    }
+    SortPairsByCount(table);
+    std::vector<int> ranking;
+    ranking.reserve(table.size());
+    for (const auto& pair : table) ranking.push_back(pair.value);
+    return ranking;
+}
+
+HotColdNumbers ComputeHotColdNumbers(const std::vector<std::string>& drawings,
+                                     const std::vector<int>& positions, int from) {
+    std::vector<std::vector<int>> numbers;
+    numbers.reserve(drawings.size());
+    for (const auto& drawing : drawings) numbers.push_back(ParseNumberList(Trim(drawing)));
+    const auto ranking = RankHotCold(numbers, positions, from);
+    const auto n = static_cast<std::ptrdiff_t>(from > 0 ? from / 3 : 0);  // never more than the ranking holds
+    return {JoinTwoDigit(ranking.begin(), ranking.begin() + n),
+            JoinTwoDigit(ranking.rbegin(), ranking.rbegin() + n)};
+}
