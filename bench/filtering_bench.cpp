@@ -4,7 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <random>
 
 #include "core/common/file_util.h"
@@ -20,35 +20,33 @@ namespace {
 
 constexpr int kTickets = 1000000;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        folder_ = UniqueTempPath(fs::temp_directory_path(), "filtering_bench");
-        fs::create_directories(folder_);
-        tickets_ = folder_ / "Tickets.Txt";
-        std::mt19937 rng(20240611);
-        std::vector<int> numbers(6);
-        std::ofstream out(tickets_, std::ios::binary);
-        TicketWriter writer(out);
-        for (int i = 0; i < kTickets; ++i) {
-            for (int n = 0; n < 4; ++n) numbers[static_cast<std::size_t>(n)] = static_cast<int>(rng() % 10);
-            numbers[4] = static_cast<int>(rng() % 40);
-            numbers[5] = static_cast<int>(rng() % 40);
-            writer.Write(numbers, true);
-        }
-        writer.Finish();
+// Pick 4 digits, then two bonus numbers below 40.
+void WriteBenchTickets(std::ostream& out) {
+    std::mt19937 rng(20240611);
+    std::vector<int> numbers(6);
+    TicketWriter writer(out);
+    for (int i = 0; i < kTickets; ++i) {
+        for (std::size_t n = 0; n < numbers.size(); ++n)
+            numbers[n] = static_cast<int>(rng() % (n < 4 ? 10 : 40));
+        writer.Write(numbers, true);
     }
-    ~BenchFolder() { fs::remove_all(folder_); }
-    const fs::path& tickets() const { return tickets_; }
+    writer.Finish();
+}
 
-private:
-    fs::path folder_;
-    fs::path tickets_;
+// The ticket file in a folder of its own, removed when the program ends.
+struct BenchTickets {
+    fs::path folder = UniqueTempPath(fs::temp_directory_path(), "filtering_bench");
+    fs::path file = folder / "Tickets.Txt";
+    BenchTickets() {
+        fs::create_directories(folder);
+        ReplaceFile(file, WriteBenchTickets);
+    }
+    ~BenchTickets() { fs::remove_all(folder); }
 };
 
-const BenchFolder& Folder() {
-    static const BenchFolder folder;
-    return folder;
+const fs::path& TicketFile() {
+    static const BenchTickets tickets;
+    return tickets.file;
 }
 
 // The real Pick 4 history, for "Delete History Drawings".
@@ -97,13 +95,13 @@ std::vector<TFilters_Structure> OneRecordOfEveryKind() {
 
 void SetBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fs::file_size(Folder().tickets())));
+                            static_cast<int64_t>(fs::file_size(TicketFile())));
     state.counters["time_per_ticket"] = benchmark::Counter(
         kTickets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FloorReadWrite(benchmark::State& state) {
-    for (auto _ : state) CopyFileReplacing(Folder().tickets(), Folder().tickets());
+    for (auto _ : state) CopyFileReplacing(TicketFile(), TicketFile());
     SetBytes(state);
 }
 
@@ -111,7 +109,7 @@ void BM_FloorReadWrite(benchmark::State& state) {
 // filtering itself does not add.
 void BM_RewriteUndecided(benchmark::State& state) {
     for (auto _ : state)
-        RewriteTicketFile(Folder().tickets(), "x",
+        RewriteTicketFile(TicketFile(), "x",
                           [](const TicketView& t, TicketWriter& w) { w.Write(t.numbers, true); });
     SetBytes(state);
 }
@@ -120,7 +118,7 @@ void BM_FilteringRun(benchmark::State& state) {
     const ConditionContext context{9, 4, {1, 2, 3, 4}};
     const std::atomic<bool> abort{false};
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunFiltering(Folder().tickets(), records, {MatchAny}, context, abort));
+        benchmark::DoNotOptimize(RunFiltering(TicketFile(), records, {MatchAny}, context, abort));
     SetBytes(state);
 }
 
