@@ -1,0 +1,226 @@
+#include "core/filtering/filter_decider.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "core/conditions/condition_primitives.h"
+#include "core/conditions/condition_tests.h"
+
+namespace {
+
+constexpr std::size_t kKeyRadix = 11;  // the digits 0 to 9, and "beyond the line's end"
+constexpr std::size_t kAbsent = 10;
+constexpr std::size_t kMaxKeys = 11 * 11 * 11 * 11 * 11 * 11;
+constexpr int kTagHistoryDrawings = 38;
+
+bool IsPlaceTag(int tag) { return tag >= 41 && tag <= 44; }
+bool IsCompoundTag(int tag) { return tag >= 22 && tag <= 39; }
+
+void AddPositions(const std::vector<int>& positions, std::vector<std::size_t>& indices) {
+    for (const int p : positions)
+        if (p >= 1) indices.push_back(static_cast<std::size_t>(p - 1));
+}
+
+// The 0-based indices of the line that the record's condition reads.
+std::vector<std::size_t> ReadIndices(const TFilters_Structure& r, const ConditionContext& context) {
+    std::vector<std::size_t> indices;
+    const int tag = r.ConditionTag;
+    if (!HasCatalogueEntry(tag)) return indices;
+    if (IsPlaceTag(tag)) {
+        constexpr Place kPlaces[] = {Place::Thousand, Place::Hundred, Place::Ten, Place::Units};
+        if (const auto index = PlaceIndex(kPlaces[tag - 41], context.match))
+            indices.push_back(static_cast<std::size_t>(*index));
+    } else if (tag == kTagHistoryDrawings) {
+        AddPositions(r.Positions, indices);
+    } else if (IsCompoundTag(tag)) {
+        for (const auto& positions : r.PartPositions) AddPositions(positions, indices);
+    } else {
+        AddPositions(r.Positions, indices);
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
+// "Delete History Drawings" with the past drawings as a hash set of their numbers at the
+// record's positions: true when no drawing agrees with the line at every position.
+class HistorySet {
+public:
+    explicit HistorySet(const TFilters_Structure& r) {
+        if (r.Positions.empty()) {
+            constant_ = r.PartNumbers.empty();  // every drawing agrees at no position at all
+            return;
+        }
+        if (std::any_of(r.Positions.begin(), r.Positions.end(), [](int p) { return p < 1; })) {
+            constant_ = true;  // no line agrees at a position before the first
+            return;
+        }
+        for (const int p : r.Positions) indices_.push_back(static_cast<std::size_t>(p - 1));
+        minSize_ = *std::max_element(indices_.begin(), indices_.end()) + 1;
+        for (const auto& drawing : r.PartNumbers)
+            if (drawing.size() >= minSize_) drawings_.insert(KeyOf(drawing));
+    }
+    bool Evaluate(const std::vector<int>& line) {
+        if (constant_) return *constant_;
+        if (line.size() < minSize_) return true;
+        return !drawings_.contains(KeyOf(line));
+    }
+
+private:
+    const std::string& KeyOf(const std::vector<int>& numbers) {
+        key_.clear();
+        for (const std::size_t i : indices_)
+            key_.append(reinterpret_cast<const char*>(&numbers[i]), sizeof(int));
+        return key_;
+    }
+    std::optional<bool> constant_;
+    std::vector<std::size_t> indices_;
+    std::size_t minSize_ = 0;
+    std::unordered_set<std::string> drawings_;
+    std::string key_;
+};
+
+}  // namespace
+
+LineKey::LineKey(std::vector<std::size_t> indices) : indices_(std::move(indices)) {
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < indices_.size() && count <= kMaxKeys; ++i) count *= kKeyRadix;
+    keyCount_ = count <= kMaxKeys ? count : 0;
+}
+
+std::size_t LineKey::KeyOf(const std::vector<int>& line) const {
+    std::size_t key = 0;
+    for (const std::size_t i : indices_) {
+        std::size_t digit = kAbsent;
+        if (i < line.size()) {
+            const int number = line[i];
+            if (number < 0 || number > 9) return kNoKey;
+            digit = static_cast<std::size_t>(number);
+        }
+        key = key * kKeyRadix + digit;
+    }
+    return key;
+}
+
+std::vector<int> LineKey::LineOf(std::size_t key) const {
+    std::vector<std::size_t> digits(indices_.size());
+    for (std::size_t n = indices_.size(); n-- > 0; key /= kKeyRadix) digits[n] = key % kKeyRadix;
+    std::vector<int> line;
+    for (std::size_t n = 0; n < indices_.size(); ++n) {
+        if (digits[n] == kAbsent) break;
+        line.resize(indices_[n] + 1, 0);
+        line[indices_[n]] = static_cast<int>(digits[n]);
+    }
+    return line;
+}
+
+// One record, with its result memorised per key of its own read positions.
+class CompiledFilter {
+public:
+    CompiledFilter(TFilters_Structure record, const ConditionContext& context)
+        : record_(std::move(record)), context_(context), key_(ReadIndices(record_, context)) {
+        if (record_.ConditionTag == kTagHistoryDrawings) history_.emplace(record_);
+        if (key_.Usable()) results_.assign(key_.KeyCount(), kUnknown);
+    }
+    const TFilters_Structure& record() const { return record_; }
+
+    bool Hits(const std::vector<int>& line) { return IsHit(Evaluate(line), record_.HoldRemove); }
+
+private:
+    enum : std::uint8_t { kUnknown, kFalse, kTrue, kNoResult };
+
+    std::optional<bool> Evaluate(const std::vector<int>& line) {
+        const std::size_t key = key_.Usable() ? key_.KeyOf(line) : LineKey::kNoKey;
+        if (key == LineKey::kNoKey) return EvaluateDirectly(line);
+        std::uint8_t& stored = results_[key];
+        if (stored == kUnknown) {
+            const auto result = EvaluateDirectly(line);
+            stored = !result ? kNoResult : *result ? kTrue : kFalse;
+        }
+        if (stored == kNoResult) return std::nullopt;
+        return stored == kTrue;
+    }
+    std::optional<bool> EvaluateDirectly(const std::vector<int>& line) {
+        if (history_) return history_->Evaluate(line);
+        return EvaluateFilter(record_, line, context_);
+    }
+
+    TFilters_Structure record_;
+    const ConditionContext& context_;
+    LineKey key_;
+    std::vector<std::uint8_t> results_;
+    std::optional<HistorySet> history_;
+};
+
+namespace {
+
+std::vector<std::size_t> UnionOfReadIndices(const std::vector<TFilters_Structure>& records,
+                                            const ConditionContext& context) {
+    std::vector<std::size_t> all;
+    for (const auto& r : records) {
+        const auto indices = ReadIndices(r, context);
+        all.insert(all.end(), indices.begin(), indices.end());
+    }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+}  // namespace
+
+FilterDecider::FilterDecider(std::vector<TFilters_Structure> records, std::vector<int> matchList,
+                             ConditionContext context)
+    : context_(std::move(context)),
+      matchList_(std::move(matchList)),
+      runKey_(UnionOfReadIndices(records, context_)) {
+    for (auto& r : records) filters_.push_back(std::make_unique<CompiledFilter>(std::move(r), context_));
+    hitCounts_.assign(filters_.size(), 0);
+    if (runKey_.Usable()) {
+        runDecision_.assign(runKey_.KeyCount(), 0);
+        runTickets_.assign(runKey_.KeyCount(), 0);
+    }
+}
+
+FilterDecider::~FilterDecider() = default;
+
+int FilterDecider::CountHits(const std::vector<int>& line, bool countPerRecord) {
+    int hits = 0;
+    for (std::size_t i = 0; i < filters_.size(); ++i) {
+        if (!filters_[i]->Hits(line)) continue;
+        ++hits;
+        if (countPerRecord) ++hitCounts_[i];
+    }
+    return hits;
+}
+
+bool FilterDecider::Keeps(int hits) const {
+    return MatchListMet(matchList_, hits, static_cast<int>(filters_.size()));
+}
+
+bool FilterDecider::Decide(std::span<const int> numbers) {
+    line_.assign(numbers.begin(), numbers.end());
+    const std::size_t key = runKey_.Usable() ? runKey_.KeyOf(line_) : LineKey::kNoKey;
+    if (key == LineKey::kNoKey) return Keeps(CountHits(line_, true));
+    // Per-record hits of keyed tickets are added up per key at the end.
+    std::uint8_t& decision = runDecision_[key];
+    if (decision == 0) decision = Keeps(CountHits(line_, false)) ? 2 : 1;
+    ++runTickets_[key];
+    return decision == 2;
+}
+
+std::vector<TFilters_Structure> FilterDecider::RecordsWithHitCounts() {
+    std::vector<int> hits = hitCounts_;
+    for (std::size_t key = 0; key < runTickets_.size(); ++key) {
+        if (runTickets_[key] == 0) continue;
+        const std::vector<int> line = runKey_.LineOf(key);
+        for (std::size_t i = 0; i < filters_.size(); ++i)
+            if (filters_[i]->Hits(line)) hits[i] += runTickets_[key];
+    }
+    std::vector<TFilters_Structure> records;
+    for (std::size_t i = 0; i < filters_.size(); ++i) {
+        records.push_back(filters_[i]->record());
+        records.back().HitCount += hits[i];
+    }
+    return records;
+}
