@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/filter_editing/filter_row.h"
+#include "core/conditions/filter_row.h"
 
 struct DefaultConditionWindow {
     std::vector<std::string> drawings;  // the numbers part of each line, trimmed, oldest first

@@ -5,20 +5,8 @@
 
 #include "core/common/exception.h"
 #include "core/conditions/conditions.h"
+#include "core/conditions/filter_row.h"
 
-// One row of "select * from Filters where Checked='1'", every field as text.
-struct FilterRow {
-    std::string ID;
-    std::string Checked;
-    std::string Condition_Caption;
-    std::string Condition_Name;
-    std::string Condition_Type;
-    std::string Condition_Tag;
-    std::string Condition;
-    std::string Condition_Memo;
-    std::string IncludePos;
-    std::string HoldRemove;
-};
 
 // A row whose condition is empty or does not parse; its text names the filter. The window shows
 // it with the caption "Tip" and starts no run.

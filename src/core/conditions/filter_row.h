@@ -1,5 +1,6 @@
 #pragma once
-// One row of table `Filters`, every column as the program reads and writes it: as text.
+// One row of table `Filters`, every column as the program reads and writes it: as text. The
+// filtering run reads the checked rows; the filter editors read and write them.
 #include <string>
 
 struct FilterRow {
