@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,7 +108,7 @@ TEST(AppearCountPage, GroupsByTogetherCount) {
               (std::vector<int>{0, 0, 5, 4, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST(MultipleDividedAcPages, HandComputedRows) {
+TEST(OneRowPerDrawingPages, HandComputedRows) {
     struct Case {
         const char* name;
         StatisticsPage page;
@@ -131,6 +130,13 @@ TEST(MultipleDividedAcPages, HandComputedRows) {
         {"ac 5 5 5", ACAnalyze(RangeOf({"5 5 5"}, kFirstThree)), 2, "1"},
         {"ac 3 7", ACAnalyze(RangeOf({"3 7"}, kFirstThree)), 2, "1"},
         {"ac single number", ACAnalyze(RangeOf({"4"}, kFirstThree)), 2, "0"},
+        {"distance 1 5 2", ApartAnalyze(RangeOf({"1 5 2"}, kFirstThree)), 5, "4 4 3 2"},
+        {"distance 7 7 7", ApartAnalyze(RangeOf({"7 7 7"}, kFirstThree)), 5, "0 0 0 1"},
+        {"successive 1 2 3 5", BeJoinedAnalyze(RangeOf({"1 2 3 5"}, kFirstFour)), 5, "3 1 2 0"},
+        {"successive 1 2 4 5", BeJoinedAnalyze(RangeOf({"1 2 4 5"}, kFirstFour)), 5, "2 2 0 2"},
+        {"sum 9 0 5 1", SumAnalyze(RangeOf({"9 0 5 1"}, kFirstFour), kFrom), 8, "15 14 1 15 0 5 6"},
+        {"sum pick 3 with four positions", SumAnalyze(RangeOf({"9 9 1"}, kFirstFour), kFrom), 8,
+         "19 18 1 19 0 0 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,28 +205,6 @@ TEST(RangePage, RetitledColumnsAndCounts) {
         EXPECT_EQ(page.visibleColumns, c.ranges + 2);
         EXPECT_EQ(Spaced(page.rows[0], 2, static_cast<std::size_t>(c.ranges) + 1), c.counts);
         EXPECT_EQ(page.rows[0].size(), 6u);
-    }
-}
-
-TEST(DistanceSumSuccessivePages, HandComputedRows) {
-    struct Case {
-        const char* name;
-        StatisticsPage page;
-        std::size_t last;
-        const char* values;
-    };
-    const std::vector<Case> cases = {
-        {"distance 1 5 2", ApartAnalyze(RangeOf({"1 5 2"}, kFirstThree)), 5, "4 4 3 2"},
-        {"distance 7 7 7", ApartAnalyze(RangeOf({"7 7 7"}, kFirstThree)), 5, "0 0 0 1"},
-        {"successive 1 2 3 5", BeJoinedAnalyze(RangeOf({"1 2 3 5"}, kFirstFour)), 5, "3 1 2 0"},
-        {"successive 1 2 4 5", BeJoinedAnalyze(RangeOf({"1 2 4 5"}, kFirstFour)), 5, "2 2 0 2"},
-        {"sum 9 0 5 1", SumAnalyze(RangeOf({"9 0 5 1"}, kFirstFour), kFrom), 8, "15 14 1 15 0 5 6"},
-        {"sum pick 3 with four positions", SumAnalyze(RangeOf({"9 9 1"}, kFirstFour), kFrom), 8,
-         "19 18 1 19 0 0 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Spaced(c.page.rows[0], 2, c.last), c.values);
     }
 }
 
