@@ -1,0 +1,16 @@
+#pragma once
+// The Hits and Skip report: how often each digit 0 to 9 was drawn at the ticked positions over
+// the From..To range, and how many drawings have passed since each was last drawn.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct HitsSkipResult {
+    int drawingCount = 0;
+    std::vector<std::string> lines;  // the report's 20 lines
+};
+
+// `lines` are the drawing file's lines. Unlike the page tables' range, a line that repeats the
+// previous key is taken too. A numbers text that is no number list throws the conversion error.
+HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string_view from,
+                              std::string_view to, const std::vector<int>& positions);

@@ -1,0 +1,66 @@
+#pragma once
+// The drawings that the statistics pages work on: the From..To range of the drawing file, the
+// ticked positions, and each drawing's numbers at those positions.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* kContainPositionsMessage = "Contain Positions must >=2. ";
+// A new window shows this many of the newest drawings.
+inline constexpr std::size_t kInitialRangeSize = 30;
+
+// One line of the drawing file: the key before the first blank and the numbers text after it
+// (the whole line, with an empty key, when it has no blank).
+struct DrawingRow {
+    std::string key;
+    std::string numbers;
+    bool operator==(const DrawingRow&) const = default;
+};
+
+// A page's cells, one text per table field.
+using TextRow = std::vector<std::string>;
+
+// What a page routine gives the window: its rows (every row as long as the page table has
+// fields, key and numbers first), the columns it retitles, and how many leading columns stay
+// visible (the rest are hidden).
+struct StatisticsPage {
+    std::vector<TextRow> rows;
+    std::vector<std::pair<int, std::string>> columnTitles;
+    int visibleColumns = 0;
+};
+
+// Item indexes of the From and To lists on opening: the 30th newest and the newest line.
+// From has no selection when the file holds fewer than 30 lines.
+std::optional<std::size_t> InitialFromIndex(std::size_t lineCount);
+std::optional<std::size_t> InitialToIndex(std::size_t lineCount);
+
+// The main positions start ticked, the bonus positions unticked.
+std::vector<bool> InitialPositionTicks(int match, int bonus);
+// The 1-based positions of the ticked items, in item order.
+std::vector<int> ContainPositions(const std::vector<bool>& ticks);
+// Applies the user's tick change of item `index`. Leaving fewer than two ticked is refused:
+// the ticks stay as they were and the message to show is returned.
+std::optional<std::string> ChangePositionTick(std::vector<bool>& ticks, std::size_t index, bool ticked);
+
+// The range rows of the page tables: from the first line keyed `from` to the first later line
+// keyed `to` (when `to` differs from `from`), else to the end of the file. A line that repeats
+// the previous line's key is passed over. An empty `from` (no selection) gives no rows.
+std::vector<DrawingRow> SelectRangeRows(const std::vector<std::string>& lines, std::string_view from,
+                                        std::string_view to);
+
+// The range rows with every drawing's ticked numbers. A numbers text that is no number list
+// throws the conversion error of ParseNumberList.
+struct StatisticsRange {
+    std::vector<DrawingRow> rows;
+    std::vector<std::vector<int>> ticked;
+};
+StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::vector<int>& positions);
+// The numbers of a numbers text at the positions (trimmed, parsed, picked).
+std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<int>& positions);
+
+// Numbers as decimal texts separated by single blanks: "1 2 3".
+std::string JoinNumbers(const std::vector<int>& numbers);
+// The two-decimal form of shares and averages ("%.2f").
+std::string FormatTwoDecimals(double value);
