@@ -49,9 +49,9 @@ TEST(RankHotColdTest, RanksEveryNumberOfTheGameMostFrequentFirst) {
 }
 
 TEST(RankHotColdTest, HoldsFromPlusOneNumbers) {
-    EXPECT_EQ(RankHotCold({{2, 2}}, {1, 2}, 3), (std::vector<int>{2, 0, 1, 3}));
-    EXPECT_EQ(RankHotCold({}, {1}, 0), (std::vector<int>{0}));
-    EXPECT_TRUE(RankHotCold({{1}}, {1}, -1).empty());
+    EXPECT_EQ(RankHotCold(Drawings{{2, 2}}, {1, 2}, 3), (std::vector<int>{2, 0, 1, 3}));
+    EXPECT_EQ(RankHotCold(Drawings{}, {1}, 0), (std::vector<int>{0}));
+    EXPECT_TRUE(RankHotCold(Drawings{{1}}, {1}, -1).empty());
 }
 
 // One drawing per occurrence, all at position 1.

@@ -181,11 +181,6 @@ TEST(HotColdPage, ShortRanges) {
     EXPECT_EQ(FieldsFrom(two.rows[2], 0, 7), "Next Drawing| ============== |1 2 3|9 8 7|4 5 0 6|0|0|0");
 }
 
-TEST(HotColdRanking, StableByCountOverZeroToFrom) {
-    const std::vector<std::vector<int>> drawings = {{1, 2, 3}, {1, 4, 5}, {12, 5, 5}};
-    EXPECT_EQ(RankNumbersByCount(drawings, kFrom), (std::vector<int>{5, 1, 2, 3, 4, 0, 6, 7, 8, 9}));
-}
-
 TEST(RangePage, RetitledColumnsAndCounts) {
     struct Case {
         int ranges;

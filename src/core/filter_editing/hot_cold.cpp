@@ -19,23 +19,41 @@ std::string JoinTwoDigit(It first, It last) {
 
 }  // namespace
 
-std::vector<int> RankHotCold(const std::vector<std::vector<int>>& drawings, const std::vector<int>& positions,
-                             int from) {
+namespace {
+
+// Counts every number of the game, ranks by count with equal counts in ascending order.
+template <class ForEachDrawn>
+std::vector<int> Rank(int from, ForEachDrawn&& forEachDrawn) {
     if (from < 0) return {};
     std::vector<CountPair> table(static_cast<std::size_t>(from) + 1);
     for (int number = 0; number <= from; ++number) table[static_cast<std::size_t>(number)].value = number;
-    for (const auto& drawing : drawings) {
-        for (const int p : positions) {
-            if (p < 1 || p > static_cast<int>(drawing.size())) continue;
-            const int number = drawing[static_cast<std::size_t>(p - 1)];
-            if (number >= 0 && number <= from) ++table[static_cast<std::size_t>(number)].count;
-        }
-    }
+    forEachDrawn([&](int number) {
+        if (number >= 0 && number <= from) ++table[static_cast<std::size_t>(number)].count;
+    });
     SortPairsByCount(table);
     std::vector<int> ranking;
     ranking.reserve(table.size());
     for (const auto& pair : table) ranking.push_back(pair.value);
     return ranking;
+}
+
+}  // namespace
+
+std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, const std::vector<int>& positions,
+                             int from) {
+    return Rank(from, [&](auto&& count) {
+        for (const auto& drawing : drawings)
+            for (const int p : positions)
+                if (p >= 1 && p <= static_cast<int>(drawing.size()))
+                    count(drawing[static_cast<std::size_t>(p - 1)]);
+    });
+}
+
+std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, int from) {
+    return Rank(from, [&](auto&& count) {
+        for (const auto& drawing : drawings)
+            for (const int number : drawing) count(number);
+    });
 }
 
 HotColdNumbers ComputeHotColdNumbers(const std::vector<std::string>& drawings,

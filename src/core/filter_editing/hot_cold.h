@@ -1,5 +1,6 @@
 #pragma once
 // Hot and cold numbers: the numbers of the game ranked by how often they were drawn.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 // the drawings; equal counts keep ascending number order. A position listed twice counts twice; a
 // position past a drawing's end and a number outside 0 to `from` count nothing. The ranking holds
 // `from` + 1 numbers (none for a negative `from`).
-std::vector<int> RankHotCold(const std::vector<std::vector<int>>& drawings, const std::vector<int>& positions,
+std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, const std::vector<int>& positions,
                              int from);
+// The same over every number of each drawing.
+std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, int from);
 
 // The texts of the Hot-Cold editor: `from` / 3 numbers each, numbers below 10 with two digits
 // ("06 01 03"). Hot is the head of the ranking, cold its tail read from the end.

@@ -6,6 +6,7 @@
 #include "core/common/pair_sort.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_tests.h"
+#include "core/filter_editing/hot_cold.h"
 
 namespace {
 
@@ -173,18 +174,6 @@ StatisticsPage ACAnalyze(const StatisticsRange& range) {
     return StatisticColumnsPage(range, kACStatistics, kACFields);
 }
 
-std::vector<int> RankNumbersByCount(std::span<const Numbers> drawings, int from) {
-    std::vector<CountPair> pairs;
-    for (int n = 0; n <= from; ++n) pairs.push_back({0, n});
-    for (const Numbers& drawing : drawings)
-        for (int n : drawing)
-            if (n >= 0 && n <= from) ++pairs[static_cast<std::size_t>(n)].count;
-    SortPairsByCount(pairs);
-    std::vector<int> ranking;
-    for (const CountPair& pair : pairs) ranking.push_back(pair.value);
-    return ranking;
-}
-
 namespace {
 
 constexpr std::size_t kHotColdLookBack = 20;
@@ -235,7 +224,7 @@ StatisticsPage HotColdAnalyze(const StatisticsRange& range, int from) {
             std::fill(row.begin() + 2, row.end(), "0");
             continue;
         }
-        const HotColdClasses classes = ClassesOf(RankNumbersByCount(lookBack(j), from), from);
+        const HotColdClasses classes = ClassesOf(RankHotCold(lookBack(j), from), from);
         WriteClasses(classes, row);
         row[5] = IntToStr(HitsIn(range.ticked[j], classes.hot));
         row[6] = IntToStr(HitsIn(range.ticked[j], classes.cold));
@@ -245,7 +234,7 @@ StatisticsPage HotColdAnalyze(const StatisticsRange& range, int from) {
         TextRow next(kHotColdFields);
         next[0] = "Next Drawing";
         next[1] = " ============== ";
-        WriteClasses(ClassesOf(RankNumbersByCount(lookBack(count), from), from), next);
+        WriteClasses(ClassesOf(RankHotCold(lookBack(count), from), from), next);
         next[5] = next[6] = next[7] = "0";
         page.rows.push_back(std::move(next));
     }

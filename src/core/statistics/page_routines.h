@@ -45,11 +45,8 @@ StatisticsPage MultipleAnalyze(const StatisticsRange& range, int from);
 StatisticsPage ResidueAnalyze(const StatisticsRange& range, int divisor);
 StatisticsPage ACAnalyze(const StatisticsRange& range);
 
-// The numbers 0..from, most often held by the drawings first; equal counts keep the lower number
-// first. Entries outside 0..from are not counted.
-std::vector<int> RankNumbersByCount(std::span<const std::vector<int>> drawings, int from);
-// Hot, cold and warm classes over the 20 drawings before each row, their hits, and a last row
-// "Next Drawing" over the last 20 drawings when the range holds two or more.
+// Hot, cold and warm classes (from the one hot-cold ranking) over the 20 drawings before each row, their
+// hits, and a last row "Next Drawing" over the last 20 drawings when the range holds two or more.
 StatisticsPage HotColdAnalyze(const StatisticsRange& range, int from);
 
 // Counts of the digits in `rangeCount` consecutive digit ranges (2 to 4; any other value counts
