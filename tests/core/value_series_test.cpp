@@ -163,10 +163,36 @@ TEST(SeriesTest, PlacesFollowTheGame) {
     EXPECT_TRUE(SeriesUnitsPlace(drawings, 5).empty());
 }
 
-TEST(SeriesTest, PlaceBeyondADrawingReadsZeroLikeItsTest) {
-    EXPECT_EQ(SeriesThousandPlace({"1 2 3", ""}), (std::vector<std::string>{"1", "0"}));
-    EXPECT_EQ(SeriesThousandPlace({"null"}), (std::vector<std::string>{"0"}));
-    EXPECT_EQ(SeriesUnitsPlace({"1 2 3 4", "1 2 3"}, 4), (std::vector<std::string>{"4", "0"}));
+TEST(SeriesTest, PlaceBeyondADrawingFailsNamingTheDrawing) {
+    // A Pick 3 history read as Pick 4 must not chart a column of zeros.
+    const struct {
+        std::string name;
+        std::function<ValueTexts()> series;
+        std::string message;
+    } cases[] = {
+        {"units of a Pick 3 drawing in a Pick 4 game",
+         [] {
+             return SeriesUnitsPlace({"1 2 3 4", " 1 2 3 "}, 4);
+         },
+         "Drawing 2 \"1 2 3\" has no number at position 4."},
+        {"thousands of an empty drawing",
+         [] {
+             return SeriesThousandPlace({"1 2 3", ""});
+         },
+         "Drawing 2 \"\" has no number at position 1."},
+        {"thousands of null", [] { return SeriesThousandPlace({"null"}); },
+         "Drawing 1 \"null\" has no number at position 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.series();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // The test of the same place on a short ticket still reads 0 there.
     EXPECT_TRUE(TestUnitsPlace({1, 2, 3}, {0}, 4));
     EXPECT_EQ(SeriesUnitsPlace({"1 2 3"}, 3), Texts({3}));
 }
