@@ -227,7 +227,11 @@ ValueTexts ValuesOf(const std::vector<Numbers>& lists, Value value) {
 std::vector<Numbers> PickedNumbers(const DrawingTexts& drawings, std::span<const int> positions) {
     std::vector<Numbers> lists = ParseDrawingNumbers(drawings);
     const Numbers wanted(positions.begin(), positions.end());
-    for (Numbers& list : lists) list = PickPositions(list, wanted);
+    Numbers picked;
+    for (Numbers& list : lists) {
+        PickPositionsInto(list, wanted, picked);
+        list.swap(picked);  // the drawing's old buffer takes the next drawing's picks
+    }
     return lists;
 }
 
