@@ -317,28 +317,28 @@ TEST(ConditionTest, PartKindsSelectTheirStatistic) {
     const Numbers numbers{1, 2, 3, 4, 5, 6, 9, 9, 8};
     const struct {
         int tag;
-        int kind;
+        std::string_view name;
         int expected;
     } cases[] = {
-        {kTagAdvNumberCount, 1, OddCount(numbers)},
-        {kTagAdvNumberCount, 2, EvenCount(numbers)},
-        {kTagAdvNumberCount, 3, HighCount(numbers, 9)},
-        {kTagAdvNumberCount, 4, LowCount(numbers)},
-        {kTagAdvNumberCount, 5, PrimeCount(numbers)},
-        {kTagAdvNumberSum, 1, NumberSum(numbers)},
-        {kTagAdvNumberSum, 2, HighNumbersSum(numbers)},
-        {kTagAdvNumberSum, 3, LowNumbersSum(numbers, 9)},
-        {kTagAdvNumberSum, 4, OddNumbersSum(numbers)},
-        {kTagAdvNumberSum, 5, EvenNumbersSum(numbers)},
-        {kTagAdvNumberSum, 6, PrimeSum(numbers)},
-        {kTagAdvNumberSum, 7, UnitNumberSum(numbers)},
-        {kTagSuccessiveNumberFilter, 1, Successive(numbers)},
-        {kTagSuccessiveNumberFilter, 2, SuccessiveGroups(numbers)},
-        {kTagSuccessiveNumberFilter, 3, OddSuccessive(numbers)},
-        {kTagSuccessiveNumberFilter, 4, EvenSuccessive(numbers)},
+        {kTagAdvNumberCount, "Odd", 5},
+        {kTagAdvNumberCount, "Even", 4},
+        {kTagAdvNumberCount, "High", 5},
+        {kTagAdvNumberCount, "Low", 4},
+        {kTagAdvNumberCount, "Prime", 3},
+        {kTagAdvNumberSum, "Number Sum", 47},
+        {kTagAdvNumberSum, "High Numbers Sum", 37},
+        {kTagAdvNumberSum, "Low Numbers Sum", 10},
+        {kTagAdvNumberSum, "Odd Numbers Sum", 27},
+        {kTagAdvNumberSum, "Even Numbers Sum", 20},
+        {kTagAdvNumberSum, "Prime Sum", 10},
+        {kTagAdvNumberSum, "The Unit Number Sum", 47},
+        {kTagSuccessiveNumberFilter, "Successive", 6},
+        {kTagSuccessiveNumberFilter, "Successive Groups", 1},
+        {kTagSuccessiveNumberFilter, "Odd Successive", 2},
+        {kTagSuccessiveNumberFilter, "Even Successive", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PartKindStatistic(c.tag, c.kind, numbers, 9), c.expected) << c.tag << "/" << c.kind;
+        EXPECT_EQ(PartKindStatistic(c.tag, PartKindCode(c.tag, c.name), numbers, 9), c.expected) << c.name;
     // Kinds 5 to 8 count runs of exactly 2 to 5 numbers.
     for (int k = 2; k <= 5; ++k) {
         Numbers run;

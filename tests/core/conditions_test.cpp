@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_catalogue.h"
 #include "core/conditions/condition_memo.h"
 
 namespace {
@@ -112,22 +113,6 @@ const std::vector<CatalogueCase> kCases = {
     {27, "1 3[1 2 3 4 ][]|$1OR", "", {1, 0, 0, 0}, kGame4, false},
     {28, "4[3 9][1 2 3 ][2]|$1AND", "", {3, 4, 9}, kGame3, true},
     {28, "4[3 9][1 2 3 ][1]|$1AND", "", {3, 4, 9}, kGame3, false},
-    {29, "0 3 6 9[1 2 3 4 ][2]|$1AND", "", {3, 6, 1, 1}, kGame4, true},
-    {29, "0 3 6 9[1 2 3 4 ][2]|$1AND", "", {3, 1, 1, 1}, kGame4, false},
-    {30, "0 4 8[1 2 3 4 ][1]|$1AND", "", {8, 1, 1, 1}, kGame4, true},
-    {30, "0 4 8[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
-    {31, "0 5[1 2 3 4 ][1]|$1AND", "", {5, 1, 1, 1}, kGame4, true},
-    {31, "0 5[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
-    {32, "0 6[1 2 3 4 ][1]|$1AND", "", {6, 1, 1, 1}, kGame4, true},
-    {32, "0 6[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
-    {33, "0 7[1 2 3 4 ][1]|$1AND", "", {7, 1, 1, 1}, kGame4, true},
-    {33, "0 7[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
-    {34, "0 8[1 2 3 4 ][1]|$1AND", "", {8, 1, 1, 1}, kGame4, true},
-    {34, "0 8[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
-    {35, "0 9[1 2 3 4 ][1]|$1AND", "", {9, 1, 1, 1}, kGame4, true},
-    {35, "0 9[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
-    {36, "0[1 2 3 4 ][1]|$1AND", "", {0, 1, 1, 1}, kGame4, true},
-    {36, "0[1 2 3 4 ][1]|$1AND", "", {1, 1, 1, 1}, kGame4, false},
     {37, "2 4 6 8[1 2 ][2]|$1AND", "", {2, 4, 1, 1}, kGame4, true},
     {37, "2 4 6 8[1 2 ][2]|$1AND", "", {1, 1, 2, 4}, kGame4, false},
     {38, "1 2 3 4|5 6 7 8|1 2 3 4", "", {5, 6, 7, 9}, kGame4, true},
@@ -145,26 +130,6 @@ const std::vector<CatalogueCase> kCases = {
     {44, "4", "", {1, 2, 3, 4}, kMatch5, false},
     {45, "2", "1 2 3", {1, 1, 2, 3}, kGame4, true},  // distinct among the picked numbers only
     {45, "2", "1 2 3 4", {1, 1, 2, 3}, kGame4, false},
-    {46, "3", "1 2 3 4", {0, 0, 0, 5}, kGame4, true},
-    {46, "3", "1 2 3 4", {9, 9, 9, 0}, kGame4, false},
-    {47, "2", "1 2 3", {1, 1, 11}, kGame4, true},
-    {47, "3", "1 2 3", {1, 1, 11}, kGame4, false},
-    {48, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
-    {48, "1", "1 2 3 4", {1, 3, 4, 5}, kGame4, false},
-    {49, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
-    {49, "1", "1 2 3 4", {1, 2, 4, 5}, kGame4, false},
-    {50, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
-    {50, "1", "1 2 3 4", {1, 2, 3, 5}, kGame4, false},
-    {51, "1", "1 2 3 4", {2, 3, 4, 5}, kGame4, true},
-    {51, "1", "1 2 3 4", {1, 2, 3, 4}, kGame4, false},
-    {52, "2", "1 2 3 4", {6, 6, 0, 0}, kGame4, true},
-    {52, "2", "1 2 3 4", {6, 0, 0, 0}, kGame4, false},
-    {53, "2", "1 2 3 4", {7, 7, 0, 0}, kGame4, true},
-    {53, "2", "1 2 3 4", {7, 0, 0, 0}, kGame4, false},
-    {54, "2", "1 2 3 4", {8, 8, 0, 0}, kGame4, true},
-    {54, "2", "1 2 3 4", {8, 0, 0, 0}, kGame4, false},
-    {55, "3", "1 2 3 4", {9, 9, 9, 0}, kGame4, true},
-    {55, "3", "1 2 3 4", {0, 0, 0, 5}, kGame4, false},
     {56, "1", "1 2 3", {9, 9, 1}, kGame4, true},
     {56, "19", "1 2 3", {9, 9, 1}, kGame4, false},
     // Codes without an entry give no result and never hit.
@@ -175,8 +140,29 @@ const std::vector<CatalogueCase> kCases = {
     {-1, "1", "1", {1, 2, 3, 4}, kGame4, std::nullopt},
 };
 
+// The kinds that differ only in their divisor or digit get their cases from it.
+std::vector<CatalogueCase> AllCases() {
+    std::vector<CatalogueCase> cases = kCases;
+    for (int divisor = 3; divisor <= 10; ++divisor) {
+        std::string multiples;
+        for (int n = 0; n <= 9; n += divisor) multiples += (multiples.empty() ? "" : " ") + std::to_string(n);
+        const int tag = divisor + 26;
+        const std::string memo = multiples + "[1 2 3 4 ][1]|$1AND";
+        const int multiple = divisor == 10 ? 0 : divisor;
+        cases.push_back({tag, memo, "", {multiple, 1, 1, 1}, kGame4, true});
+        cases.push_back({tag, memo, "", {1, 1, 1, 1}, kGame4, false});
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int other = (digit + 1) % 10;
+        cases.push_back({46 + digit, "2", "1 2 3 4", {digit, other, digit, other}, kGame4, true});
+        cases.push_back({46 + digit, "2", "1 2", {digit, other, digit, other}, kGame4, false});
+    }
+    return cases;
+}
+
 TEST(Catalogue, EveryTagHitsAndMissesByHoldRemove) {
-    for (const auto& c : kCases) {
+    const std::vector<CatalogueCase> cases = AllCases();
+    for (const auto& c : cases) {
         for (const bool holdRemove : {true, false}) {
             SCOPED_TRACE("tag " + std::to_string(c.tag) + " \"" + c.condition + "\" pos \"" + c.includePos +
                          "\" line " + testing::PrintToString(c.line) + " HoldRemove " +
@@ -193,13 +179,10 @@ TEST(Catalogue, EveryTagHitsAndMissesByHoldRemove) {
 
     // The table itself must show every code with an entry both holding and failing.
     std::map<int, std::pair<bool, bool>> seen;  // tag -> (held, failed)
-    for (const auto& c : kCases)
+    for (const auto& c : cases)
         if (c.expected) (*c.expected ? seen[c.tag].first : seen[c.tag].second) = true;
-    for (int tag = -1; tag <= 57; ++tag) {
-        if (!HasCatalogueEntry(tag)) continue;
-        EXPECT_TRUE(seen[tag].first && seen[tag].second) << "tag " << tag;
-        EXPECT_FALSE(ConditionDisplayName(tag).empty()) << "tag " << tag;
-    }
+    for (const ConditionKind& kind : ConditionKinds())
+        EXPECT_TRUE(seen[kind.tag].first && seen[kind.tag].second) << "tag " << kind.tag;
 }
 
 TEST(Catalogue, HitsAccumulateOverTickets) {
@@ -208,6 +191,33 @@ TEST(Catalogue, HitsAccumulateOverTickets) {
     const std::vector<std::vector<int>> tickets = {{1, 2, 4, 6}, {1, 3, 4, 6}, {2, 2, 4, 6}, {1, 1, 1, 1}};
     for (const auto& line : tickets) ApplyHitRule(record, EvaluateFilter(record, line, kGame4));
     EXPECT_EQ(record.HitCount, 3);  // every ticket on which the condition fails
+}
+
+TEST(Catalogue, TableHoldsEachCodeOnceWithItsRowKindAndSeries) {
+    std::vector<int> tags;
+    for (const ConditionKind& kind : ConditionKinds()) {
+        SCOPED_TRACE(kind.tag);
+        tags.push_back(kind.tag);
+        EXPECT_EQ(FindConditionKind(kind.tag), &kind);
+        EXPECT_FALSE(kind.name.empty());
+        const ConditionType expectedType = kind.tag >= 22 && kind.tag <= 24   ? ConditionType::PartKinds
+                                           : kind.tag >= 25 && kind.tag <= 39 ? ConditionType::Compound
+                                                                              : ConditionType::Single;
+        EXPECT_EQ(kind.type, expectedType);
+        // Single kinds are decided by their statistic (or place), compound ones by their evaluator.
+        if (kind.type == ConditionType::Single)
+            EXPECT_TRUE(kind.statistic || kind.reach == Reach::Place);
+        else
+            EXPECT_NE(kind.evaluate, nullptr);
+        const bool withoutSeries = kind.tag == 27 || kind.tag == 28 || kind.tag == 38 || kind.tag == 39;
+        EXPECT_EQ(kind.series == SeriesForm::None, withoutSeries);
+    }
+    std::vector<int> expected;
+    for (int tag = 1; tag <= 56; ++tag)
+        if (tag != 40) expected.push_back(tag);
+    EXPECT_EQ(tags, expected);
+    for (int tag : {-1, 0, 40, 57, 100, 103}) EXPECT_EQ(FindConditionKind(tag), nullptr) << tag;
+    EXPECT_EQ(FindConditionKind(50)->digit, 4);
 }
 
 TEST(Catalogue, DisplayNames) {

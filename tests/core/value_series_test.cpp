@@ -10,6 +10,8 @@
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_catalogue.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/conditions/condition_tests.h"
 #include "core/drawings/drawing_file.h"
 #include "test_folder.h"
@@ -18,75 +20,30 @@ namespace {
 
 using Numbers = std::vector<int>;
 using SeriesFn = std::function<ValueTexts(const DrawingTexts&, const Numbers&)>;
-using StatisticFn = std::function<int(const Numbers&)>;
-using TestFn = std::function<bool(const Numbers&, const Numbers&)>;
 
-constexpr int kFrom = 9;
+const Numbers kGroup{0, 1, 2, 3, 4};
 
-// A position-based series with the statistic and test of the same condition, for a From-9 game
-// (the only game where the fixed and the From-based high/low bounds coincide).
-struct PickedSeries {
+// Every series over picked numbers, walked from the catalogue: the kinds' own and the part kinds'.
+struct PositionSeries {
     std::string name;
     SeriesFn series;
-    StatisticFn statistic;
-    TestFn test;
 };
 
-const std::vector<PickedSeries>& AllPickedSeries() {
-    static const std::vector<PickedSeries> all = {
-        {"OddCount", SeriesOddCount, OddCount, TestOddCount},
-        {"EvenCount", SeriesEvenCount, EvenCount, TestEvenCount},
-        {"HighCount", SeriesHighCount, [](const Numbers& n) { return HighCount(n, kFrom); },
-         [](const Numbers& n, const Numbers& a) { return TestHighCount(n, a, kFrom); }},
-        {"LowCount", SeriesLowCount, LowCount, TestLowCount},
-        {"PrimeCount", SeriesPrimeCount, PrimeCount, TestPrimeCount},
-        {"NumberSum", SeriesNumberSum, NumberSum, TestNumberSum},
-        {"AverageValue", SeriesAverageValue, AverageValue, TestAverageValue},
-        {"UnitNumberSum", SeriesUnitNumberSum, UnitNumberSum, TestUnitNumberSum},
-        {"UnitNumberDifferent", SeriesUnitNumberDifferent, UnitNumberDifferent, TestUnitNumberDifferent},
-        {"OddNumbersSum", SeriesOddNumbersSum, OddNumbersSum, TestOddNumbersSum},
-        {"EvenNumbersSum", SeriesEvenNumbersSum, EvenNumbersSum, TestEvenNumbersSum},
-        {"HighNumbersSum",
-         [](const DrawingTexts& d, const Numbers& p) { return SeriesHighNumbersSum(d, p, kFrom); },
-         HighNumbersSum, TestHighNumbersSum},
-        {"LowNumbersSum",
-         [](const DrawingTexts& d, const Numbers& p) { return SeriesLowNumbersSum(d, p, kFrom); },
-         [](const Numbers& n) { return LowNumbersSum(n, kFrom); },
-         [](const Numbers& n, const Numbers& a) { return TestLowNumbersSum(n, a, kFrom); }},
-        {"PrimeSum", SeriesPrimeSum, PrimeSum, TestPrimeSum},
-        {"RootSum", SeriesRootSum, RootSum, TestRootSum},
-        {"UnitsNumberCount 5",
-         [](const DrawingTexts& d, const Numbers& p) { return SeriesUnitsNumberCount(d, p, 5); },
-         [](const Numbers& n) { return UnitsNumberCount(n, 5); },
-         [](const Numbers& n, const Numbers& a) { return TestUnitsNumberCount(n, a, 5); }},
-        {"GroupHitCount 0-4",
-         [](const DrawingTexts& d, const Numbers& p) {
-             return SeriesGroupHitCount(d, {0, 1, 2, 3, 4}, p);
-         },
-         [](const Numbers& n) {
-             return GroupHitCount(n, {0, 1, 2, 3, 4});
-         },
-         [](const Numbers& n, const Numbers& a) {
-             return AllowedValueMet(GroupHitCount(n, {0, 1, 2, 3, 4}), a);
-         }},
-        {"Successive", SeriesSuccessive, Successive, TestSuccessive},
-        {"SuccessiveGroups", SeriesSuccessiveGroups, SuccessiveGroups, TestSuccessiveGroups},
-        {"OddSuccessive", SeriesOddSuccessive, OddSuccessive, TestOddSuccessive},
-        {"EvenSuccessive", SeriesEvenSuccessive, EvenSuccessive, TestEvenSuccessive},
-        {"Successive 2",
-         [](const DrawingTexts& d, const Numbers& p) { return SeriesSuccessiveOfLength(d, p, 2); },
-         [](const Numbers& n) { return SuccessiveOfLength(n, 2); }, TestSuccessive2},
-        {"Successive 3",
-         [](const DrawingTexts& d, const Numbers& p) { return SeriesSuccessiveOfLength(d, p, 3); },
-         [](const Numbers& n) { return SuccessiveOfLength(n, 3); }, TestSuccessive3},
-        {"MinimumNumber", SeriesMinimumNumber, MinimumNumber, TestMinimumNumber},
-        {"MaximumNumber", SeriesMaximumNumber, MaximumNumber, TestMaximumNumber},
-        {"FirstLastDistance", SeriesFirstLastDistance, FirstLastDistance, TestFirstLastDistance},
-        {"MaxDistance", SeriesMaxDistance, MaxDistance, TestMaxDistance},
-        {"SmallestDistance", SeriesSmallestDistance, SmallestDistance, TestSmallestDistance},
-        {"DifferentDistance", SeriesDifferentDistance, DifferentDistance, TestDifferentDistance},
-        {"AC", SeriesAC, ACValue, TestAC},
-    };
+std::vector<PositionSeries> AllPositionSeries() {
+    std::vector<PositionSeries> all;
+    for (const ConditionKind& kind : ConditionKinds()) {
+        const bool picked = kind.series == SeriesForm::Statistic && kind.reach == Reach::Picked;
+        if (!picked && kind.series != SeriesForm::GroupHits) continue;
+        all.push_back({std::string(kind.name), [&kind](const DrawingTexts& d, const Numbers& p) {
+                           return *ConditionKindSeries(kind, d, {.positions = p, .groupNumbers = kGroup});
+                       }});
+    }
+    for (int tag : {kTagAdvNumberCount, kTagAdvNumberSum, kTagSuccessiveNumberFilter})
+        for (const PartKind& kind : PartKinds(tag))
+            all.push_back(
+                {"part " + std::string(kind.name), [&kind](const DrawingTexts& d, const Numbers& p) {
+                     return PartKindSeries(kind, d, {.positions = p});
+                 }});
     return all;
 }
 
@@ -104,16 +61,24 @@ DrawingTexts LoadHistory(const std::string& fileName) {
     return drawings;
 }
 
+// A series' values against the values expected of it.
+struct SeriesCase {
+    std::string name;
+    ValueTexts values;
+    Numbers expected;
+};
+
+template <std::size_t N>
+void CheckSeriesCases(const SeriesCase (&cases)[N]) {
+    for (const auto& c : cases) EXPECT_EQ(c.values, Texts(c.expected)) << c.name;
+}
+
 // ---- Frame and counts on a small fixture --------------------------------------------------
 
 TEST(SeriesTest, CountsAndSumsOfTwoDrawings) {
     const DrawingTexts drawings{"1 2 3 4", " 5 5 0 9 "};
     const Numbers all{1, 2, 3, 4};
-    const struct {
-        std::string name;
-        ValueTexts values;
-        Numbers expected;
-    } cases[] = {
+    const SeriesCase cases[] = {
         {"OddCount", SeriesOddCount(drawings, all), {2, 3}},
         {"EvenCount", SeriesEvenCount(drawings, all), {2, 1}},
         {"HighCount", SeriesHighCount(drawings, all), {0, 3}},
@@ -136,7 +101,7 @@ TEST(SeriesTest, CountsAndSumsOfTwoDrawings) {
         {"GroupHitCount 5 7", SeriesGroupHitCount({"5 5 0 9"}, {5, 7}, all), {1}},
         {"NumberSum of a range text", SeriesNumberSum({"2-4 7"}, all), {16}},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.values, Texts(c.expected)) << c.name;
+    CheckSeriesCases(cases);
 }
 
 TEST(SeriesTest, HighAndLowBoundsPartForAnotherGame) {
@@ -163,16 +128,42 @@ TEST(SeriesTest, PlacesFollowTheGame) {
     EXPECT_TRUE(SeriesUnitsPlace(drawings, 5).empty());
 }
 
-TEST(SeriesTest, PlaceBeyondADrawingReadsZeroLikeItsTest) {
-    EXPECT_EQ(SeriesThousandPlace({"1 2 3", ""}), (std::vector<std::string>{"1", "0"}));
-    EXPECT_EQ(SeriesThousandPlace({"null"}), (std::vector<std::string>{"0"}));
-    EXPECT_EQ(SeriesUnitsPlace({"1 2 3 4", "1 2 3"}, 4), (std::vector<std::string>{"4", "0"}));
+TEST(SeriesTest, PlaceBeyondADrawingFailsNamingTheDrawing) {
+    // A Pick 3 history read as Pick 4 must not chart a column of zeros.
+    const struct {
+        std::string name;
+        std::function<ValueTexts()> series;
+        std::string message;
+    } cases[] = {
+        {"units of a Pick 3 drawing in a Pick 4 game",
+         [] {
+             return SeriesUnitsPlace({"1 2 3 4", " 1 2 3 "}, 4);
+         },
+         "Drawing 2 \"1 2 3\" has no number at position 4."},
+        {"thousands of an empty drawing",
+         [] {
+             return SeriesThousandPlace({"1 2 3", ""});
+         },
+         "Drawing 2 \"\" has no number at position 1."},
+        {"thousands of null", [] { return SeriesThousandPlace({"null"}); },
+         "Drawing 1 \"null\" has no number at position 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.series();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // The test of the same place on a short ticket still reads 0 there.
     EXPECT_TRUE(TestUnitsPlace({1, 2, 3}, {0}, 4));
     EXPECT_EQ(SeriesUnitsPlace({"1 2 3"}, 3), Texts({3}));
 }
 
 TEST(SeriesTest, BadDrawingTextFailsTheWholeSeries) {
-    for (const auto& s : AllPickedSeries()) {
+    for (const auto& s : AllPositionSeries()) {
         EXPECT_THROW(s.series({"1 2 3", "4  5 6"}, {1, 2, 3}), Exception) << s.name;
         EXPECT_THROW(s.series({"1 x 3", "4 5 6"}, {1, 2, 3}), Exception) << s.name;
     }
@@ -183,7 +174,7 @@ TEST(SeriesTest, BadDrawingTextFailsTheWholeSeries) {
 TEST(SeriesTest, DrawingsWithoutPickedNumbersGiveZero) {
     // Positions outside the drawing, an empty text and "null": one 0 per drawing, nothing divides by zero.
     const DrawingTexts drawings{"1 2 3 4", "", "null"};
-    for (const auto& s : AllPickedSeries()) {
+    for (const auto& s : AllPositionSeries()) {
         EXPECT_EQ(s.series(drawings, {7}), Texts({0, 0, 0})) << s.name;
         EXPECT_EQ(s.series(drawings, {}), Texts({0, 0, 0})) << s.name;
     }
@@ -192,7 +183,7 @@ TEST(SeriesTest, DrawingsWithoutPickedNumbersGiveZero) {
 }
 
 TEST(SeriesTest, EmptyDrawingListGivesNoValues) {
-    for (const auto& s : AllPickedSeries()) EXPECT_TRUE(s.series({}, {1, 2, 3}).empty()) << s.name;
+    for (const auto& s : AllPositionSeries()) EXPECT_TRUE(s.series({}, {1, 2, 3}).empty()) << s.name;
     EXPECT_TRUE(SeriesDifferentNumberCount({}).empty());
     EXPECT_TRUE(SeriesThousandPlace({}).empty());
     EXPECT_TRUE(SeriesUnitsPlace({}, 4).empty());
@@ -204,11 +195,7 @@ TEST(SeriesTest, EmptyDrawingListGivesNoValues) {
 
 TEST(SeriesTest, RunsDistancesAndAC) {
     const Numbers all{1, 2, 3, 4};
-    const struct {
-        std::string name;
-        ValueTexts values;
-        Numbers expected;
-    } cases[] = {
+    const SeriesCase cases[] = {
         {"Successive", SeriesSuccessive({"1 2 3 5", "1 2 4 5", "3 2 1 0", "2 2 2 2"}, all), {3, 2, 0, 0}},
         {"SuccessiveGroups",
          SeriesSuccessiveGroups({"1 2 3 5", "1 2 4 5", "3 2 1 0", "2 2 2 2"}, all),
@@ -236,7 +223,7 @@ TEST(SeriesTest, RunsDistancesAndAC) {
         {"single position: MaxDistance", SeriesMaxDistance({"4 7 9"}, {2}), {0}},
         {"single position: Successive", SeriesSuccessive({"4 7 9"}, {2}), {0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.values, Texts(c.expected)) << c.name;
+    CheckSeriesCases(cases);
 }
 
 TEST(SeriesTest, SameLastDrawnCountsTheLaterDrawingAgainstTheEarlier) {
@@ -248,64 +235,73 @@ TEST(SeriesTest, SameLastDrawnCountsTheLaterDrawingAgainstTheEarlier) {
     EXPECT_EQ(SameLastDrawn({5, 5, 1}, {5, 2, 3}), 1);
 }
 
-TEST(SeriesTest, PartKindSeriesMatchTheNamedSeries) {
-    const DrawingTexts drawings{"3 12 7 15", "1 2 3 4", "5 5 0 9"};
+TEST(SeriesTest, PartKindSeriesFollowTheGameAndKnowOnlyTheirCodes) {
+    const DrawingTexts drawings{"3 12 7 15"};
     const Numbers all{1, 2, 3, 4};
-    const int from = 20;
-    const struct {
-        int tag, kind;
-        ValueTexts expected;
-    } cases[] = {
-        {kTagAdvNumberCount, 1, SeriesOddCount(drawings, all)},
-        {kTagAdvNumberCount, 2, SeriesEvenCount(drawings, all)},
-        {kTagAdvNumberCount, 3, SeriesHighCount(drawings, all)},
-        {kTagAdvNumberCount, 4, SeriesLowCount(drawings, all)},
-        {kTagAdvNumberCount, 5, SeriesPrimeCount(drawings, all)},
-        {kTagAdvNumberSum, 1, SeriesNumberSum(drawings, all)},
-        {kTagAdvNumberSum, 2, SeriesHighNumbersSum(drawings, all, from)},
-        {kTagAdvNumberSum, 3, SeriesLowNumbersSum(drawings, all, from)},
-        {kTagAdvNumberSum, 4, SeriesOddNumbersSum(drawings, all)},
-        {kTagAdvNumberSum, 5, SeriesEvenNumbersSum(drawings, all)},
-        {kTagAdvNumberSum, 6, SeriesPrimeSum(drawings, all)},
-        {kTagAdvNumberSum, 7, SeriesUnitNumberSum(drawings, all)},
-        {kTagSuccessiveNumberFilter, 1, SeriesSuccessive(drawings, all)},
-        {kTagSuccessiveNumberFilter, 2, SeriesSuccessiveGroups(drawings, all)},
-        {kTagSuccessiveNumberFilter, 3, SeriesOddSuccessive(drawings, all)},
-        {kTagSuccessiveNumberFilter, 4, SeriesEvenSuccessive(drawings, all)},
-        {kTagSuccessiveNumberFilter, 5, SeriesSuccessiveOfLength(drawings, all, 2)},
-        {kTagSuccessiveNumberFilter, 8, SeriesSuccessiveOfLength(drawings, all, 5)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SeriesPartKind(c.tag, c.kind, drawings, all, from), c.expected) << c.tag << "/" << c.kind;
-    EXPECT_EQ(SeriesPartKind(kTagAdvNumberCount, 6, drawings, all, from), std::nullopt);
-    EXPECT_EQ(SeriesPartKind(25, 1, drawings, all, from), std::nullopt);
+    EXPECT_EQ(SeriesPartKind(kTagAdvNumberCount, 3, drawings, all, 20), Texts({3}));  // fixed bound 5
+    EXPECT_EQ(SeriesPartKind(kTagAdvNumberSum, 2, drawings, all, 20), Texts({27}));   // From 20 splits at 11
+    EXPECT_EQ(SeriesPartKind(kTagAdvNumberSum, 3, drawings, all, 20), Texts({10}));
+    EXPECT_EQ(SeriesPartKind(kTagSuccessiveNumberFilter, 6, {"1 2 3 5"}, all, 9), Texts({1}));  // runs of 3
+    EXPECT_EQ(SeriesPartKind(kTagAdvNumberCount, 6, drawings, all, 9), std::nullopt);
+    EXPECT_EQ(SeriesPartKind(kTagAdvNumberSum, 0, drawings, all, 9), std::nullopt);
+    EXPECT_EQ(SeriesPartKind(25, 1, drawings, all, 9), std::nullopt);
+    EXPECT_THROW(SeriesSuccessiveOfLength(drawings, all, 6), Exception);
 }
 
 // ---- Real histories ------------------------------------------------------------------------
 
 class SeriesHistoryTest : public ::testing::TestWithParam<std::pair<const char*, int>> {};
 
-// Every series gives one value per drawing, and each value is the statistic of the test of the same
-// condition on that drawing's picked numbers, which that test accepts.
+// A record of the kind that allows exactly `value`, as the default-condition builder would write it.
+TFilters_Structure RecordAllowing(const ConditionKind& kind, int value, const Numbers& positions) {
+    TFilters_Structure record;
+    record.ConditionTag = kind.tag;
+    record.Values = {value};
+    record.Positions = positions;
+    record.PartNumbers = {kGroup};
+    record.PartPositions = {positions};
+    record.PartValues = {{value}};
+    record.MatchList = {MatchAll};
+    return record;
+}
+
+// Every series gives one value per drawing, and that value, as the allowed value of the same
+// condition, lets the drawing through the condition's test: a range read off a series can serve
+// as the condition's allowed values.
 TEST_P(SeriesHistoryTest, EverySeriesAgreesWithItsTest) {
     const auto [fileName, match] = GetParam();
     const DrawingTexts drawings = LoadHistory(fileName);
     ASSERT_GT(drawings.size(), 1000u) << fileName;
     const std::vector<Numbers> numbers = ParseDrawingNumbers(drawings);
     for (const auto& line : numbers) ASSERT_EQ(line.size(), static_cast<std::size_t>(match));
+    const ConditionContext game{.from = 9, .match = match, .lastDrawnNumbers = {}};
 
     Numbers allPositions;
     for (int p = 1; p <= match; ++p) allPositions.push_back(p);
     for (const Numbers& positions : {allPositions, Numbers{3, 1, 2}}) {
-        for (const auto& s : AllPickedSeries()) {
-            SCOPED_TRACE(s.name + " at " + ::testing::PrintToString(positions));
-            const ValueTexts values = s.series(drawings, positions);
-            ASSERT_EQ(values.size(), drawings.size());
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                const Numbers picked = PickPositions(numbers[i], positions);
-                const int statistic = s.statistic(picked);
-                ASSERT_EQ(values[i], IntToText(statistic)) << "drawing " << i;
-                ASSERT_TRUE(s.test(picked, {StrToInt(values[i])})) << "drawing " << i;
+        for (const ConditionKind& kind : ConditionKinds()) {
+            SCOPED_TRACE(std::string(kind.name) + " at " + ::testing::PrintToString(positions));
+            const auto values = ConditionKindSeries(
+                kind, drawings, {.positions = positions, .match = match, .groupNumbers = kGroup});
+            if (!values || kind.series == SeriesForm::RepeatsBefore) continue;
+            ASSERT_EQ(values->size(), drawings.size());
+            // A whole-drawing series agrees with its test over every position.
+            const Numbers& tested = kind.series == SeriesForm::WholeDrawing ? allPositions : positions;
+            for (std::size_t i = 0; i < values->size(); ++i)
+                ASSERT_EQ(
+                    EvaluateFilter(RecordAllowing(kind, StrToInt((*values)[i]), tested), numbers[i], game),
+                    true)
+                    << "drawing " << i;
+        }
+        for (int tag : {kTagAdvNumberCount, kTagAdvNumberSum, kTagSuccessiveNumberFilter}) {
+            for (const PartKind& kind : PartKinds(tag)) {
+                SCOPED_TRACE("part " + std::string(kind.name) + " at " + ::testing::PrintToString(positions));
+                const ValueTexts values = PartKindSeries(kind, drawings, {.positions = positions});
+                ASSERT_EQ(values.size(), drawings.size());
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    ASSERT_TRUE(TestPartKind(tag, kind.code, PickPositions(numbers[i], positions),
+                                             {StrToInt(values[i])}, game.from))
+                        << "drawing " << i;
             }
         }
         const ValueTexts repeats = SeriesSameLastDrawn(drawings, positions);
@@ -315,20 +311,6 @@ TEST_P(SeriesHistoryTest, EverySeriesAgreesWithItsTest) {
             const Numbers later = PickPositions(numbers[j + 1], positions);
             ASSERT_TRUE(TestSameLastDrawn(earlier, {StrToInt(repeats[j])}, later)) << "pair " << j;
         }
-    }
-
-    // Whole-drawing series against their tests on the whole line.
-    const ValueTexts different = SeriesDifferentNumberCount(drawings);
-    const ValueTexts places[] = {SeriesThousandPlace(drawings), SeriesHundredPlace(drawings, match),
-                                 SeriesTenPlace(drawings, match), SeriesUnitsPlace(drawings, match)};
-    for (const auto& values : places) ASSERT_EQ(values.size(), drawings.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const Numbers& line = numbers[i];
-        ASSERT_TRUE(TestDifferentNumberCount(line, {StrToInt(different[i])}));
-        ASSERT_TRUE(TestThousandPlace(line, {StrToInt(places[0][i])}));
-        ASSERT_TRUE(TestHundredPlace(line, {StrToInt(places[1][i])}, match));
-        ASSERT_TRUE(TestTenPlace(line, {StrToInt(places[2][i])}, match));
-        ASSERT_TRUE(TestUnitsPlace(line, {StrToInt(places[3][i])}, match));
     }
 }
 

@@ -1,35 +1,9 @@
 #include "core/conditions/condition_primitives.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "core/common/text_routines.h"
-
-namespace {
-
-constexpr std::array<std::string_view, 5> kAdvNumberCountKinds = {"Odd", "Even", "High", "Low", "Prime"};
-constexpr std::array<std::string_view, 7> kAdvNumberSumKinds = {
-    "Number Sum",       "High Numbers Sum", "Low Numbers Sum",    "Odd Numbers Sum",
-    "Even Numbers Sum", "Prime Sum",        "The Unit Number Sum"};
-constexpr std::array<std::string_view, 8> kSuccessiveKinds = {
-    "Successive",   "Successive Groups", "Odd Successive", "Even Successive",
-    "Successive 2", "Successive 3",      "Successive 4",   "Successive 5"};
-
-std::span<const std::string_view> PartKindNames(int tag) {
-    switch (tag) {
-        case kTagAdvNumberCount:
-            return kAdvNumberCountKinds;
-        case kTagAdvNumberSum:
-            return kAdvNumberSumKinds;
-        case kTagSuccessiveNumberFilter:
-            return kSuccessiveKinds;
-        default:
-            return {};
-    }
-}
-
-}  // namespace
+#include "core/conditions/condition_catalogue.h"
 
 void PickPositionsInto(const std::vector<int>& line, const std::vector<int>& positions,
                        std::vector<int>& out) {
@@ -69,15 +43,14 @@ bool MatchListMet(const std::vector<int>& matchList, int passCount, int partCoun
 }
 
 int PartKindCode(int tag, std::string_view name) {
-    const auto names = PartKindNames(tag);
-    const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+    for (const PartKind& kind : PartKinds(tag))
+        if (kind.name == name) return kind.code;
+    return 0;
 }
 
 std::string_view PartKindName(int tag, int code) {
-    const auto names = PartKindNames(tag);
-    if (code < 1 || code > static_cast<int>(names.size())) return {};
-    return names[static_cast<std::size_t>(code - 1)];
+    const PartKind* kind = FindPartKind(tag, code);
+    return kind ? kind->name : std::string_view{};
 }
 
-int PartKindCount(int tag) { return static_cast<int>(PartKindNames(tag).size()); }
+int PartKindCount(int tag) { return static_cast<int>(PartKinds(tag).size()); }

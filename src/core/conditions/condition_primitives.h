@@ -36,8 +36,8 @@ bool AllowedValueMet(int statistic, const std::vector<int>& allowed);
 // an empty list is never met.
 bool MatchListMet(const std::vector<int>& matchList, int passCount, int partCount);
 
-// Part-kind names of tags 22 to 24 as the condition memo writes them ("Odd", "Number Sum",
-// "Successive 2", ...), compared whole and case-sensitive. Codes are 1-based.
+// Part-kind names of tags 22 to 24 (from the catalogue's part-kind table) as the condition memo writes them
+// ("Odd", "Number Sum", "Successive 2", ...), compared whole and case-sensitive. Codes are 1-based.
 // PartKindCode gives 0 for a name that the tag does not know (or a tag other than 22 to 24);
 // PartKindName gives the empty text for an unknown code.
 int PartKindCode(int tag, std::string_view name);

@@ -4,8 +4,14 @@
 #include <cstdlib>
 
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_catalogue.h"
 
 namespace {
+
+using Numbers = std::vector<int>;
+
+// The tests whose statistic ignores From are the same in every game.
+constexpr int kStandardFrom = 9;
 
 bool IsOdd(int a) { return a % 2 != 0; }
 bool IsEven(int a) { return a % 2 == 0; }
@@ -66,11 +72,6 @@ void ScanRuns(const std::vector<int>& numbers, RunLink link, OnRun onRun) {
             ++start;
         }
     }
-}
-
-bool TestPlace(const std::vector<int>& line, const std::vector<int>& allowed, std::optional<int> index) {
-    if (allowed.empty() || !index) return false;
-    return AllowedValueMet(NumberAt(line, *index).value_or(0), allowed);
 }
 
 }  // namespace
@@ -236,169 +237,129 @@ int GroupHitCount(const std::vector<int>& numbers, const std::vector<int>& group
     return CountFoundIn(groupNumbers, numbers);
 }
 
-bool TestOddCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(OddCount(numbers), allowed);
+// The named tests are thin names over the catalogue: a kind's test is built there from its statistic.
+bool TestOddCount(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(1, numbers, allowed);
 }
-bool TestEvenCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(EvenCount(numbers), allowed);
+bool TestEvenCount(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(2, numbers, allowed);
 }
-bool TestHighCount(const std::vector<int>& numbers, const std::vector<int>& allowed, int from) {
-    return AllowedValueMet(HighCount(numbers, from), allowed);
+bool TestHighCount(const Numbers& numbers, const Numbers& allowed, int from) {
+    return ConditionKindHolds(3, numbers, allowed, {.from = from});
 }
-bool TestLowCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(LowCount(numbers), allowed);
+bool TestLowCount(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(4, numbers, allowed);
 }
-bool TestPrimeCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(PrimeCount(numbers), allowed);
+bool TestPrimeCount(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(5, numbers, allowed);
 }
-bool TestNumberSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(NumberSum(numbers), allowed);
+bool TestNumberSum(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(6, numbers, allowed);
 }
-bool TestHighNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(HighNumbersSum(numbers), allowed);
+bool TestHighNumbersSum(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagAdvNumberSum, 2, numbers, allowed, kStandardFrom);
 }
-bool TestLowNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed, int from) {
-    return AllowedValueMet(LowNumbersSum(numbers, from), allowed);
+bool TestLowNumbersSum(const Numbers& numbers, const Numbers& allowed, int from) {
+    return TestPartKind(kTagAdvNumberSum, 3, numbers, allowed, from);
 }
-bool TestOddNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(OddNumbersSum(numbers), allowed);
+bool TestOddNumbersSum(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagAdvNumberSum, 4, numbers, allowed, kStandardFrom);
 }
-bool TestEvenNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(EvenNumbersSum(numbers), allowed);
+bool TestEvenNumbersSum(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagAdvNumberSum, 5, numbers, allowed, kStandardFrom);
 }
-bool TestPrimeSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(PrimeSum(numbers), allowed);
+bool TestPrimeSum(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagAdvNumberSum, 6, numbers, allowed, kStandardFrom);
 }
-bool TestAverageValue(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(AverageValue(numbers), allowed);
+bool TestAverageValue(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(7, numbers, allowed);
 }
-bool TestUnitNumberSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(UnitNumberSum(numbers), allowed);
+bool TestUnitNumberSum(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(8, numbers, allowed);
 }
-bool TestUnitNumberDifferent(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(UnitNumberDifferent(numbers), allowed);
+bool TestUnitNumberDifferent(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(9, numbers, allowed);
 }
-bool TestDifferentNumberCount(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(DifferentNumberCount(numbers), allowed);
+bool TestDifferentNumberCount(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(45, numbers, allowed);
 }
-bool TestUnitsNumberCount(const std::vector<int>& numbers, const std::vector<int>& allowed, int n) {
-    return AllowedValueMet(UnitsNumberCount(numbers, n), allowed);
+bool TestUnitsNumberCount(const Numbers& numbers, const Numbers& allowed, int n) {
+    return ConditionKindHolds(UnitsCountKind(n), numbers, allowed, {});
 }
-bool TestRootSum(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(RootSum(numbers), allowed);
-}
-
-bool TestThousandPlace(const std::vector<int>& line, const std::vector<int>& allowed) {
-    return TestPlace(line, allowed, PlaceIndex(Place::Thousand, 0));
-}
-bool TestHundredPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match) {
-    return TestPlace(line, allowed, PlaceIndex(Place::Hundred, match));
-}
-bool TestTenPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match) {
-    return TestPlace(line, allowed, PlaceIndex(Place::Ten, match));
-}
-bool TestUnitsPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match) {
-    return TestPlace(line, allowed, PlaceIndex(Place::Units, match));
+bool TestRootSum(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(56, numbers, allowed);
 }
 
-bool TestSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(Successive(numbers), allowed);
+bool TestThousandPlace(const Numbers& line, const Numbers& allowed) {
+    return ConditionKindHolds(41, line, allowed);
 }
-bool TestSuccessiveGroups(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(SuccessiveGroups(numbers), allowed);
+bool TestHundredPlace(const Numbers& line, const Numbers& allowed, int match) {
+    return ConditionKindHolds(42, line, allowed, {.match = match});
 }
-bool TestOddSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(OddSuccessive(numbers), allowed);
+bool TestTenPlace(const Numbers& line, const Numbers& allowed, int match) {
+    return ConditionKindHolds(43, line, allowed, {.match = match});
 }
-bool TestEvenSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(EvenSuccessive(numbers), allowed);
-}
-bool TestSuccessive2(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(SuccessiveOfLength(numbers, 2), allowed);
-}
-bool TestSuccessive3(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(SuccessiveOfLength(numbers, 3), allowed);
-}
-bool TestSuccessive4(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(SuccessiveOfLength(numbers, 4), allowed);
-}
-bool TestSuccessive5(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(SuccessiveOfLength(numbers, 5), allowed);
+bool TestUnitsPlace(const Numbers& line, const Numbers& allowed, int match) {
+    return ConditionKindHolds(44, line, allowed, {.match = match});
 }
 
-bool TestMinimumNumber(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(MinimumNumber(numbers), allowed);
+bool TestSuccessive(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(10, numbers, allowed);
 }
-bool TestMaximumNumber(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(MaximumNumber(numbers), allowed);
+bool TestSuccessiveGroups(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(11, numbers, allowed);
 }
-bool TestFirstLastDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(FirstLastDistance(numbers), allowed);
+bool TestOddSuccessive(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(12, numbers, allowed);
 }
-bool TestMaxDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(MaxDistance(numbers), allowed);
+bool TestEvenSuccessive(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(13, numbers, allowed);
 }
-bool TestSmallestDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(SmallestDistance(numbers), allowed);
+bool TestSuccessive2(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagSuccessiveNumberFilter, 5, numbers, allowed, kStandardFrom);
 }
-bool TestDifferentDistance(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(DifferentDistance(numbers), allowed);
+bool TestSuccessive3(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagSuccessiveNumberFilter, 6, numbers, allowed, kStandardFrom);
 }
-bool TestAC(const std::vector<int>& numbers, const std::vector<int>& allowed) {
-    return AllowedValueMet(ACValue(numbers), allowed);
+bool TestSuccessive4(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagSuccessiveNumberFilter, 7, numbers, allowed, kStandardFrom);
 }
-bool TestSameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& allowed,
-                       const std::vector<int>& lastDrawnNumbers) {
-    return AllowedValueMet(SameLastDrawn(numbers, lastDrawnNumbers), allowed);
-}
-
-std::optional<int> PartKindStatistic(int tag, int kind, const std::vector<int>& picked, int from) {
-    if (kind < 1 || kind > PartKindCount(tag)) return std::nullopt;
-    switch (tag * 100 + kind) {
-        case kTagAdvNumberCount * 100 + 1:
-            return OddCount(picked);
-        case kTagAdvNumberCount * 100 + 2:
-            return EvenCount(picked);
-        case kTagAdvNumberCount * 100 + 3:
-            return HighCount(picked, from);
-        case kTagAdvNumberCount * 100 + 4:
-            return LowCount(picked);
-        case kTagAdvNumberCount * 100 + 5:
-            return PrimeCount(picked);
-        case kTagAdvNumberSum * 100 + 1:
-            return NumberSum(picked);
-        case kTagAdvNumberSum * 100 + 2:
-            return HighNumbersSum(picked);
-        case kTagAdvNumberSum * 100 + 3:
-            return LowNumbersSum(picked, from);
-        case kTagAdvNumberSum * 100 + 4:
-            return OddNumbersSum(picked);
-        case kTagAdvNumberSum * 100 + 5:
-            return EvenNumbersSum(picked);
-        case kTagAdvNumberSum * 100 + 6:
-            return PrimeSum(picked);
-        case kTagAdvNumberSum * 100 + 7:
-            return UnitNumberSum(picked);
-        case kTagSuccessiveNumberFilter * 100 + 1:
-            return Successive(picked);
-        case kTagSuccessiveNumberFilter * 100 + 2:
-            return SuccessiveGroups(picked);
-        case kTagSuccessiveNumberFilter * 100 + 3:
-            return OddSuccessive(picked);
-        case kTagSuccessiveNumberFilter * 100 + 4:
-            return EvenSuccessive(picked);
-        case kTagSuccessiveNumberFilter * 100 + 5:
-        case kTagSuccessiveNumberFilter * 100 + 6:
-        case kTagSuccessiveNumberFilter * 100 + 7:
-        case kTagSuccessiveNumberFilter * 100 + 8:
-            return SuccessiveOfLength(picked, kind - 3);
-        default:
-            return std::nullopt;
-    }
+bool TestSuccessive5(const Numbers& numbers, const Numbers& allowed) {
+    return TestPartKind(kTagSuccessiveNumberFilter, 8, numbers, allowed, kStandardFrom);
 }
 
-bool TestPartKind(int tag, int kind, const std::vector<int>& picked, const std::vector<int>& allowed,
-                  int from) {
+bool TestMinimumNumber(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(14, numbers, allowed);
+}
+bool TestMaximumNumber(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(15, numbers, allowed);
+}
+bool TestFirstLastDistance(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(16, numbers, allowed);
+}
+bool TestMaxDistance(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(17, numbers, allowed);
+}
+bool TestSmallestDistance(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(18, numbers, allowed);
+}
+bool TestDifferentDistance(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(19, numbers, allowed);
+}
+bool TestAC(const Numbers& numbers, const Numbers& allowed) {
+    return ConditionKindHolds(20, numbers, allowed);
+}
+bool TestSameLastDrawn(const Numbers& numbers, const Numbers& allowed, const Numbers& lastDrawnNumbers) {
+    return ConditionKindHolds(21, numbers, allowed, {.lastDrawnNumbers = &lastDrawnNumbers});
+}
+
+std::optional<int> PartKindStatistic(int tag, int kind, const Numbers& picked, int from) {
+    const PartKind* partKind = FindPartKind(tag, kind);
+    if (!partKind) return std::nullopt;
+    return partKind->statistic(picked, {.from = from});
+}
+
+bool TestPartKind(int tag, int kind, const Numbers& picked, const Numbers& allowed, int from) {
     const auto statistic = PartKindStatistic(tag, kind, picked, from);
     return statistic && AllowedValueMet(*statistic, allowed);
 }

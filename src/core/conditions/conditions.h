@@ -35,7 +35,7 @@ struct ConditionContext {
     std::vector<int> lastDrawnNumbers;
 };
 
-// Condition codes with an entry: 1 to 39 and 41 to 56.
+// Condition codes with an entry in the catalogue (condition_catalogue.h): 1 to 39 and 41 to 56.
 bool HasCatalogueEntry(int tag);
 // The name under which the program shows the condition ("Odd", "Range Filter", "Position 1
 // Number", ...); the empty text for a code without an entry.

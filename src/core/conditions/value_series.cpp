@@ -2,37 +2,21 @@
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
-#include "core/conditions/condition_tests.h"
+#include "core/conditions/condition_catalogue.h"
 
+// The named series are thin names over the catalogue, which builds each from its kind's statistic.
 namespace {
 
 using Numbers = std::vector<int>;
 
-std::vector<Numbers> PickedNumbers(const DrawingTexts& drawings, const Numbers& positions) {
-    std::vector<Numbers> lists = ParseDrawingNumbers(drawings);
-    for (Numbers& list : lists) list = PickPositions(list, positions);
-    return lists;
+ValueTexts KindSeries(const ConditionKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs) {
+    return *ConditionKindSeries(kind, drawings, inputs);
 }
-
-template <class Statistic>
-ValueTexts ValuesOf(const std::vector<Numbers>& lists, Statistic statistic) {
-    ValueTexts values;
-    values.reserve(lists.size());
-    for (const Numbers& list : lists) values.push_back(IntToText(statistic(list)));
-    return values;
+ValueTexts KindSeries(int tag, const DrawingTexts& drawings, const SeriesInputs& inputs) {
+    return KindSeries(*FindConditionKind(tag), drawings, inputs);
 }
-
-template <class Statistic>
-ValueTexts PickedSeries(const DrawingTexts& drawings, const Numbers& positions, Statistic statistic) {
-    return ValuesOf(PickedNumbers(drawings, positions), statistic);
-}
-
-ValueTexts PlaceSeries(const DrawingTexts& drawings, std::optional<int> index) {
-    if (!index) return {};
-    const int place = *index;
-    // A drawing too short for the place reads 0, as the place test does.
-    return ValuesOf(ParseDrawingNumbers(drawings),
-                    [place](const Numbers& numbers) { return NumberAt(numbers, place).value_or(0); });
+ValueTexts PartSeries(int tag, int code, const DrawingTexts& drawings, const SeriesInputs& inputs) {
+    return PartKindSeries(*FindPartKind(tag, code), drawings, inputs);
 }
 
 }  // namespace
@@ -45,170 +29,117 @@ std::vector<Numbers> ParseDrawingNumbers(const DrawingTexts& drawings) {
 }
 
 ValueTexts SeriesOddCount(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, OddCount);
+    return KindSeries(1, drawings, {.positions = positions});
 }
 ValueTexts SeriesEvenCount(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, EvenCount);
+    return KindSeries(2, drawings, {.positions = positions});
 }
 ValueTexts SeriesHighCount(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions,
-                        [](const Numbers& n) { return CountAtLeast(n, kFixedHighBound); });
+    return KindSeries(3, drawings, {.positions = positions});
 }
 ValueTexts SeriesLowCount(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, LowCount);
+    return KindSeries(4, drawings, {.positions = positions});
 }
 ValueTexts SeriesPrimeCount(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, PrimeCount);
+    return KindSeries(5, drawings, {.positions = positions});
 }
 ValueTexts SeriesNumberSum(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, NumberSum);
+    return KindSeries(6, drawings, {.positions = positions});
 }
 ValueTexts SeriesAverageValue(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, AverageValue);
+    return KindSeries(7, drawings, {.positions = positions});
 }
 ValueTexts SeriesUnitNumberSum(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, UnitNumberSum);
+    return KindSeries(8, drawings, {.positions = positions});
 }
 ValueTexts SeriesUnitNumberDifferent(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, UnitNumberDifferent);
+    return KindSeries(9, drawings, {.positions = positions});
 }
 ValueTexts SeriesOddNumbersSum(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, OddNumbersSum);
+    return PartSeries(kTagAdvNumberSum, 4, drawings, {.positions = positions});
 }
 ValueTexts SeriesEvenNumbersSum(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, EvenNumbersSum);
+    return PartSeries(kTagAdvNumberSum, 5, drawings, {.positions = positions});
 }
 ValueTexts SeriesHighNumbersSum(const DrawingTexts& drawings, const Numbers& positions, int from) {
-    const int bound = HighBound(from);
-    return PickedSeries(drawings, positions, [bound](const Numbers& n) { return SumAtLeast(n, bound); });
+    return PartSeries(kTagAdvNumberSum, 2, drawings, {.positions = positions, .from = from});
 }
 ValueTexts SeriesLowNumbersSum(const DrawingTexts& drawings, const Numbers& positions, int from) {
-    return PickedSeries(drawings, positions, [from](const Numbers& n) { return LowNumbersSum(n, from); });
+    return PartSeries(kTagAdvNumberSum, 3, drawings, {.positions = positions, .from = from});
 }
 ValueTexts SeriesPrimeSum(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, PrimeSum);
+    return PartSeries(kTagAdvNumberSum, 6, drawings, {.positions = positions});
 }
 ValueTexts SeriesRootSum(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, RootSum);
+    return KindSeries(56, drawings, {.positions = positions});
 }
 ValueTexts SeriesUnitsNumberCount(const DrawingTexts& drawings, const Numbers& positions, int n) {
-    return PickedSeries(drawings, positions,
-                        [n](const Numbers& picked) { return UnitsNumberCount(picked, n); });
+    return KindSeries(UnitsCountKind(n), drawings, {.positions = positions});
 }
 ValueTexts SeriesGroupHitCount(const DrawingTexts& drawings, const Numbers& groupNumbers,
                                const Numbers& positions) {
-    return PickedSeries(drawings, positions, [&groupNumbers](const Numbers& picked) {
-        return GroupHitCount(picked, groupNumbers);
-    });
+    constexpr int kRangeFilterTag = 25;
+    return KindSeries(kRangeFilterTag, drawings, {.positions = positions, .groupNumbers = groupNumbers});
 }
 
-ValueTexts SeriesDifferentNumberCount(const DrawingTexts& drawings) {
-    return ValuesOf(ParseDrawingNumbers(drawings), DifferentNumberCount);
-}
-ValueTexts SeriesThousandPlace(const DrawingTexts& drawings) {
-    return PlaceSeries(drawings, PlaceIndex(Place::Thousand, 0));
-}
+ValueTexts SeriesDifferentNumberCount(const DrawingTexts& drawings) { return KindSeries(45, drawings, {}); }
+ValueTexts SeriesThousandPlace(const DrawingTexts& drawings) { return KindSeries(41, drawings, {}); }
 ValueTexts SeriesHundredPlace(const DrawingTexts& drawings, int match) {
-    return PlaceSeries(drawings, PlaceIndex(Place::Hundred, match));
+    return KindSeries(42, drawings, {.match = match});
 }
 ValueTexts SeriesTenPlace(const DrawingTexts& drawings, int match) {
-    return PlaceSeries(drawings, PlaceIndex(Place::Ten, match));
+    return KindSeries(43, drawings, {.match = match});
 }
 ValueTexts SeriesUnitsPlace(const DrawingTexts& drawings, int match) {
-    return PlaceSeries(drawings, PlaceIndex(Place::Units, match));
+    return KindSeries(44, drawings, {.match = match});
 }
 
 ValueTexts SeriesSuccessive(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, Successive);
+    return KindSeries(10, drawings, {.positions = positions});
 }
 ValueTexts SeriesSuccessiveGroups(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, SuccessiveGroups);
+    return KindSeries(11, drawings, {.positions = positions});
 }
 ValueTexts SeriesOddSuccessive(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, OddSuccessive);
+    return KindSeries(12, drawings, {.positions = positions});
 }
 ValueTexts SeriesEvenSuccessive(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, EvenSuccessive);
+    return KindSeries(13, drawings, {.positions = positions});
 }
 ValueTexts SeriesSuccessiveOfLength(const DrawingTexts& drawings, const Numbers& positions, int k) {
-    return PickedSeries(drawings, positions, [k](const Numbers& n) { return SuccessiveOfLength(n, k); });
+    // Part kinds 5 to 8 of the successive filter count runs of 2 to 5 numbers.
+    constexpr int kLengthToCode = 3;
+    if (k < 2 || k > 5) throw Exception("Run length " + IntToText(k) + " is not from 2 to 5.");
+    return PartSeries(kTagSuccessiveNumberFilter, k + kLengthToCode, drawings, {.positions = positions});
 }
 ValueTexts SeriesMinimumNumber(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, MinimumNumber);
+    return KindSeries(14, drawings, {.positions = positions});
 }
 ValueTexts SeriesMaximumNumber(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, MaximumNumber);
+    return KindSeries(15, drawings, {.positions = positions});
 }
 ValueTexts SeriesFirstLastDistance(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, FirstLastDistance);
+    return KindSeries(16, drawings, {.positions = positions});
 }
 ValueTexts SeriesMaxDistance(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, MaxDistance);
+    return KindSeries(17, drawings, {.positions = positions});
 }
 ValueTexts SeriesSmallestDistance(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, SmallestDistance);
+    return KindSeries(18, drawings, {.positions = positions});
 }
 ValueTexts SeriesDifferentDistance(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, DifferentDistance);
+    return KindSeries(19, drawings, {.positions = positions});
 }
 ValueTexts SeriesAC(const DrawingTexts& drawings, const Numbers& positions) {
-    return PickedSeries(drawings, positions, ACValue);
+    return KindSeries(20, drawings, {.positions = positions});
 }
-
 ValueTexts SeriesSameLastDrawn(const DrawingTexts& drawings, const Numbers& positions) {
-    const std::vector<Numbers> lists = PickedNumbers(drawings, positions);
-    ValueTexts values;
-    for (std::size_t j = 0; j + 1 < lists.size(); ++j)
-        values.push_back(IntToText(CountFoundIn(lists[j + 1], lists[j])));
-    return values;
+    return KindSeries(21, drawings, {.positions = positions});
 }
 
 std::optional<ValueTexts> SeriesPartKind(int tag, int kind, const DrawingTexts& drawings,
                                          const Numbers& positions, int from) {
-    if (kind < 1 || kind > PartKindCount(tag)) return std::nullopt;
-    switch (tag) {
-        case kTagAdvNumberCount:
-            switch (kind) {
-                case 1:
-                    return SeriesOddCount(drawings, positions);
-                case 2:
-                    return SeriesEvenCount(drawings, positions);
-                case 3:
-                    return SeriesHighCount(drawings, positions);
-                case 4:
-                    return SeriesLowCount(drawings, positions);
-                default:
-                    return SeriesPrimeCount(drawings, positions);
-            }
-        case kTagAdvNumberSum:
-            switch (kind) {
-                case 1:
-                    return SeriesNumberSum(drawings, positions);
-                case 2:
-                    return SeriesHighNumbersSum(drawings, positions, from);
-                case 3:
-                    return SeriesLowNumbersSum(drawings, positions, from);
-                case 4:
-                    return SeriesOddNumbersSum(drawings, positions);
-                case 5:
-                    return SeriesEvenNumbersSum(drawings, positions);
-                case 6:
-                    return SeriesPrimeSum(drawings, positions);
-                default:
-                    return SeriesUnitNumberSum(drawings, positions);
-            }
-        default:
-            switch (kind) {
-                case 1:
-                    return SeriesSuccessive(drawings, positions);
-                case 2:
-                    return SeriesSuccessiveGroups(drawings, positions);
-                case 3:
-                    return SeriesOddSuccessive(drawings, positions);
-                case 4:
-                    return SeriesEvenSuccessive(drawings, positions);
-                default:
-                    return SeriesSuccessiveOfLength(drawings, positions, kind - 3);
-            }
-    }
+    const PartKind* partKind = FindPartKind(tag, kind);
+    if (!partKind) return std::nullopt;
+    return PartKindSeries(*partKind, drawings, {.positions = positions, .from = from});
 }

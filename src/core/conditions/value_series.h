@@ -41,8 +41,8 @@ ValueTexts SeriesGroupHitCount(const DrawingTexts& drawings, const std::vector<i
 
 // ---- Over the whole drawing ---------------------------------------------------------------
 ValueTexts SeriesDifferentNumberCount(const DrawingTexts& drawings);
-// Place series throw Exception when a drawing is too short for the place. The hundreds, tens and
-// units series give an empty list for a `match` other than 3 or 4.
+// Place series throw Exception naming the drawing when one is too short for the place. The
+// hundreds, tens and units series give an empty list for a `match` other than 3 or 4.
 ValueTexts SeriesThousandPlace(const DrawingTexts& drawings);
 ValueTexts SeriesHundredPlace(const DrawingTexts& drawings, int match);
 ValueTexts SeriesTenPlace(const DrawingTexts& drawings, int match);
@@ -53,6 +53,7 @@ ValueTexts SeriesSuccessive(const DrawingTexts& drawings, const std::vector<int>
 ValueTexts SeriesSuccessiveGroups(const DrawingTexts& drawings, const std::vector<int>& positions);
 ValueTexts SeriesOddSuccessive(const DrawingTexts& drawings, const std::vector<int>& positions);
 ValueTexts SeriesEvenSuccessive(const DrawingTexts& drawings, const std::vector<int>& positions);
+// Runs of exactly k numbers, k from 2 to 5 (another k throws Exception).
 ValueTexts SeriesSuccessiveOfLength(const DrawingTexts& drawings, const std::vector<int>& positions, int k);
 ValueTexts SeriesMinimumNumber(const DrawingTexts& drawings, const std::vector<int>& positions);
 ValueTexts SeriesMaximumNumber(const DrawingTexts& drawings, const std::vector<int>& positions);
