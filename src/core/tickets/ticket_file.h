@@ -78,37 +78,45 @@ public:
     // False once `visit` has asked to stop.
     template <class Visit>
     bool Feed(std::string_view bytes, Visit& visit) {
+        // Locals the compiler can keep in registers across the calls of `visit`.
+        ticket_detail::NumberText number = number_;
+        bool kept = kept_;
+        std::vector<int> numbers;
+        numbers.swap(numbers_);
         for (const char c : bytes) {
             if (c >= '0' && c <= '9') {
-                number_.CollectDigit(c);
+                number.CollectDigit(c);
                 continue;
             }
             switch (c) {
                 case 'k':
                 case ' ':
                 case '\r':
-                    number_.EndInto(numbers_);
+                    number.EndInto(numbers);
                     break;
                 case 't':
-                    kept_ = true;
+                    kept = true;
                     break;
                 case 'y':
-                    kept_ = false;
+                    kept = false;
                     break;
                 case 'w':
-                    if (!ticket_detail::VisitTicket(visit, TicketView{numbers_, kept_})) return false;
-                    numbers_.clear();
-                    number_.Reset();
-                    kept_ = true;
+                    if (!ticket_detail::VisitTicket(visit, TicketView{numbers, kept})) return false;
+                    numbers.clear();
+                    number.Reset();
+                    kept = true;
                     break;
                 case 'p':
                 case '\n':
                 case '\0':
                     break;
                 default:
-                    number_.CollectOther();
+                    number.CollectOther();
             }
         }
+        number_ = number;
+        kept_ = kept;
+        numbers_.swap(numbers);
         return true;
     }
 
