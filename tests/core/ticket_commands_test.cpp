@@ -18,15 +18,6 @@ using namespace tickets_test;
 using TicketCommandsTest = TicketFolder;
 using Tickets = std::vector<std::pair<std::vector<int>, bool>>;
 
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 // Ticket i (from 1) holds the single number i, so survivors tell their ordinals.
 std::string OrdinalTickets(int count) {
     std::ostringstream out;

@@ -20,15 +20,6 @@ using namespace tickets_test;
 using namespace std::literals;
 using TicketFileTest = TicketFolder;
 
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 std::vector<std::vector<int>> NumbersOf(std::string_view bytes) {
     std::vector<std::vector<int>> tickets;
     ScanTickets(bytes,
