@@ -216,6 +216,44 @@ TEST(MemoParsers, RefuseMalformedMemos) {
     }
 }
 
+TEST(MemoParsers, RefusalsSayWhichLineAndWhatIsWrong) {
+    struct Case {
+        Reader reader;
+        std::string memo;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Reader::NumberGroup, "1[1][1]|1 3[1 2]|$1AND",
+         "Line 2 of the condition, '1 3[1 2]', lacks group 2 of its 2 \"[...]\"."},
+        {Reader::MustContain, "1 3[1 2 3 4 ]|$1AND",
+         "Line 1 of the condition, '1 3[1 2 3 4 ]', lacks group 2 of its 2 \"[...]\"."},
+        {Reader::Locked, "5|$1AND", "Line 1 of the condition, '5', lacks group 1 of its 3 \"[...]\"."},
+        {Reader::NumberGroup, "1[1 2|3[4][5]|$1AND",
+         "Line 1 of the condition, '1[1 2', lacks group 1 of its 2 \"[...]\"."},
+        {Reader::Group22, "Odd[1 2][1] |$1AND",
+         "Line 1 of the condition, 'Odd[1 2][1] ', holds text after its last group."},
+        {Reader::Group22, "Odd[1][0]|Sum[1][1]|$1AND",
+         "Line 2 of the condition, 'Sum[1][1]', names no part of this condition."},
+        {Reader::Group22, "Odd[1 2 3 ][0-1]",
+         "The condition lacks its tail \"|$\" with the mode and the logical condition."},
+        {Reader::NumberGroup, "|$", "The condition's tail \"|$\" lacks its mode digit."},
+        // Bad numbers keep the conversion text.
+        {Reader::Group22, "Odd[a][0]|$1AND", "'a' is not a valid integer value"},
+        {Reader::NumberGroup, "|$xAND", "'x' is not a valid integer value"},
+        {Reader::NumberGroup, "1[1][0-200000]|$1AND",
+         "The number list would hold more than 100000 values at '0-200000'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.memo);
+        try {
+            Parse(c.reader, c.memo);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(MemoParsers, NumberListRuleReplacesTheMatchList) {
     std::vector<std::vector<int>> numbers, positions, values;
     std::vector<int> matchList = {9};

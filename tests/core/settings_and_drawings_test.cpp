@@ -45,6 +45,15 @@ TEST_F(IniFileTest, WritesAreSavedAtOnceAndKeepOtherSections) {
     EXPECT_TRUE(again.ValueExists("LotteryParam", "Run"));
 }
 
+TEST_F(IniFileTest, ByteOrderMarkIsReadPastAndKept) {
+    Write(dir_ / "bom.ini", "\xEF\xBB\xBF[LotteryParam]\r\nDraingsIndex=3\r\n");
+    IniFile ini(dir_ / "bom.ini");
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "DraingsIndex", -1), 3);
+    ini.WriteInteger("LotteryParam", "iz_Count", 7);
+    EXPECT_EQ(ReadWholeFile(dir_ / "bom.ini"),
+              "\xEF\xBB\xBF[LotteryParam]\r\nDraingsIndex=3\r\niz_Count=7\r\n");
+}
+
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndUnwritableFolderThrows) {
     IniFile ini(dir_ / "none.ini");
     EXPECT_EQ(ini.ReadInteger("PlayLottery", "Match", 4), 4);
@@ -55,7 +64,8 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndUnwritableFolderThrows) {
 using DrawingFileTest = TempFolder;
 
 TEST_F(DrawingFileTest, KeysAndNumbersOfLines) {
-    Write(dir_ / "d.dat", "1/1/2020 1 2 3 4\r\nnoblank\n1/3/2020 9 8 7 6\r\n1/4/2020 1 2 x 4\n");
+    // Empty lines are no drawings; a drawing is read trimmed, as "Load Drawings" reads it.
+    Write(dir_ / "d.dat", "1/1/2020 1 2 3 4\r\n\r\nnoblank\n  \n1/3/2020 9 8 7 6 \r\n1/4/2020 1 2 x 4\n\n");
     const auto keys = LoadDrawingKeys(dir_ / "d.dat");
     ASSERT_TRUE(keys);
     EXPECT_EQ(*keys, (std::vector<std::string>{"1/1/2020", "", "1/3/2020", "1/4/2020"}));
@@ -74,6 +84,21 @@ TEST(GetWeekDayName, BothDateFormsAndWholeLines) {
     EXPECT_EQ(GetWeekDayName("2/29/2024", false), "Thursday");
     EXPECT_THROW(GetWeekDayName("1/1/2020 1 2 3", false), Exception);
     EXPECT_THROW(GetWeekDayName("Jan/1/2020", false), Exception);
+}
+
+TEST(GetWeekDayName, DatesOutsideTheCalendarAreRefused) {
+    for (const std::string key : {"12/31/2147483647", "2/29/2147483647", "13/1/2020", "0/1/2020", "1/32/2020",
+                                  "1/0/2020", "1/1/0", "1/1/10000"}) {
+        SCOPED_TRACE(key);
+        try {
+            GetWeekDayName(key, false);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + key + "' is not a valid date");
+        }
+    }
+    EXPECT_EQ(GetWeekDayName("12/31/9999", false), "Friday");
+    EXPECT_EQ(GetWeekDayName("1/1/1", false), "Monday");
 }
 
 TEST_F(TempFolder, ReplaceFileLeavesTargetIntactOnFailure) {

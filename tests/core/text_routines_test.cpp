@@ -36,12 +36,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberListFails,
                                            "1\t2", "99999999999", "0-100000"),
                          [](const auto& param) { return CaseName(param.index, param.param); });
 
-TEST(ParseNumberList, ErrorNamesTheBadPiece) {
-    try {
-        ParseNumberList("1 x 3");
-        FAIL();
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
+TEST(ParseNumberList, ErrorSaysWhyTheListIsRefused) {
+    std::string manyItems;
+    for (int i = 0; i <= 100000; ++i) manyItems += "1 ";
+    manyItems += "2";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1 x 3", "'x' is not a valid integer value"},
+        {"0-100000", "The number list would hold more than 100000 values at '0-100000'"},
+        {"5 6 1-99999", "The number list would hold more than 100000 values at '1-99999'"},
+        {manyItems, "The number list would hold more than 100000 values at '1'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        try {
+            ParseNumberList(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 #include "core/tickets/ticket_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/pair_sort.h"
+#include "core/drawings/drawing_file.h"
 #include "core/tickets/ticket_file.h"
 #include "tickets_test_support.h"
 
@@ -15,15 +17,6 @@ namespace {
 using namespace tickets_test;
 using TicketCommandsTest = TicketFolder;
 using Tickets = std::vector<std::pair<std::vector<int>, bool>>;
-
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 // Ticket i (from 1) holds the single number i, so survivors tell their ordinals.
 std::string OrdinalTickets(int count) {
@@ -99,7 +92,7 @@ TEST_F(TicketCommandsTest, BadImportSourceChangesNothing) {
     };
     const Case cases[] = {
         {"missing.Txt", "Cannot find file:  "},
-        {"folder.Txt", "Cannot find file:  "},
+        {"folder.Txt", "'" + (dir_ / "folder.Txt").string() + "' is not a regular file."},
         {"letters.Txt", "Line 2 of "},
         {"marks.Txt", "Line 1 of "},
     };
@@ -202,27 +195,30 @@ TEST_F(TicketCommandsTest, ReductionKeepsItsShareByPositionInTheFile) {
     };
     for (const auto& c : cases) {
         Write(tickets_, OrdinalTickets(25));
-        EXPECT_EQ(ReduceTickets(tickets_, c.percent), static_cast<int>(c.kept.size())) << c.percent;
+        EXPECT_EQ(ReduceTickets(tickets_, c.percent),
+                  (ReductionResult{true, static_cast<std::int64_t>(c.kept.size())}))
+            << c.percent;
         EXPECT_EQ(FirstNumbers(ReadTickets()), c.kept) << c.percent;
         EXPECT_EQ(CountTicketPages(tickets_), 1);
     }
 }
 
 TEST_F(TicketCommandsTest, ReductionStopsOrEmptiesAtItsEdges) {
+    // Stopping for too few tickets still tells how many the file holds.
     Write(tickets_, OrdinalTickets(9));
-    EXPECT_EQ(ReduceTickets(tickets_, "50%"), std::nullopt);
+    EXPECT_EQ(ReduceTickets(tickets_, "50%"), (ReductionResult{false, 9}));
     EXPECT_EQ(Read(tickets_), OrdinalTickets(9));
     Write(tickets_, OrdinalTickets(30));
-    EXPECT_EQ(ReduceTickets(tickets_, "100%"), std::nullopt);
+    EXPECT_EQ(ReduceTickets(tickets_, "100%"), ReductionResult{});
     EXPECT_EQ(Read(tickets_), OrdinalTickets(30));
-    EXPECT_EQ(ReduceTickets(dir_ / "missing.Txt", "50%"), std::nullopt);
+    EXPECT_EQ(ReduceTickets(dir_ / "missing.Txt", "50%"), (ReductionResult{false, 0}));
 
     Write(tickets_, OrdinalTickets(15));
-    EXPECT_EQ(ReduceTickets(tickets_, "5%"), 0);
+    EXPECT_EQ(ReduceTickets(tickets_, "5%"), (ReductionResult{true, 0}));
     EXPECT_EQ(Read(tickets_), "");
 
     Write(tickets_, OrdinalTickets(150));
-    EXPECT_EQ(ReduceTickets(tickets_, "50%"), 75);
+    EXPECT_EQ(ReduceTickets(tickets_, "50%"), (ReductionResult{true, 75}));
     const std::string reduced = Read(tickets_);
     EXPECT_EQ(std::count(reduced.begin(), reduced.end(), 'p'), 1);
     EXPECT_EQ(reduced.back(), 'p');
@@ -232,7 +228,7 @@ TEST_F(TicketCommandsTest, ReducedTicketsAreSortedAndKeepTheirMark) {
     std::string bytes = "3k1k2ktw9k8kyw";
     for (int i = 0; i < 8; ++i) bytes += "5ktw";
     Write(tickets_, bytes + "p");
-    EXPECT_EQ(ReduceTickets(tickets_, "20%"), 2);
+    EXPECT_EQ(ReduceTickets(tickets_, "20%"), (ReductionResult{true, 2}));
     EXPECT_EQ(Read(tickets_), "1k2k3ktw8k9kywp");
 }
 
@@ -245,6 +241,15 @@ TEST_F(TicketCommandsTest, DuplicateRemovalKeepsDistinctTicketsInKeyOrderAllKept
     EXPECT_EQ(RemoveDuplicateLines(tickets_), 1);
     EXPECT_EQ(Read(tickets_), "0k1k2ktw0k1k3ktw0k9k9ktw1k0k0ktw1k2k1k2ktw1k2k12ktwp");
     EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt"}));
+
+    // More numbers than a number list may hold still make one ticket.
+    std::string huge;
+    for (int i = 0; i < 100001; ++i) huge += "7k";
+    Write(tickets_, huge + "tw" + huge + "ywp");
+    EXPECT_EQ(RemoveDuplicateLines(tickets_), 1);
+    const auto tickets = ReadTickets();
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0].first, std::vector<int>(100001, 7));
 }
 
 class TicketCommandsDrawingsTest : public TicketFolder {
@@ -253,9 +258,10 @@ protected:
         TicketFolder::SetUp();
         drawings_ = dir_ / "Pick3.txt";
         std::string lines;
+        // Empty and blank lines are no drawings; a drawing's trailing blanks do not count.
         for (int day = 1; day <= 30; ++day)
-            lines += "1/" + std::to_string(day) + "/2020 " + std::to_string(day % 10) + " 0 7\r\n";
-        Write(drawings_, lines + "2/1/2020 1 2 3 12\r\n");
+            lines += "1/" + std::to_string(day) + "/2020 " + std::to_string(day % 10) + " 0 7 \r\n\r\n";
+        Write(drawings_, lines + "2/1/2020 1 2 3 12\r\n \t\r\n");
     }
     fs::path drawings_;
 };
@@ -279,8 +285,9 @@ TEST_F(TicketCommandsDrawingsTest, TicketCommandsTakeTheLastDrawingsOldestFirst)
 TEST_F(TicketCommandsDrawingsTest, TicketCommandsChangeNothingWithoutAGoodDrawingFile) {
     Write(tickets_, "9kywp");
     EXPECT_FALSE(WriteDrawingsAsTickets(dir_ / "none.txt", tickets_, 10));
-    Write(drawings_, "1/1/2020 1 2 3\r\n1/2/2020 1 x 3\r\n");
-    EXPECT_THROW(WriteDrawingsAsTickets(drawings_, tickets_, 10), Exception);
+    Write(drawings_, "1/1/2020 1 2 3\r\n\r\n1/2/2020 1 x 3\r\n");
+    EXPECT_EQ(MessageOf([&] { WriteDrawingsAsTickets(drawings_, tickets_, 10); }),
+              "Line 3 of " + drawings_.string() + ": 'x' is not a valid integer value");
     EXPECT_EQ(Read(tickets_), "9kywp");
 }
 
@@ -307,15 +314,19 @@ TEST_F(TicketCommandsTest, RefusedWritesLeaveTheTicketFileAsItWas) {
         std::function<void()> command;
         std::string message;
     };
+    // A full disk is a failed write, never a read error.
+    const std::string writeError = CannotWriteMessage(tickets_);
     const Case cases[] = {
-        {"sort", [&] { SortNumbersInLines(tickets_); }, "Read File Error!"},
-        {"delete x", [&] { DeleteMarkedLines(tickets_); }, "Read File Error!"},
-        {"delete blank", [&] { DeleteUnmarkedLines(tickets_); }, "Read FileError!"},
-        {"reduce", [&] { ReduceTickets(tickets_, "50%"); }, "Read File Error!"},
-        {"duplicates", [&] { RemoveDuplicateLines(tickets_); }, "Read File Error!"},
-        {"import", [&] { ImportTextTickets(dir_ / "in.Txt", tickets_); }, "File error!"},
-        {"load", [&] { LoadTicketsFile(dir_ / "copy.Tck", tickets_); }, "File error!"},
-        {"drawings", [&] { WriteDrawingsAsTickets(dir_ / "draws.txt", tickets_, 10); }, "File error!"},
+        {"sort", [&] { SortNumbersInLines(tickets_); }, writeError},
+        {"delete x", [&] { DeleteMarkedLines(tickets_); }, writeError},
+        {"delete blank", [&] { DeleteUnmarkedLines(tickets_); }, writeError},
+        {"reduce", [&] { ReduceTickets(tickets_, "50%"); }, writeError},
+        {"duplicates", [&] { RemoveDuplicateLines(tickets_); }, writeError},
+        {"import", [&] { ImportTextTickets(dir_ / "in.Txt", tickets_); }, writeError},
+        {"load", [&] { LoadTicketsFile(dir_ / "copy.Tck", tickets_); }, writeError},
+        {"drawings", [&] { WriteDrawingsAsTickets(dir_ / "draws.txt", tickets_, 10); }, writeError},
+        {"export", [&] { ExportTicketsToText(tickets_, dir_ / "out.Txt"); },
+         CannotWriteMessage(dir_ / "out.Txt")},
     };
     for (const auto& c : cases) {
         std::string message;
@@ -327,6 +338,31 @@ TEST_F(TicketCommandsTest, RefusedWritesLeaveTheTicketFileAsItWas) {
         EXPECT_EQ(Read(tickets_), before) << c.name;
         EXPECT_EQ(FolderEntries(), entries) << c.name;
     }
+}
+
+// Opening a FIFO for reading blocks until a writer comes: every reader refuses it first.
+TEST_F(TicketCommandsTest, SpecialFilesAreRefusedBeforeTheyAreOpened) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Write(tickets_, TicketFileOf(3));
+    struct Case {
+        std::string name;
+        std::function<void()> read;
+    };
+    const Case cases[] = {
+        {"pages", [&] { CountTicketPages(fifo); }},
+        {"lines", [&] { CountTicketLines(fifo); }},
+        {"page", [&] { LoadTicketPage(fifo, 1); }},
+        {"sort", [&] { SortNumbersInLines(fifo); }},
+        {"export", [&] { SaveTicketsToText(fifo, (dir_ / "out").string()); }},
+        {"import", [&] { ImportTextTickets(fifo, tickets_); }},
+        {"load tickets", [&] { LoadTicketsFile(fifo, tickets_); }},
+        {"drawings", [&] { WriteDrawingsAsTickets(fifo, tickets_, 10); }},
+        {"drawing keys", [&] { LoadDrawingKeys(fifo); }},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageOf(c.read), "'" + fifo.string() + "' is not a regular file.") << c.name;
+    EXPECT_EQ(Read(tickets_), TicketFileOf(3));
 }
 
 }  // namespace

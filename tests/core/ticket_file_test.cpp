@@ -1,10 +1,17 @@
 #include "core/tickets/ticket_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/tickets/ticket_commands.h"
 #include "tickets_test_support.h"
 
 namespace {
@@ -119,19 +126,82 @@ TEST_F(TicketFileTest, MissingOrEmptyFileHasNothingAndUnreadableOneThrows) {
     EXPECT_EQ(CountTicketLines(tickets_), 0);
     EXPECT_TRUE(LoadTicketPage(tickets_, 1).empty());
 
-    const fs::path folder = dir_ / "folder";  // exists but is no readable file
+    // A folder is no ticket file; each routine says so rather than reading it.
+    const fs::path folder = dir_ / "folder";
     fs::create_directory(folder);
-    auto message = [](auto&& call) {
-        try {
-            call();
-        } catch (const Exception& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
+    const std::string notRegular = "'" + folder.string() + "' is not a regular file.";
+    EXPECT_EQ(MessageOf([&] { CountTicketPages(folder); }), notRegular);
+    EXPECT_EQ(MessageOf([&] { CountTicketLines(folder); }), notRegular);
+    EXPECT_EQ(MessageOf([&] { LoadTicketPage(folder, 1); }), notRegular);
+}
+
+TEST_F(TicketFileTest, ALastPageWithoutItsMarkIsCountedAndReachable) {
+    std::string bytes = TicketFileOf(999);
+    ASSERT_EQ(bytes.back(), 'p');
+    bytes.pop_back();  // cut short before its last mark
+    Write(tickets_, bytes);
+    EXPECT_EQ(CountTicketPages(tickets_), 10);
+    const auto last = LoadTicketPage(tickets_, 10);
+    ASSERT_EQ(last.size(), 99u);
+    EXPECT_EQ(last.back(), (TicketRow{999, "0 9 9 9", " "}));
+}
+
+TEST_F(TicketFileTest, RowIdsAndPageCountsGrowPastTheIntRange) {
+    constexpr int kPage = 21474838;  // its first row is ticket 2,147,483,701
+    Write(tickets_, std::string(kPage - 1, 'p') + "1ktwp");
+    EXPECT_EQ(CountTicketPages(tickets_), kPage);
+    EXPECT_EQ(LoadTicketPage(tickets_, kPage), (std::vector<TicketRow>{{2147483701LL, "1", " "}}));
+}
+
+// The reader holds one block at a time: a file changed under it between two reads is an
+// error, never a crash.
+class ChangedWhileRead : public TicketFolder {
+protected:
+    void SetUp() override {
+        const std::string bytes = TicketFileOf(100000);
+        ASSERT_GT(bytes.size(), 2 * kFileBlockSize);
+        Write(tickets_, bytes);
+        // An old stamp, so that a rewrite within the clock's granularity still shows.
+        fs::last_write_time(tickets_, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    void TearDown() override { SetAfterBlockReadHook({}); }
+};
+
+TEST_F(ChangedWhileRead, TruncatedOrRewrittenFileThrowsNamingIt) {
+    struct Change {
+        std::string name;
+        std::function<void()> apply;
     };
-    EXPECT_EQ(message([&] { CountTicketPages(folder); }), "Failed to create a mapping file!");
-    EXPECT_EQ(message([&] { CountTicketLines(folder); }), "File read error!");
-    EXPECT_EQ(message([&] { LoadTicketPage(folder, 1); }), "File error!");
+    const Change changes[] = {
+        {"truncated", [&] { fs::resize_file(tickets_, 1000); }},
+        {"rewritten in place", [&] { Write(tickets_, TicketFileOf(100000, 3)); }},
+    };
+    struct Reader {
+        std::string name;
+        std::function<void()> read;
+    };
+    const Reader readers[] = {
+        {"tickets", [&] { ForEachTicket(tickets_, "Read File Error!", [](const TicketView&) {}); }},
+        {"lines", [&] { CountTicketLines(tickets_); }},
+        {"pages", [&] { CountTicketPages(tickets_); }},
+        {"last page", [&] { LoadTicketPage(tickets_, 1000); }},
+        {"rewrite", [&] { SortNumbersInLines(tickets_); }},
+    };
+    const std::string expected =
+        "The file " + tickets_.string() + " was changed by another program while it was read.";
+    for (const auto& change : changes) {
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(change.name + ", " + reader.name);
+            SetUp();
+            bool changed = false;
+            SetAfterBlockReadHook([&](const fs::path&) {
+                if (!std::exchange(changed, true)) change.apply();
+            });
+            EXPECT_EQ(MessageOf(reader.read), expected);
+            SetAfterBlockReadHook({});
+            EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt"}));
+        }
+    }
 }
 
 TEST_F(TicketFileTest, FailedRewriteLeavesTheFileAndFolderAsTheyWere) {
@@ -162,6 +232,52 @@ TEST_F(TicketFileTest, RewriteReplacesTheFileWithWhatWasWritten) {
     EXPECT_EQ(CountTicketLines(tickets_), 75);
     EXPECT_EQ(CountTicketPages(tickets_), 1);
     EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt"}));
+}
+
+TEST_F(TicketFileTest, RewriteKeepsThePermissionBitsOfTheOldFile) {
+    for (const auto mode : {fs::perms(0444), fs::perms(0640), fs::perms(0604)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Write(tickets_, "1ktw2kywp");
+        fs::permissions(tickets_, mode);
+        DeleteMarkedLines(tickets_);
+        EXPECT_EQ(Read(tickets_), "1ktwp");
+        EXPECT_EQ(fs::status(tickets_).permissions(), mode);
+        fs::permissions(tickets_, fs::perms::owner_all);
+    }
+}
+
+// A rewrite killed before its rename leaves its work file; the clean-up removes exactly such files.
+TEST_F(TicketFileTest, StaleWorkFilesOfAKilledRewriteAreRemovedAndNothingElse) {
+    Write(tickets_, TicketFileOf(300));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RewriteTicketFile(tickets_, "Read File Error!", [](const TicketView& ticket, TicketWriter& writer) {
+            writer.Write(ticket.numbers, ticket.kept);
+            if (writer.written() == 200) ::raise(SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(FolderEntries().size(), 2u);  // the ticket file and the killed rewrite's work file
+    EXPECT_EQ(Read(tickets_), TicketFileOf(300));
+
+    const std::set<std::string> others{"Tickets.Txt",     ".replace_1.tmp",       ".replace_a_2.tmp",
+                                       "replace_1_2.tmp", ".replace_1_2.tmp.bak", "tmp.txt",
+                                       "7_tmp.Txt"};
+    for (const auto& name : others)
+        if (name != "Tickets.Txt") Write(dir_ / name, "keep");
+    Write(dir_ / ".replace_12_34.tmp", "stale");
+    fs::create_directory(dir_ / ".replace_5_6.tmp");
+    fs::create_symlink(tickets_, dir_ / ".replace_7_8.tmp");
+
+    EXPECT_EQ(RemoveStaleWorkFiles(dir_), 2);
+    auto expected = others;
+    expected.insert({".replace_5_6.tmp", ".replace_7_8.tmp"});
+    EXPECT_EQ(FolderEntries(), expected);
+    EXPECT_EQ(RemoveStaleWorkFiles(dir_ / "missing"), 0);
 }
 
 }  // namespace

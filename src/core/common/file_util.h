@@ -3,11 +3,34 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Whole-file reads and crash-safe replacement of files.
+// Whole-file and block reads, and crash-safe replacement of files.
 
-// The file's bytes; throws Exception(errorMessage) when it cannot be read.
+// "Cannot read file:  <path>" and "Cannot write file:  <path>": failures that say which file and
+// which way.
+std::string CannotReadMessage(const std::filesystem::path& path);
+std::string CannotWriteMessage(const std::filesystem::path& path);
+
+// True for a regular file, false when nothing is there. Anything else (a FIFO, a device, a
+// folder) throws "'<path>' is not a regular file.": opening a FIFO would block for ever.
+bool RegularFileExists(const std::filesystem::path& path);
+
+// Reads `path` front to back in blocks of kFileBlockSize with plain read() and hands each
+// block to `onBlock`, which returns false to stop. A missing file gives no block or throws
+// Exception(errorMessage); a file that cannot be opened or read throws Exception(errorMessage);
+// a special file throws as RegularFileExists does, before it is opened; a file that is cut
+// short or rewritten while it is read throws a message naming it.
+enum class MissingFile { IsEmpty, Throws };
+constexpr std::size_t kFileBlockSize = std::size_t{1} << 18;
+void ReadFileBlocks(const std::filesystem::path& path, const std::string& errorMessage, MissingFile missing,
+                    const std::function<bool(std::string_view block)>& onBlock);
+// Test hook: runs after every block ReadFileBlocks has handed over, before the next read.
+// An empty function removes it.
+void SetAfterBlockReadHook(std::function<void(const std::filesystem::path&)> hook);
+
+// The file's bytes; throws Exception(errorMessage) when it is missing or cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path,
                           const std::string& errorMessage = "Read File Error!");
 
@@ -20,14 +43,19 @@ void SaveLines(const std::filesystem::path& path, const std::vector<std::string>
 // A unique, not yet existing file name in `folder` (for temporary files).
 std::filesystem::path UniqueTempPath(const std::filesystem::path& folder, const std::string& stem = "tmp");
 
-// Writes a new file beside `target` through `write`, then renames it over `target`.
-// Nothing of `target` changes unless the whole new file was written; on failure the
-// temporary file is removed and Exception(errorMessage) is thrown.
+// Writes a new file beside `target` through `write`, makes it durable, gives it the old file's
+// permission bits and renames it over `target`, then syncs the folder. Nothing of `target`
+// changes unless the whole new file was written; on failure the work file is removed and
+// Exception(errorMessage) is thrown (an exception of `write` passes through unchanged).
 void ReplaceFile(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage = "File error!");
 void ReplaceFileWithText(const std::filesystem::path& target, const std::string& content,
                          const std::string& errorMessage = "File error!");
 
-// Byte copy through a temporary file and rename; throws Exception(errorMessage) on failure.
-void CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                       const std::string& errorMessage = "File error!");
+// Removes the work files that ReplaceFile leaves in `folder` when the program is killed before
+// its rename, and nothing else; returns how many. Call it only while no replacement runs.
+int RemoveStaleWorkFiles(const std::filesystem::path& folder);
+
+// Byte copy through a work file and rename. Throws CannotReadMessage(from) when `from` cannot
+// be read and CannotWriteMessage(to) when the copy cannot be written.
+void CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);

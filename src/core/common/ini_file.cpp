@@ -60,14 +60,30 @@ long FindKey(const std::vector<std::string>& lines, long header, const std::stri
     return -1;
 }
 
+// A UTF-8 byte-order mark before the first section: read past it, and keep it on write.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
-std::vector<std::string> IniFile::Lines() const {
+IniFile::Text IniFile::Load() const {
+    Text text;
     try {
-        return LoadLines(path_);
+        text.lines = LoadLines(path_);
     } catch (...) {
-        return {};
+        return text;
     }
+    if (!text.lines.empty() && text.lines.front().starts_with(kByteOrderMark)) {
+        text.lines.front().erase(0, kByteOrderMark.size());
+        text.byteOrderMark = true;
+    }
+    return text;
+}
+
+std::vector<std::string> IniFile::Lines() const { return Load().lines; }
+
+void IniFile::Save(Text text) {
+    if (text.byteOrderMark && !text.lines.empty()) text.lines.front().insert(0, kByteOrderMark);
+    SaveLines(path_, text.lines);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
@@ -95,7 +111,8 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    auto lines = Lines();
+    Text text = Load();
+    auto& lines = text.lines;
     const long header = FindSection(lines, section);
     const std::string entry = key + "=" + value;
     if (header < 0) {
@@ -111,7 +128,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
             --insertAt;
         lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
     }
-    SaveLines(path_, lines);
+    Save(std::move(text));
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -123,10 +140,11 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::EraseSection(const std::string& section) {
-    auto lines = Lines();
+    Text text = Load();
+    auto& lines = text.lines;
     const long header = FindSection(lines, section);
     if (header < 0) return;
     const std::size_t end = SectionEnd(lines, static_cast<std::size_t>(header));
     lines.erase(lines.begin() + header, lines.begin() + static_cast<long>(end));
-    SaveLines(path_, lines);
+    Save(std::move(text));
 }

@@ -5,8 +5,9 @@
 
 // An ini file with the semantics the program's settings files were written with:
 // sections and keys compare without letter case, values are kept verbatim (trailing
-// blanks survive), a missing or unreadable value gives the default, and every write
-// is saved to disk at once (through a temporary file, so a crash never truncates it).
+// blanks survive), a missing or unreadable value gives the default, a UTF-8 byte-order
+// mark is read past and kept, and every write is saved to disk at once (through a temporary file, so a crash
+// never truncates it).
 class IniFile {
 public:
     IniFile() = default;
@@ -29,6 +30,12 @@ public:
     void EraseSection(const std::string& section);
 
 private:
+    struct Text {
+        std::vector<std::string> lines;
+        bool byteOrderMark = false;
+    };
+    Text Load() const;
+    void Save(Text text);
     std::vector<std::string> Lines() const;
     std::filesystem::path path_;
 };

@@ -31,6 +31,11 @@ bool TryStrToInt(std::string_view text, int& out) {
     return true;
 }
 
+[[noreturn]] void ThrowTooManyValues(std::string_view item) {
+    throw Exception("The number list would hold more than " + std::to_string(kMaxNumberListValues) +
+                    " values at '" + std::string(item) + "'");
+}
+
 void AppendItem(std::string_view item, std::vector<int>& values) {
     const auto dash = item.find('-');
     if (dash == std::string_view::npos) {
@@ -40,10 +45,10 @@ void AppendItem(std::string_view item, std::vector<int>& values) {
         const int high = StrToInt(item.substr(dash + 1));
         if (low > high) return;
         const long long count = static_cast<long long>(high) - low + 1;
-        if (values.size() + count > kMaxNumberListValues) ThrowNotInteger(item);
+        if (values.size() + static_cast<std::size_t>(count) > kMaxNumberListValues) ThrowTooManyValues(item);
         for (long long v = low; v <= high; ++v) values.push_back(static_cast<int>(v));
     }
-    if (values.size() > kMaxNumberListValues) ThrowNotInteger(item);
+    if (values.size() > kMaxNumberListValues) ThrowTooManyValues(item);
 }
 
 }  // namespace

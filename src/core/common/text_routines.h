@@ -11,7 +11,8 @@ std::string IntToStr(long long value);
 
 // The number-list text: items separated by single blanks, each a number or a range "a-b".
 // The empty text and "null" are the empty list. A bad item throws the StrToInt error.
-// A list that would expand to more than kMaxNumberListValues values is refused the same way.
+// A list that would expand to more than kMaxNumberListValues values throws
+// "The number list would hold more than 100000 values at '<item>'".
 constexpr std::size_t kMaxNumberListValues = 100000;
 std::vector<int> ParseNumberList(std::string_view text);
 

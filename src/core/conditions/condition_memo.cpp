@@ -8,13 +8,16 @@
 
 namespace {
 
-// Every malformed memo is refused with the same kind of message as a bad number, which is
-// what the filter-record builder turns into its format error.
-[[noreturn]] void ThrowFormatError(std::string_view text) {
-    throw Exception("'" + std::string(text) + "' is not a valid integer value");
+// Refusals of the memo's shape say which line and what is wrong; a bad number inside a
+// group keeps the conversion error of the number-list parser.
+[[noreturn]] void ThrowLineError(std::size_t lineNumber, std::string_view line, const std::string& problem) {
+    throw Exception("Line " + std::to_string(lineNumber) + " of the condition, '" + std::string(line) +
+                    "', " + problem);
 }
 
 struct MemoLine {
+    std::size_t number = 0;  // from 1
+    std::string text;
     std::string head;
     std::vector<std::string> groups;  // trimmed texts of the groups that are read
 };
@@ -27,25 +30,26 @@ struct ConditionLineMemo {
 
 // A line must hold all of its groups and end at the last one: a group taken from the next
 // line would shift every later part onto the wrong line.
-MemoLine SplitLine(std::string_view line, int readGroups, bool skipsLastGroup) {
+MemoLine SplitLine(std::size_t number, std::string_view line, int readGroups, bool skipsLastGroup) {
+    const int shape = readGroups + (skipsLastGroup ? 1 : 0);
+    auto lacksGroup = [&](int group) {
+        ThrowLineError(
+            number, line,
+            "lacks group " + std::to_string(group) + " of its " + std::to_string(shape) + " \"[...]\".");
+    };
     const auto headEnd = line.find('[');
-    if (headEnd == std::string_view::npos) ThrowFormatError(line);
-    MemoLine result{std::string(line.substr(0, headEnd)), {}};
+    if (headEnd == std::string_view::npos) lacksGroup(1);
+    MemoLine result{number, std::string(line), std::string(line.substr(0, headEnd)), {}};
     std::size_t pos = headEnd;
-    for (int g = 0; g < readGroups; ++g) {
+    for (int g = 1; g <= shape; ++g) {
         const auto open = line.find('[', pos);
-        if (open == std::string_view::npos) ThrowFormatError(line);
+        if (open == std::string_view::npos) lacksGroup(g);
         const auto close = line.find(']', open + 1);
-        if (close == std::string_view::npos) ThrowFormatError(line);
-        result.groups.push_back(Trim(line.substr(open + 1, close - open - 1)));
+        if (close == std::string_view::npos) lacksGroup(g);
+        if (g <= readGroups) result.groups.push_back(Trim(line.substr(open + 1, close - open - 1)));
         pos = close + 1;
     }
-    if (skipsLastGroup) {
-        const auto close = line.find(']', pos);
-        if (close == std::string_view::npos) ThrowFormatError(line);
-        pos = close + 1;
-    }
-    if (pos != line.size()) ThrowFormatError(line);
+    if (pos != line.size()) ThrowLineError(number, line, "holds text after its last group.");
     return result;
 }
 
@@ -59,11 +63,13 @@ ConditionLineMemo SplitConditionLineMemo(std::string_view memo, int readGroups, 
             rest.remove_prefix(1);
         }
         const auto line = rest.substr(0, rest.find('|'));
-        result.lines.push_back(SplitLine(line, readGroups, skipsLastGroup));
+        result.lines.push_back(SplitLine(result.lines.size() + 1, line, readGroups, skipsLastGroup));
         rest.remove_prefix(line.size());
     }
-    if (!rest.starts_with("|$")) ThrowFormatError(rest);
+    if (!rest.starts_with("|$"))
+        throw Exception("The condition lacks its tail \"|$\" with the mode and the logical condition.");
     rest.remove_prefix(2);
+    if (rest.empty()) throw Exception("The condition's tail \"|$\" lacks its mode digit.");
     result.mode = StrToInt(rest.substr(0, 1));
     result.rule = std::string(rest.substr(1));
     return result;
@@ -99,7 +105,7 @@ void ParseGroupMemo(int tag, const std::string& memo, std::vector<int>& PartKeys
     for (const auto& line : split.lines) {
         const int code = PartKindCode(tag, line.head);
         // A key-less line would pair later keys with the wrong positions and values.
-        if (code == 0) ThrowFormatError(line.head);
+        if (code == 0) ThrowLineError(line.number, line.text, "names no part of this condition.");
         PartKeys.push_back(code);
         PartPositions.push_back(ParseNumberList(line.groups[0]));
         PartValues.push_back(ParseNumberList(line.groups[1]));

@@ -8,8 +8,9 @@
 //
 // Every parser throws Exception on malformed text: a bad number list, a bad mode character,
 // a missing tail, a line that lacks one of its groups or carries text after its last group,
-// and (for ParseGroupMemo) a head that is not a part-kind name of the tag. Lists are appended
-// to, except that a number-list rule replaces `MatchList` and ParseHistoryMemo replaces `Positions`.
+// and (for ParseGroupMemo) a head that is not a part-kind name of the tag. A bad number gives
+// the number-list parser's text; a fault of the shape names the line (from 1) and what is wrong. Lists are
+// appended to, except that a number-list rule replaces `MatchList` and ParseHistoryMemo replaces `Positions`.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "core/tickets/ticket_commands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -16,13 +17,11 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kReadFileError = "Read File Error!";
-const std::string kFileError = "File error!";
 constexpr int kAllDrawings = 9999;
 constexpr int kFewestTicketsToReduce = 10;
 
 void RequireFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw Exception("Cannot find file:  " + path.string());
+    if (!RegularFileExists(path)) throw Exception("Cannot find file:  " + path.string());
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -44,9 +43,10 @@ std::vector<std::string> LoadTicketList(const fs::path& source) {
 
 // Writes the tickets that `keeps` picks by their ordinal (from 1), each with its numbers
 // ascending and its own mark.
-int RewriteSorted(const fs::path& ticketFile, const std::function<bool(std::size_t ordinal)>& keeps) {
+std::int64_t RewriteSorted(const fs::path& ticketFile,
+                           const std::function<bool(std::int64_t ordinal)>& keeps) {
     std::vector<int> sorted;
-    std::size_t ordinal = 0;
+    std::int64_t ordinal = 0;
     return RewriteTicketFile(ticketFile, kReadFileError, [&](const TicketView& ticket, TicketWriter& writer) {
         if (!keeps(++ordinal)) return;
         sorted.assign(ticket.numbers.begin(), ticket.numbers.end());
@@ -75,9 +75,23 @@ int KeepValue(std::string_view percent) {
     return 0;
 }
 
-bool KeptByReduction(std::size_t ordinal, int keep) {
+bool KeptByReduction(std::int64_t ordinal, int keep) {
     if (keep == 20) return ordinal % 20 == 0;
-    return static_cast<int>((ordinal - 1) % 10) < keep;
+    return (ordinal - 1) % 10 < keep;
+}
+
+// A distinct-ticket key ("1 2 12") back to its numbers; keys hold only what JoinNumbers wrote,
+// so any number of values is fine.
+void KeyNumbersInto(std::string_view key, std::vector<int>& numbers) {
+    numbers.clear();
+    const char* at = key.data();
+    const char* const end = key.data() + key.size();
+    while (at < end) {
+        int value = 0;
+        at = std::from_chars(at, end, value).ptr;
+        numbers.push_back(value);
+        if (at < end) ++at;  // the blank
+    }
 }
 
 }  // namespace
@@ -97,7 +111,7 @@ void LoadTicketsFile(const fs::path& source, const fs::path& ticketFile) {
 
 void ImportTextTickets(const fs::path& source, const fs::path& target) {
     const auto tickets = LoadTicketList(source);
-    WriteTicketFile(target, kFileError, [&](TicketWriter& writer) {
+    WriteTicketFile(target, CannotWriteMessage(target), [&](TicketWriter& writer) {
         std::vector<int> numbers;
         for (const auto& digits : tickets) {
             numbers.clear();
@@ -122,18 +136,17 @@ void ExportTicketsToText(const fs::path& ticketFile, const fs::path& target) {
             });
             text.Flush();
         },
-        kReadFileError);
+        CannotWriteMessage(target));
 }
 
 bool SaveTicketsToText(const fs::path& ticketFile, const std::string& chosenName) {
-    std::error_code ec;
-    if (!fs::exists(ticketFile, ec)) return false;
+    if (!RegularFileExists(ticketFile)) return false;
     ExportTicketsToText(ticketFile, WithExtension(chosenName, ".Txt"));
     return true;
 }
 
 void SortNumbersInLines(const fs::path& ticketFile) {
-    RewriteSorted(ticketFile, [](std::size_t) { return true; });
+    RewriteSorted(ticketFile, [](std::int64_t) { return true; });
 }
 
 void DeleteMarkedLines(const fs::path& ticketFile) { RewriteKeeping(ticketFile, kReadFileError, true); }
@@ -143,18 +156,20 @@ void DeleteUnmarkedLines(const fs::path& ticketFile) { RewriteKeeping(ticketFile
 void ClearTicketFile(const fs::path& ticketFile) {
     std::error_code ec;
     fs::remove(ticketFile, ec);
-    if (ec) throw Exception(kFileError);
+    if (ec) throw Exception("File error!");
 }
 
 std::array<CountPair, 10> CountDigitHits(const fs::path& ticketFile) {
     std::array<CountPair, 10> hits;
     for (int digit = 0; digit < 10; ++digit) hits[digit] = {0, digit};
+    auto count = [&](const TicketView& ticket) {
+        for (const int number : ticket.numbers)
+            if (number >= 0 && number <= 9) ++hits[number].count;
+    };
     try {
-        const MappedFile file(ticketFile, kReadFileError, MappedFile::Missing::IsEmpty);
-        ScanTickets(file.bytes(), [&](const TicketView& ticket) {
-            for (const int number : ticket.numbers)
-                if (number >= 0 && number <= 9) ++hits[number].count;
-        });
+        TicketScanner scanner;
+        ReadFileBlocks(ticketFile, kReadFileError, MissingFile::IsEmpty,
+                       [&](std::string_view block) { return scanner.Feed(block, count); });
     } catch (const Exception&) {
         // An unreadable file counts as no tickets.
     }
@@ -171,41 +186,46 @@ std::vector<std::string> FormatDigitHits(const std::array<CountPair, 10>& rankin
     return lines;
 }
 
-int ReduceTicketsByPercent(const fs::path& ticketFile, std::string_view percentText) {
+std::int64_t ReduceTicketsByPercent(const fs::path& ticketFile, std::string_view percentText) {
     const int keep = KeepValue(percentText);
-    return RewriteSorted(ticketFile, [keep](std::size_t ordinal) { return KeptByReduction(ordinal, keep); });
+    return RewriteSorted(ticketFile, [keep](std::int64_t ordinal) { return KeptByReduction(ordinal, keep); });
 }
 
-std::optional<int> ReduceTickets(const fs::path& ticketFile, std::string_view percentText) {
-    if (percentText == "100%" || CountTicketLines(ticketFile) < kFewestTicketsToReduce) return std::nullopt;
-    return ReduceTicketsByPercent(ticketFile, percentText);
+ReductionResult ReduceTickets(const fs::path& ticketFile, std::string_view percentText) {
+    if (percentText == "100%") return {};
+    const std::int64_t count = CountTicketLines(ticketFile);
+    if (count < kFewestTicketsToReduce) return {.reduced = false, .ticketCount = count};
+    return {.reduced = true, .ticketCount = ReduceTicketsByPercent(ticketFile, percentText)};
 }
 
-int RemoveDuplicateLines(const fs::path& ticketFile) {
+std::int64_t RemoveDuplicateLines(const fs::path& ticketFile) {
     std::set<std::string> keys;
     std::string key;
-    int read = 0;
+    std::int64_t read = 0;
     ForEachTicket(ticketFile, kReadFileError, [&](const TicketView& ticket) {
         ++read;
         JoinNumbersInto(ticket.numbers, key);
         keys.insert(key);
     });
-    WriteTicketFile(ticketFile, kReadFileError, [&](TicketWriter& writer) {
-        for (const auto& distinct : keys) writer.Write(ParseNumberList(distinct), true);
+    WriteTicketFile(ticketFile, CannotWriteMessage(ticketFile), [&](TicketWriter& writer) {
+        std::vector<int> numbers;
+        for (const auto& distinct : keys) {
+            KeyNumbersInto(distinct, numbers);
+            writer.Write(numbers, true);
+        }
     });
-    return read - static_cast<int>(keys.size());
+    return read - static_cast<std::int64_t>(keys.size());
 }
 
 bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const fs::path& ticketFile, int count) {
-    std::error_code ec;
-    if (!fs::exists(drawingsFile, ec)) return false;
-    const auto lines = LoadLines(drawingsFile);
+    const auto lines = LoadDrawingLines(drawingsFile);
+    if (!lines) return false;
     const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-    const std::size_t first = (count == kAllDrawings || wanted >= lines.size()) ? 0 : lines.size() - wanted;
+    const std::size_t first = (count == kAllDrawings || wanted >= lines->size()) ? 0 : lines->size() - wanted;
     std::vector<std::vector<int>> tickets;
-    for (std::size_t i = first; i < lines.size(); ++i)
-        tickets.push_back(ParseNumberList(DrawingNumbersText(Trim(lines[i]))));
-    WriteTicketFile(ticketFile, kFileError, [&](TicketWriter& writer) {
+    for (std::size_t i = first; i < lines->size(); ++i)
+        tickets.push_back(DrawingNumbersOf(drawingsFile, (*lines)[i]));
+    WriteTicketFile(ticketFile, CannotWriteMessage(ticketFile), [&](TicketWriter& writer) {
         for (const auto& numbers : tickets) writer.Write(numbers, true);
     });
     return true;

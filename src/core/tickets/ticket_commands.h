@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +10,9 @@
 #include "core/common/pair_sort.h"
 
 // The commands on the ticket file. Each that changes the file writes a new file beside it
-// and renames it over the old one only when complete: a failure throws Exception with the
-// command's message and leaves the ticket file as it was.
+// and renames it over the old one only when complete: a failure throws Exception and leaves
+// the ticket file as it was. A failed read gives the command's message, a failed write
+// CannotWriteMessage of the file being written.
 
 // `name` with `extension` appended unless its last four characters are exactly it (case matters).
 std::filesystem::path WithExtension(const std::string& name, std::string_view extension);
@@ -46,16 +48,23 @@ std::vector<std::string> FormatDigitHits(const std::array<CountPair, 10>& rankin
 
 // Keeps the share of tickets named by `percentText` (by position in the file), each
 // written with its numbers ascending and its own mark; returns the tickets written.
-int ReduceTicketsByPercent(const std::filesystem::path& ticketFile, std::string_view percentText);
-// The reduction command: nothing for "100%" or fewer than 10 tickets, else the tickets left.
-std::optional<int> ReduceTickets(const std::filesystem::path& ticketFile, std::string_view percentText);
+std::int64_t ReduceTicketsByPercent(const std::filesystem::path& ticketFile, std::string_view percentText);
+
+// The reduction command. It stops early, changing nothing, for "100%" (nothing counted) and for
+// fewer than 10 tickets (counted); otherwise it reduces and gives the tickets written.
+struct ReductionResult {
+    bool reduced = false;
+    std::optional<std::int64_t> ticketCount;  // tickets in the file afterwards, when known
+    bool operator==(const ReductionResult&) const = default;
+};
+ReductionResult ReduceTickets(const std::filesystem::path& ticketFile, std::string_view percentText);
 
 // "Remove Duplicates": rewrites the ticket file with its distinct tickets (same numbers in the
 // same order), in ascending order of their text, all kept; returns how many were removed.
-int RemoveDuplicateLines(const std::filesystem::path& ticketFile);
+std::int64_t RemoveDuplicateLines(const std::filesystem::path& ticketFile);
 
-// Drawings as tickets: the last `count` lines of the drawing file (every line for 9999 or
+// Drawings as tickets: the last `count` drawings of the drawing file (every one for 9999 or
 // more than it holds), oldest first, one kept ticket each. False, with nothing changed,
-// when the drawing file does not exist.
+// when the drawing file does not exist; a drawing that does not read throws, naming its line.
 bool WriteDrawingsAsTickets(const std::filesystem::path& drawingsFile,
                             const std::filesystem::path& ticketFile, int count);

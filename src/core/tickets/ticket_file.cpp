@@ -1,12 +1,5 @@
 #include "core/tickets/ticket_file.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -16,34 +9,6 @@
 #include "core/common/file_util.h"
 
 namespace fs = std::filesystem;
-
-MappedFile::MappedFile(const fs::path& path, const std::string& errorMessage, Missing missing) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT && missing == Missing::IsEmpty) return;
-        throw Exception(errorMessage);
-    }
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (!regular || (info.st_size == 0 && missing == Missing::Throws)) {
-        ::close(fd);
-        throw Exception(errorMessage);
-    }
-    size_ = static_cast<std::size_t>(info.st_size);
-    if (size_ == 0) {
-        ::close(fd);
-        return;
-    }
-    void* view = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (view == MAP_FAILED) throw Exception(errorMessage);
-    ::madvise(view, size_, MADV_SEQUENTIAL);
-    data_ = static_cast<const char*>(view);
-}
-
-MappedFile::~MappedFile() {
-    if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
-}
 
 OutputBuffer::OutputBuffer(std::ostream& out) : out_(out), buffer_(1 << 16, '\0') {}
 
@@ -74,9 +39,9 @@ void TicketWriter::Finish() {
     out_.Flush();
 }
 
-int WriteTicketFile(const fs::path& path, const std::string& errorMessage,
-                    const std::function<void(TicketWriter&)>& fill) {
-    int written = 0;
+std::int64_t WriteTicketFile(const fs::path& path, const std::string& errorMessage,
+                             const std::function<void(TicketWriter&)>& fill) {
+    std::int64_t written = 0;
     ReplaceFile(
         path,
         [&](std::ostream& out) {
@@ -89,51 +54,49 @@ int WriteTicketFile(const fs::path& path, const std::string& errorMessage,
     return written;
 }
 
-int RewriteTicketFile(const fs::path& path, const std::string& errorMessage,
-                      const std::function<void(const TicketView&, TicketWriter&)>& keep) {
-    return WriteTicketFile(path, errorMessage, [&](TicketWriter& writer) {
-        ForEachTicket(path, errorMessage, [&](const TicketView& ticket) { keep(ticket, writer); });
+std::int64_t RewriteTicketFile(const fs::path& path, const std::string& readErrorMessage,
+                               const std::function<void(const TicketView&, TicketWriter&)>& keep) {
+    return WriteTicketFile(path, CannotWriteMessage(path), [&](TicketWriter& writer) {
+        ForEachTicket(path, readErrorMessage, [&](const TicketView& ticket) { keep(ticket, writer); });
     });
 }
 
 namespace {
 
-// A narrow counter per block lets the compiler count many bytes at once.
-std::size_t CountChar(std::string_view bytes, char mark) {
-    constexpr std::size_t kBlock = 1 << 20;
-    std::size_t total = 0;
-    while (!bytes.empty()) {
-        const auto block = bytes.substr(0, kBlock);
-        std::uint32_t count = 0;
-        for (const char c : block) count += c == mark;
-        total += count;
-        bytes.remove_prefix(block.size());
-    }
-    return total;
+// A narrow counter lets the compiler count many bytes at once; a block never overflows it.
+static_assert(kFileBlockSize <= UINT32_MAX);
+std::int64_t CountChar(std::string_view block, char mark) {
+    std::uint32_t count = 0;
+    for (const char c : block) count += c == mark;
+    return count;
 }
 
-int CountInFile(const fs::path& path, char mark, const std::string& errorMessage) {
-    const MappedFile file(path, errorMessage, MappedFile::Missing::IsEmpty);
-    return static_cast<int>(CountChar(file.bytes(), mark));
-}
+struct MarkCount {
+    std::int64_t marks = 0;
+    bool ticketsAfterLastPageMark = false;
+};
 
-// The bytes of page `page`: from its (page - 1)-th mark through its own.
-std::string_view PageBytes(std::string_view bytes, int page) {
-    for (int mark = 1; mark < page; ++mark) {
-        const auto at = bytes.find('p');
-        if (at == std::string_view::npos) return {};
-        bytes.remove_prefix(at + 1);
-    }
-    return bytes.substr(0, bytes.find('p'));
+MarkCount CountInFile(const fs::path& path, char mark, const std::string& errorMessage) {
+    MarkCount result;
+    ReadFileBlocks(path, errorMessage, MissingFile::IsEmpty, [&](std::string_view block) {
+        result.marks += CountChar(block, mark);
+        if (const auto last = block.find_last_of("pw"); last != std::string_view::npos)
+            result.ticketsAfterLastPageMark = block[last] == 'w';
+        return true;
+    });
+    return result;
 }
 
 }  // namespace
 
-int CountTicketPages(const fs::path& path) {
-    return CountInFile(path, 'p', "Failed to create a mapping file!");
+std::int64_t CountTicketPages(const fs::path& path) {
+    const auto pages = CountInFile(path, 'p', "Failed to create a mapping file!");
+    return pages.marks + (pages.ticketsAfterLastPageMark ? 1 : 0);
 }
 
-int CountTicketLines(const fs::path& path) { return CountInFile(path, 'w', "File read error!"); }
+std::int64_t CountTicketLines(const fs::path& path) {
+    return CountInFile(path, 'w', "File read error!").marks;
+}
 
 void JoinNumbersInto(std::span<const int> numbers, std::string& text) {
     text.clear();
@@ -153,11 +116,22 @@ std::string JoinNumbers(std::span<const int> numbers) {
 std::vector<TicketRow> LoadTicketPage(const fs::path& path, int page) {
     std::vector<TicketRow> rows;
     if (page < 1) return rows;
-    const MappedFile file(path, "File error!", MappedFile::Missing::IsEmpty);
-    ScanTickets(PageBytes(file.bytes(), page), [&](const TicketView& ticket) {
-        const int id = (page - 1) * kTicketsPerPage + static_cast<int>(rows.size()) + 1;
-        rows.push_back({id, JoinNumbers(ticket.numbers), ticket.kept ? " " : "x"});
+    const std::int64_t firstId = static_cast<std::int64_t>(page - 1) * kTicketsPerPage + 1;
+    auto addRow = [&](const TicketView& ticket) {
+        rows.push_back({firstId + static_cast<std::int64_t>(rows.size()), JoinNumbers(ticket.numbers),
+                        ticket.kept ? " " : "x"});
         return rows.size() < static_cast<std::size_t>(kTicketsPerPage);
+    };
+    int marksToPass = page - 1;
+    TicketScanner scanner;
+    ReadFileBlocks(path, "File error!", MissingFile::IsEmpty, [&](std::string_view block) {
+        for (; marksToPass > 0; --marksToPass) {
+            const auto mark = block.find('p');
+            if (mark == std::string_view::npos) return true;
+            block.remove_prefix(mark + 1);
+        }
+        const auto pageEnd = block.find('p');
+        return scanner.Feed(block.substr(0, pageEnd), addRow) && pageEnd == std::string_view::npos;
     });
     return rows;
 }

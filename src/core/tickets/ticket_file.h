@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -7,6 +8,9 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
 
 // The ticket file: one stream of characters, no line breaks.
 //   number  decimal text ended by "k" (a blank or CR also ends one)
@@ -20,24 +24,6 @@ constexpr int kTicketsPerPage = 100;
 struct TicketView {
     std::span<const int> numbers;
     bool kept = true;
-};
-
-// Read-only view of a whole file, released on destruction.
-class MappedFile {
-public:
-    enum class Missing { IsEmpty, Throws };
-    // A missing or zero-byte file gives no bytes, or throws Exception(errorMessage) with
-    // Missing::Throws; a file that exists but cannot be read always throws.
-    MappedFile(const std::filesystem::path& path, const std::string& errorMessage, Missing missing);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    std::string_view bytes() const { return {data_, size_}; }
-
-private:
-    const char* data_ = nullptr;
-    std::size_t size_ = 0;
 };
 
 namespace ticket_detail {
@@ -82,53 +68,82 @@ bool VisitTicket(Visit& visit, const TicketView& ticket) {
 
 }  // namespace ticket_detail
 
-// The one reading rule of the ticket file. `visit` gets every ticket in order and may
-// return false to stop. Page marks are passed over: the page routines find them directly.
+// The one reading rule of the ticket file, fed the file's bytes in one or more pieces: a
+// ticket may span two pieces. `visit` gets every ticket in order and may return false to stop.
+// Page marks are passed over: the page routines find them directly.
+class TicketScanner {
+public:
+    TicketScanner() { numbers_.reserve(16); }
+
+    // False once `visit` has asked to stop.
+    template <class Visit>
+    bool Feed(std::string_view bytes, Visit& visit) {
+        // Locals the compiler can keep in registers across the calls of `visit`.
+        ticket_detail::NumberText number = number_;
+        bool kept = kept_;
+        std::vector<int> numbers;
+        numbers.swap(numbers_);
+        for (const char c : bytes) {
+            if (c >= '0' && c <= '9') {
+                number.CollectDigit(c);
+                continue;
+            }
+            switch (c) {
+                case 'k':
+                case ' ':
+                case '\r':
+                    number.EndInto(numbers);
+                    break;
+                case 't':
+                    kept = true;
+                    break;
+                case 'y':
+                    kept = false;
+                    break;
+                case 'w':
+                    if (!ticket_detail::VisitTicket(visit, TicketView{numbers, kept})) return false;
+                    numbers.clear();
+                    number.Reset();
+                    kept = true;
+                    break;
+                case 'p':
+                case '\n':
+                case '\0':
+                    break;
+                default:
+                    number.CollectOther();
+            }
+        }
+        number_ = number;
+        kept_ = kept;
+        numbers_.swap(numbers);
+        return true;
+    }
+
+private:
+    std::vector<int> numbers_;
+    ticket_detail::NumberText number_;
+    bool kept_ = true;
+};
+
 template <class Visit>
 void ScanTickets(std::string_view bytes, Visit&& visit) {
-    std::vector<int> numbers;
-    numbers.reserve(16);
-    ticket_detail::NumberText number;
-    bool kept = true;
-    for (const char c : bytes) {
-        if (c >= '0' && c <= '9') {
-            number.CollectDigit(c);
-            continue;
-        }
-        switch (c) {
-            case 'k':
-            case ' ':
-            case '\r':
-                number.EndInto(numbers);
-                break;
-            case 't':
-                kept = true;
-                break;
-            case 'y':
-                kept = false;
-                break;
-            case 'w':
-                if (!ticket_detail::VisitTicket(visit, TicketView{numbers, kept})) return;
-                numbers.clear();
-                number.Reset();
-                kept = true;
-                break;
-            case 'p':
-            case '\n':
-            case '\0':
-                break;
-            default:
-                number.CollectOther();
-        }
-    }
+    TicketScanner scanner;
+    scanner.Feed(bytes, visit);
 }
 
-// Every ticket of the file in one sequential pass. A missing, empty or unreadable file
-// throws Exception(errorMessage).
+// Every ticket of the file in one sequential pass of block reads. A missing, empty or
+// unreadable file throws Exception(errorMessage); a special file, or a file cut short or
+// rewritten while it is read, throws a message that names it.
 template <class Visit>
 void ForEachTicket(const std::filesystem::path& path, const std::string& errorMessage, Visit&& visit) {
-    const MappedFile file(path, errorMessage, MappedFile::Missing::Throws);
-    ScanTickets(file.bytes(), visit);
+    TicketScanner scanner;
+    bool anyByte = false;
+    ReadFileBlocks(path, errorMessage, MissingFile::Throws, [&](std::string_view block) {
+        anyByte = true;
+        return scanner.Feed(block, visit);
+    });
+    if (!anyByte) throw Exception(errorMessage);
 }
 
 // Buffered output for the writers; nothing reaches the stream before Flush.
@@ -155,32 +170,34 @@ public:
     void Write(std::span<const int> numbers, bool kept);
     // Adds the mark of a last partial page and flushes; call once after the last ticket.
     void Finish();
-    int written() const { return written_; }
+    std::int64_t written() const { return written_; }
 
 private:
     OutputBuffer out_;
-    int written_ = 0;
+    std::int64_t written_ = 0;
 };
 
 // Writes `path` anew through `fill`: a new file in the same folder replaces the old one
-// only when complete; on any failure the file stays as it was and
+// only when complete; when writing fails the file stays as it was and
 // Exception(errorMessage) is thrown. Returns the number of tickets written.
-int WriteTicketFile(const std::filesystem::path& path, const std::string& errorMessage,
-                    const std::function<void(TicketWriter&)>& fill);
+std::int64_t WriteTicketFile(const std::filesystem::path& path, const std::string& errorMessage,
+                             const std::function<void(TicketWriter&)>& fill);
 
 // Rewrites the ticket file ticket by ticket: `keep` sees each ticket and writes
-// what it keeps. A missing, empty or unreadable file throws Exception(errorMessage)
-// before anything changes. Returns the number of tickets written.
-int RewriteTicketFile(const std::filesystem::path& path, const std::string& errorMessage,
-                      const std::function<void(const TicketView&, TicketWriter&)>& keep);
+// what it keeps. A missing, empty or unreadable file throws Exception(readErrorMessage)
+// and a failed write CannotWriteMessage(path), both before anything changes. Returns the
+// number of tickets written.
+std::int64_t RewriteTicketFile(const std::filesystem::path& path, const std::string& readErrorMessage,
+                               const std::function<void(const TicketView&, TicketWriter&)>& keep);
 
-// Counts over the whole file: "p" marks and "w" ticket ends; 0 for a missing or empty file.
-int CountTicketPages(const std::filesystem::path& path);
-int CountTicketLines(const std::filesystem::path& path);
+// Counts over the whole file: "w" ticket ends, and pages as "p" marks plus a last page whose
+// mark is missing (a file cut short); 0 for a missing or empty file.
+std::int64_t CountTicketPages(const std::filesystem::path& path);
+std::int64_t CountTicketLines(const std::filesystem::path& path);
 
 // One row of the page view.
 struct TicketRow {
-    int ID = 0;           // ordinal in the whole file, from 1
+    std::int64_t ID = 0;  // ordinal in the whole file, from 1
     std::string Tickets;  // the numbers without leading zeros, joined by single blanks
     std::string Tag;      // " " kept, "x" filtered out
     bool operator==(const TicketRow&) const = default;
