@@ -341,8 +341,10 @@ void TfrmMaim::StatNumbersCont1Click() {
 }
 
 void TfrmMaim::wrgRzComboBoxChange() {
-    const auto left = ReduceTickets(g_sTicketsFile, ToStdString(wrgRzComboBox->currentText()));
-    if (!left) return;
+    const auto result = ReduceTickets(g_sTicketsFile, ToStdString(wrgRzComboBox->currentText()));
+    // A reduction that stops early still knows the count (fewer than 10 tickets).
+    if (result.ticketCount) iz_Count = static_cast<int>(*result.ticketCount);
+    if (!result.reduced) return;
     EmptyTicketsTable();
     LoadTicketPage(g_iCurrentPage);
     ShowCurrentPageHint();

@@ -1,3 +1,4 @@
+#include "core/common/file_util.h"
 #include "core/filtering/filtering_run.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST_F(FilteringRun, UnwritableFolderIsReportedWithNothingLost) {
             Run({PlaceIs(41, 1)}, "AND");
             ADD_FAILURE() << "reported as success";
         } catch (const Exception& e) {
-            EXPECT_STREQ(e.what(), kFilteringFailedMessage);
+            EXPECT_EQ(e.what(), CannotWriteMessage(tickets_)) << "the failure names what failed";
         }
     }
     EXPECT_EQ(Read(tickets_), before);

@@ -34,13 +34,15 @@ struct FilteringResult {
     std::vector<FilterReportRow> report;
 };
 
+// A ticket file that cannot be read; a failed write names the file it could not write.
 inline constexpr char kFilteringFailedMessage[] =
-    "Filtering failed: the ticket file could not be read or written. It has not been changed.";
+    "Filtering failed: the ticket file could not be read. It has not been changed.";
 
 // Rewrites the ticket file with a fresh mark on every ticket and fresh page marks. The new file
 // is written beside the old one and replaces it only when complete: an abort (seen at every
 // ticket end) returns `aborted` with the file untouched, and any failure throws (file errors
-// as Exception(kFilteringFailedMessage)) with the file untouched. A missing or empty ticket file
+// as Exception: kFilteringFailedMessage for a read, CannotWriteMessage for a write) with the
+// file untouched. A missing or empty ticket file
 // is a run over no tickets. `progress`, if set, gets the count of tickets decided now and then.
 FilteringResult RunFiltering(const std::filesystem::path& ticketFile,
                              const std::vector<TFilters_Structure>& records,
