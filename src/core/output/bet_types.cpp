@@ -1,7 +1,5 @@
 #include "core/output/bet_types.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr std::array<BetType, 11> kBetTypes{{
@@ -101,18 +99,22 @@ constexpr std::array<BetType, 11> kBetTypes{{
 }};
 
 bool Contains(std::span<const int> numbers, int value) {
-    return std::find(numbers.begin(), numbers.end(), value) != numbers.end();
+    bool found = false;
+    for (const int number : numbers) found |= number == value;
+    return found;
 }
 
+// Branch-free counting: the lists are a handful of numbers and the checks run once per ticket.
 int DistinctCount(std::span<const int> numbers) {
     int distinct = 0;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (!Contains(numbers.first(i), numbers[i])) ++distinct;
+    for (std::size_t i = 0; i < numbers.size(); ++i) distinct += !Contains(numbers.first(i), numbers[i]);
     return distinct;
 }
 
 int Occurrences(std::span<const int> numbers, int value) {
-    return static_cast<int>(std::count(numbers.begin(), numbers.end(), value));
+    int count = 0;
+    for (const int number : numbers) count += number == value;
+    return count;
 }
 
 bool PositionsAgree(unsigned mask, std::span<const int> drawn, std::span<const int> ticket) {
@@ -184,8 +186,9 @@ bool Wins(const BetType& betType, std::span<const int> drawn, std::span<const in
     drawn = drawn.first(match);
     if (betType.rule == BetRule::Positions) return PositionsAgree(betType.positionMask, drawn, ticket);
 
-    if (DistinctCount(ticket.first(match)) != betType.valueSetSize ||
-        DistinctCount(drawn.first(match)) != betType.valueSetSize)
+    // The drawing first: it is the same for every ticket of a check.
+    if (DistinctCount(drawn) != betType.valueSetSize ||
+        DistinctCount(ticket.first(match)) != betType.valueSetSize)
         return false;
     if (!DoublePairsAllowed(betType.doublePair, drawn, ticket)) return false;
     if (betType.rule == BetRule::SameCounts) return SameValuesSameCounts(drawn, ticket, betType.match);
