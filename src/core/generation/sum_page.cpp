@@ -28,7 +28,8 @@ long long SumLineCounts::Count(int digitCount, const std::vector<int>& sums) {
     auto& perSum = perSum_[digitCount == 4 ? 1 : 0];
     if (!perSum) {
         std::vector<long long> counts;
-        for (const int sum : SumSource(SumSourceFile(programFolder_, digitCount)).sums()) {
+        const SumSource source(SumSourceFile(programFolder_, digitCount));
+        for (const int sum : source.sums()) {
             if (sum < 0) continue;  // no box stands for it
             const auto at = static_cast<std::size_t>(sum);
             if (at >= counts.size()) counts.resize(at + 1);
