@@ -34,25 +34,45 @@ void AppendNumber(std::string& text, int value) {
 }
 
 // The store's writer knows only plain number text, so the padded texts are written here,
-// with the same ticket end and page marks.
+// with the same ticket end and page marks. A bonus run writes many times the bytes it reads:
+// each ticket's texts are copied into a plain buffer after one room check.
 class PaddedTicketWriter {
 public:
-    explicit PaddedTicketWriter(std::ostream& out) : out_(out) {}
-    void Write(std::string_view ticketText, std::string_view bonusText) {
-        for (const char c : ticketText) out_.Put(c);
-        for (const char c : bonusText) out_.Put(c);
-        out_.Put('t');
-        out_.Put('w');
-        if (++written_ % kTicketsPerPage == 0) out_.Put('p');
+    explicit PaddedTicketWriter(std::ostream& out) : out_(out), buffer_(kSize) {}
+    // Room for `bytes` more bytes of the next ticket and its end.
+    void Reserve(std::size_t bytes) {
+        if (used_ + bytes + 3 > buffer_.size()) {
+            Flush();
+            if (bytes + 3 > buffer_.size()) buffer_.resize(bytes + 3);
+        }
+    }
+    // Short texts: a plain loop beats a library call here.
+    void Put(std::string_view text) {
+        char* at = buffer_.data() + used_;
+        for (const char c : text) *at++ = c;
+        used_ += text.size();
+    }
+    void EndTicket() {
+        buffer_[used_++] = 't';
+        buffer_[used_++] = 'w';
+        if (++written_ % kTicketsPerPage == 0) buffer_[used_++] = 'p';
     }
     void Finish() {
-        if (written_ % kTicketsPerPage != 0) out_.Put('p');
-        out_.Flush();
+        Reserve(0);
+        if (written_ % kTicketsPerPage != 0) buffer_[used_++] = 'p';
+        Flush();
     }
     long long written() const { return written_; }
 
 private:
-    OutputBuffer out_;
+    static constexpr std::size_t kSize = 1 << 16;
+    void Flush() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+    std::ostream& out_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     long long written_ = 0;
 };
 
@@ -101,6 +121,14 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
     // Read before the rewrite starts, so a missing or empty file is reported as unreadable.
     const MappedFile source(ticketFile, readError, MappedFile::Missing::Throws);
 
+    // Each entry's text is made once; a combination is the texts of its entries.
+    std::vector<std::string> entryTexts(numbers.size());
+    std::size_t longestEntry = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        AppendNumber(entryTexts[i], numbers[i]);
+        longestEntry = std::max(longestEntry, entryTexts[i].size());
+    }
+
     std::string ticketText;
     std::string bonusText;
     std::vector<int> drawn;
@@ -115,13 +143,18 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
                 for (const int number : ticket.numbers) AppendNumber(ticketText, number);
                 if (mode == BonusMode::Random) {
                     AppendRandomBonus(numbers, count, rng, drawn, texts, bonusText);
-                    writer.Write(ticketText, bonusText);
+                    writer.Reserve(ticketText.size() + bonusText.size());
+                    writer.Put(ticketText);
+                    writer.Put(bonusText);
+                    writer.EndTicket();
                     return;
                 }
-                BuildBonusCombinations(numbers, count, [&](std::span<const int> combination) {
-                    bonusText.clear();
-                    for (const int value : combination) AppendNumber(bonusText, value);
-                    writer.Write(ticketText, bonusText);
+                const std::size_t ticketBytes = ticketText.size() + texts.size() * longestEntry;
+                ForEachCombination(numbers.size(), texts.size(), [&](std::span<const std::size_t> at) {
+                    writer.Reserve(ticketBytes);
+                    writer.Put(ticketText);
+                    for (const std::size_t i : at) writer.Put(entryTexts[i]);
+                    writer.EndTicket();
                 });
             });
             writer.Finish();

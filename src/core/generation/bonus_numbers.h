@@ -19,13 +19,11 @@ constexpr int kMaxBonusCount = 14;
 template <class Visit>
 void BuildBonusCombinations(const std::vector<int>& numbers, int count, Visit&& visit) {
     if (count < 1 || count > kMaxBonusCount) return;
-    std::vector<std::size_t> at;
     std::vector<int> combination(static_cast<std::size_t>(count));
-    for (bool more = FirstCombination(at, combination.size(), numbers.size()); more;
-         more = NextCombination(at, numbers.size())) {
+    ForEachCombination(numbers.size(), combination.size(), [&](std::span<const std::size_t> at) {
         for (std::size_t i = 0; i < at.size(); ++i) combination[i] = numbers[at[i]];
         visit(std::span<const int>(combination));
-    }
+    });
 }
 
 // Tickets after a run on a file of `tickets` tickets (held at kCountCeiling when huge).

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // Choices of k of n positions, i1 < i2 < ... < ik (0-based), in lexicographic order: the last
@@ -9,6 +10,14 @@
 bool FirstCombination(std::vector<std::size_t>& at, std::size_t k, std::size_t n);
 // Moves `at` to the next choice; false after the last one.
 bool NextCombination(std::vector<std::size_t>& at, std::size_t n);
+
+// visit(std::span<const std::size_t> at) for every choice of k of n positions, in order.
+template <class Visit>
+void ForEachCombination(std::size_t n, std::size_t k, Visit&& visit) {
+    std::vector<std::size_t> at;
+    for (bool more = FirstCombination(at, k, n); more; more = NextCombination(at, n))
+        visit(std::span<const std::size_t>(at));
+}
 
 // n choose k; a count too large to work out reads as kCountCeiling (counts are only
 // compared with a limit).

@@ -76,13 +76,11 @@ int BuildTicketsFromPool(int digitCount, const ValueList& pool, const fs::path& 
     if (CountPoolCombinations(digitCount, pool.size()) == 0) return 0;
     const std::vector<int> values = ToNumbers(pool);
     return WriteTicketFile(ticketFile, WriteErrorMessage(ticketFile), [&](TicketWriter& writer) {
-        std::vector<std::size_t> at;
         std::vector<int> ticket(static_cast<std::size_t>(digitCount));
-        for (bool more = FirstCombination(at, ticket.size(), values.size()); more;
-             more = NextCombination(at, values.size())) {
+        ForEachCombination(values.size(), ticket.size(), [&](std::span<const std::size_t> at) {
             for (std::size_t i = 0; i < at.size(); ++i) ticket[i] = values[at[i]];
             writer.Write(ticket, true);
-        }
+        });
     });
 }
 
