@@ -1,6 +1,5 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "core/common/exception.h"
 #include "core/generation/bonus_numbers.h"
@@ -10,6 +9,11 @@ namespace {
 
 using namespace tickets_test;
 using BonusTest = TicketFolder;
+
+// Matches a call that throws Exception with exactly `message`.
+auto Throws(const std::string& message) {
+    return ::testing::ThrowsMessage<Exception>(::testing::StrEq(message));
+}
 
 struct BonusCase {
     const char* name;
@@ -129,12 +133,7 @@ TEST_F(BonusTest, RefusedRequestsLeaveTheFile) {
         fs::remove(tickets_);
         if (c.before != "-") Write(tickets_, c.before);
         std::mt19937 rng(1);
-        try {
-            AddBonusNumbers(tickets_, c.numbers, c.count, c.mode, rng);
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_THAT([&] { AddBonusNumbers(tickets_, c.numbers, c.count, c.mode, rng); }, Throws(c.message));
         if (c.before != "-") {
             EXPECT_EQ(Read(tickets_), c.before);
         }

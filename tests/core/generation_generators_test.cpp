@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,11 @@ namespace {
 
 using namespace tickets_test;
 using GeneratorsTest = TicketFolder;
+
+// Matches a call that throws Exception with exactly `message`.
+auto Throws(const std::string& message) {
+    return ::testing::ThrowsMessage<Exception>(::testing::StrEq(message));
+}
 
 const fs::path kDist = fs::path(TICKETS_TEST_DATA_DIR).parent_path().parent_path() / "dist";
 
@@ -163,12 +169,8 @@ TEST_F(GeneratorsTest, SumLinesFollowTheSourceFileOrder) {
 TEST_F(GeneratorsTest, BadSumSourceLeavesTheTicketFile) {
     Write(tickets_, "1k2k3ktwp");
     const fs::path missing = dir_ / "Data" / "1000.Txt";
-    try {
-        BuildTicketsFromSums(missing, {6}, tickets_);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing.string());
-    }
+    EXPECT_THAT([&] { BuildTicketsFromSums(missing, {6}, tickets_); },
+                Throws("Cannot open file " + missing.string()));
     const fs::path bad = dir_ / "bad.Txt";
     Write(bad, "1 2 3\r\n1 x 3\r\n");
     EXPECT_THROW(BuildTicketsFromSums(bad, {6}, tickets_), Exception);
@@ -195,12 +197,7 @@ TEST_F(GeneratorsTest, UnwritableFolderIsReportedAndTheOldFileKept) {
         Write(tickets_, old);
         {
             WritesRefused refused(dir_);
-            try {
-                run();
-                ADD_FAILURE() << "no error";
-            } catch (const Exception& e) {
-                EXPECT_EQ(std::string(e.what()), "Cannot write file " + tickets_.string());
-            }
+            EXPECT_THAT(run, Throws("Cannot write file " + tickets_.string()));
         }
         EXPECT_EQ(Read(tickets_), old);
         EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt", "sums.Txt"}));

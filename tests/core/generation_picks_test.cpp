@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <iterator>
 
 #include "core/common/exception.h"
@@ -24,13 +24,9 @@ std::string Read(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "no error";
+// Matches a call that throws Exception with exactly `message`.
+auto Throws(const std::string& message) {
+    return ::testing::ThrowsMessage<Exception>(::testing::StrEq(message));
 }
 
 std::array<bool, kDigitButtons> Buttons(std::initializer_list<int> digits) {
@@ -64,8 +60,8 @@ TEST(GenerationPresets, FixedPresetsAndInputTexts) {
     }
     EXPECT_EQ(PicksByMarking({3, 3, 12}), (PositionPicks{{"3", "3", "12"}, Buttons({3})}));
 
-    EXPECT_EQ(MessageOf([] { ParseInputNumbers("1  2"); }), "'' is not a valid integer value");
-    EXPECT_EQ(MessageOf([] { ParseInputNumbers("1 a"); }), "'a' is not a valid integer value");
+    EXPECT_THAT([] { ParseInputNumbers("1  2"); }, Throws("'' is not a valid integer value"));
+    EXPECT_THAT([] { ParseInputNumbers("1 a"); }, Throws("'a' is not a valid integer value"));
 }
 
 TEST(GenerationPresets, RandomPicksOnlyWhatIsFree) {
@@ -131,7 +127,7 @@ TEST(GenerationWheel, RandomLinesFileIsReplacedWhole) {
 
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     if (::geteuid() != 0) {
-        EXPECT_EQ(MessageOf([&] { SaveRandomLines(file, one); }), "Cannot write file " + file.string());
+        EXPECT_THAT([&] { SaveRandomLines(file, one); }, Throws("Cannot write file " + file.string()));
         EXPECT_EQ(Read(file), bytes);
     }
 }
@@ -167,7 +163,7 @@ TEST(GenerationNumbersFile, RoundTripNameRuleAndBadLines) {
     }
 
     const fs::path missing = folder / "none.Num";
-    EXPECT_EQ(MessageOf([&] { LoadNumbersFile(missing); }), "Cannot open file " + missing.string());
+    EXPECT_THAT([&] { LoadNumbersFile(missing); }, Throws("Cannot open file " + missing.string()));
     EXPECT_EQ(SelectedNumbersText({{{"1"}, {"2", "3"}, {}, {"4"}}}, 3), "1 \r\n2 3 \r\n\r\n");
     EXPECT_EQ(SelectedNumbersText({{{"1"}, {"2", "3"}, {}, {"4"}}}, 4), "1 \r\n2 3 \r\n\r\n4 \r\n");
 }
@@ -205,11 +201,11 @@ TEST_F(DrawingPicksTest, RecentDrawingsGiveEachPositionsDigitsAscending) {
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
         Write(drawings_, f.file);
-        EXPECT_EQ(MessageOf([&] { CollectPreviousDrawingsDigits(drawings_, 5, 3); }), f.message);
+        EXPECT_THAT([&] { CollectPreviousDrawingsDigits(drawings_, 5, 3); }, Throws(f.message));
     }
     const fs::path missing = folder_ / "none.dat";
-    EXPECT_EQ(MessageOf([&] { CollectPreviousDrawingsDigits(missing, 1, 3); }),
-              "Cannot open file " + missing.string());
+    EXPECT_THAT([&] { CollectPreviousDrawingsDigits(missing, 1, 3); },
+                Throws("Cannot open file " + missing.string()));
 }
 
 TEST_F(DrawingPicksTest, HotAndColdRankCountsWithTiesInDigitOrder) {
@@ -285,8 +281,8 @@ TEST_F(DrawingPicksTest, SumPresetsAndLineCounts) {
     EXPECT_EQ(counts.Count(3, {28, 36}), 0);  // no Pick 3 line has those sums
 
     SumLineCounts unread(folder_.path());
-    EXPECT_EQ(MessageOf([&] { unread.Count(3, {1}); }),
-              "Cannot open file " + (folder_ / "Data" / "1000.Txt").string());
+    EXPECT_THAT([&] { unread.Count(3, {1}); },
+                Throws("Cannot open file " + (folder_ / "Data" / "1000.Txt").string()));
 }
 
 TEST(GenerationRealHistory, EveryPresetRunsOnRealDrawings) {
