@@ -1,9 +1,54 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
+// The ticket generators. Each writes the ticket file anew through a temporary file beside it,
+// so a run that cannot write leaves the old file byte for byte and throws Exception naming it.
+// Tickets are produced one at a time and never held in memory.
+
+using ValueList = std::vector<std::string>;
+
+// Above this many tickets the window asks before a run starts.
+constexpr long long kTicketsAskLimit = 10000000;
+
+// Items of the structure list: how many different values a ticket holds.
+enum StructureClass {
+    kStructureAll = 0,
+    kStructureSingle,
+    kStructureDouble,
+    kStructureTriple,
+    kStructureQuadruple
+};
+
+// The class of a 3- or 4-value ticket (never kStructureAll).
+int StructureClassOf(const std::vector<int>& ticket);
+
 // How many lines the per-position product of the picked lists has (list4 counts only
 // for 4 digits; any other digit count gives 0). Wide enough for long number-list picks.
-long long CountPositionProduct(int digitCount, const std::vector<std::string>& list1,
-                               const std::vector<std::string>& list2, const std::vector<std::string>& list3,
-                               const std::vector<std::string>& list4);
+long long CountPositionProduct(int digitCount, const ValueList& list1, const ValueList& list2,
+                               const ValueList& list3, const ValueList& list4);
+
+// How many tickets the pool generator writes: n choose digitCount, 0 for a pool too small.
+long long CountPoolCombinations(int digitCount, std::size_t poolSize);
+
+// Every ticket taking one value per position (position 1 varying slowest), kept when its class
+// is `structureClass` (kStructureAll, or a class out of range, keeps all). A value that is no integer throws
+// its conversion error before the file is touched. Returns the tickets written.
+int BuildTicketsByPosition(int digitCount, const ValueList& list1, const ValueList& list2,
+                           const ValueList& list3, const ValueList& list4,
+                           const std::filesystem::path& ticketFile, int structureClass);
+
+// Every combination of `digitCount` different pool entries, in pool order. A pool smaller
+// than the digit count leaves the ticket file untouched and returns 0.
+int BuildTicketsFromPool(int digitCount, const ValueList& pool, const std::filesystem::path& ticketFile);
+
+// The lines of the sum source file whose digit sum is one of `sums`, in file order, one
+// ticket each. An unreadable source or a bad line throws before the file is touched.
+int BuildTicketsFromSums(const std::filesystem::path& sumSourceFile, const std::vector<int>& sums,
+                         const std::filesystem::path& ticketFile);
+
+// "Cannot write file <path>": the one message of a ticket file that cannot be rewritten.
+std::string WriteErrorMessage(const std::filesystem::path& file);
+// "Cannot open file <path>".
+std::string OpenErrorMessage(const std::filesystem::path& file);

@@ -1,0 +1,165 @@
+#include "core/generation/bonus_numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/common/text_routines.h"
+#include "core/generation/generators.h"
+#include "core/tickets/ticket_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Number text of this command: below 10 two characters ("07"), else plain decimal.
+void AppendNumberText(std::string& text, int value) {
+    if (value >= 0 && value <= 9) {
+        text += '0';
+        text += static_cast<char>('0' + value);
+    } else {
+        char digits[16];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+}
+
+void AppendNumber(std::string& text, int value) {
+    AppendNumberText(text, value);
+    text += 'k';
+}
+
+// The store's writer knows only plain number text, so the padded texts are written here,
+// with the same ticket end and page marks. A bonus run writes many times the bytes it reads:
+// each ticket's texts are copied into a plain buffer after one room check.
+class PaddedTicketWriter {
+public:
+    explicit PaddedTicketWriter(std::ostream& out) : out_(out), buffer_(kSize) {}
+    // Room for `bytes` more bytes of the next ticket and its end.
+    void Reserve(std::size_t bytes) {
+        if (used_ + bytes + 3 > buffer_.size()) {
+            Flush();
+            if (bytes + 3 > buffer_.size()) buffer_.resize(bytes + 3);
+        }
+    }
+    // Short texts: a plain loop beats a library call here.
+    void Put(std::string_view text) {
+        char* at = buffer_.data() + used_;
+        for (const char c : text) *at++ = c;
+        used_ += text.size();
+    }
+    void EndTicket() {
+        buffer_[used_++] = 't';
+        buffer_[used_++] = 'w';
+        if (++written_ % kTicketsPerPage == 0) buffer_[used_++] = 'p';
+    }
+    void Finish() {
+        Reserve(0);
+        if (written_ % kTicketsPerPage != 0) buffer_[used_++] = 'p';
+        Flush();
+    }
+    long long written() const { return written_; }
+
+private:
+    static constexpr std::size_t kSize = 1 << 16;
+    void Flush() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+    std::ostream& out_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    long long written_ = 0;
+};
+
+void CheckRequest(const std::vector<int>& numbers, int count, BonusMode mode) {
+    const auto largest = static_cast<int>(std::min<std::size_t>(numbers.size(), kMaxBonusCount));
+    if (count < 1 || count > largest)
+        throw Exception("The bonus count must lie between 1 and " + IntToStr(largest) + ".");
+    if (mode == BonusMode::Random) {
+        // Drawing distinct values from fewer different values would never end.
+        const std::size_t different = std::set<int>(numbers.begin(), numbers.end()).size();
+        if (different < static_cast<std::size_t>(count))
+            throw Exception("The bonus numbers hold only " + IntToStr(static_cast<long long>(different)) +
+                            " different values, fewer than the count " + IntToStr(count) + ".");
+    }
+}
+
+// k distinct values drawn from the list, their texts in ascending text order.
+void AppendRandomBonus(const std::vector<int>& numbers, int count, std::mt19937& rng, std::vector<int>& drawn,
+                       std::vector<std::string>& texts, std::string& bonusText) {
+    drawn.clear();
+    while (drawn.size() < static_cast<std::size_t>(count)) {
+        const int value = numbers[rng() % numbers.size()];
+        if (std::find(drawn.begin(), drawn.end(), value) == drawn.end()) drawn.push_back(value);
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        texts[i].clear();
+        AppendNumberText(texts[i], drawn[i]);
+    }
+    std::sort(texts.begin(), texts.end());
+    bonusText.clear();
+    for (const auto& text : texts) (bonusText += text) += 'k';
+}
+
+}  // namespace
+
+long long CountBonusTickets(long long tickets, std::size_t listLength, int count, BonusMode mode) {
+    if (mode == BonusMode::Random) return tickets;
+    if (count < 1 || count > kMaxBonusCount) return 0;
+    return MultiplyCounts(tickets, CountCombinations(static_cast<long long>(listLength), count));
+}
+
+long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& numbers, int count,
+                          BonusMode mode, std::mt19937& rng) {
+    CheckRequest(numbers, count, mode);
+    const std::string readError = "Read File Error: " + ticketFile.string();
+    // Read before the rewrite starts, so a missing or empty file is reported as unreadable.
+    const MappedFile source(ticketFile, readError, MappedFile::Missing::Throws);
+
+    // Each entry's text is made once; a combination is the texts of its entries.
+    std::vector<std::string> entryTexts(numbers.size());
+    std::size_t longestEntry = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        AppendNumber(entryTexts[i], numbers[i]);
+        longestEntry = std::max(longestEntry, entryTexts[i].size());
+    }
+
+    std::string ticketText;
+    std::string bonusText;
+    std::vector<int> drawn;
+    std::vector<std::string> texts(static_cast<std::size_t>(count));
+    long long written = 0;
+    ReplaceFile(
+        ticketFile,
+        [&](std::ostream& out) {
+            PaddedTicketWriter writer(out);
+            ScanTickets(source.bytes(), [&](const TicketView& ticket) {
+                ticketText.clear();
+                for (const int number : ticket.numbers) AppendNumber(ticketText, number);
+                if (mode == BonusMode::Random) {
+                    AppendRandomBonus(numbers, count, rng, drawn, texts, bonusText);
+                    writer.Reserve(ticketText.size() + bonusText.size());
+                    writer.Put(ticketText);
+                    writer.Put(bonusText);
+                    writer.EndTicket();
+                    return;
+                }
+                const std::size_t ticketBytes = ticketText.size() + texts.size() * longestEntry;
+                ForEachCombination(numbers.size(), texts.size(), [&](std::span<const std::size_t> at) {
+                    writer.Reserve(ticketBytes);
+                    writer.Put(ticketText);
+                    for (const std::size_t i : at) writer.Put(entryTexts[i]);
+                    writer.EndTicket();
+                });
+            });
+            writer.Finish();
+            written = writer.written();
+        },
+        WriteErrorMessage(ticketFile));
+    return written;
+}

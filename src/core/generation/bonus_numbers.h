@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "core/generation/combinations.h"
+
+// Bonus numbers appended to every ticket of the ticket file: k distinct numbers drawn from a
+// list (random mode), or one copy of the ticket per choice of k list entries (combination mode).
+
+enum class BonusMode { Random, Combination };
+
+constexpr int kMaxBonusCount = 14;
+
+// Every choice of `count` entries of `numbers` by position (equal values at different positions
+// are different choices), each in list order, lexicographic: visit(std::span<const int>).
+// None when `count` is below 1, above kMaxBonusCount or above the list's length.
+template <class Visit>
+void BuildBonusCombinations(const std::vector<int>& numbers, int count, Visit&& visit) {
+    if (count < 1 || count > kMaxBonusCount) return;
+    std::vector<int> combination(static_cast<std::size_t>(count));
+    ForEachCombination(numbers.size(), combination.size(), [&](std::span<const std::size_t> at) {
+        for (std::size_t i = 0; i < at.size(); ++i) combination[i] = numbers[at[i]];
+        visit(std::span<const int>(combination));
+    });
+}
+
+// Tickets after a run on a file of `tickets` tickets (held at kCountCeiling when huge).
+long long CountBonusTickets(long long tickets, std::size_t listLength, int count, BonusMode mode);
+
+// Rewrites the ticket file with the bonus numbers appended; every ticket is kept, its numbers
+// written as two characters below 10 ("07"), page marks counted afresh. Throws, leaving the
+// file as it was, when the count lies outside 1 .. min(list length, kMaxBonusCount), when the
+// random mode asks for more numbers than the list has different values, when the ticket file
+// is missing or empty ("Read File Error: " + its path), or when it cannot be written.
+// Returns the tickets written.
+long long AddBonusNumbers(const std::filesystem::path& ticketFile, const std::vector<int>& numbers, int count,
+                          BonusMode mode, std::mt19937& rng);

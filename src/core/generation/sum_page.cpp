@@ -1,0 +1,55 @@
+#include "core/generation/sum_page.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/common/file_util.h"
+#include "core/common/text_routines.h"
+#include "core/conditions/value_series.h"
+#include "core/generation/drawing_picks.h"
+#include "core/generation/generators.h"
+
+namespace fs = std::filesystem;
+
+fs::path SumSourceFile(const fs::path& programFolder, int digitCount) {
+    return programFolder / "Data" / (digitCount == 4 ? "10000.Txt" : "1000.Txt");
+}
+
+SumSource::SumSource(const fs::path& file) {
+    for (const auto& line : SplitLines(ReadWholeFile(file, OpenErrorMessage(file)))) {
+        const std::vector<int> numbers = ParseNumberList(Trim(line));
+        numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+        ends_.push_back(numbers_.size());
+        sums_.push_back(std::accumulate(numbers.begin(), numbers.end(), 0));
+    }
+}
+
+long long SumLineCounts::Count(int digitCount, const std::vector<int>& sums) {
+    auto& perSum = perSum_[digitCount == 4 ? 1 : 0];
+    if (!perSum) {
+        std::vector<long long> counts;
+        const SumSource source(SumSourceFile(programFolder_, digitCount));
+        for (const int sum : source.sums()) {
+            if (sum < 0) continue;  // no box stands for it
+            const auto at = static_cast<std::size_t>(sum);
+            if (at >= counts.size()) counts.resize(at + 1);
+            ++counts[at];
+        }
+        perSum = std::move(counts);
+    }
+    long long total = 0;
+    for (std::size_t sum = 0; sum < perSum->size(); ++sum)
+        if (std::find(sums.begin(), sums.end(), static_cast<int>(sum)) != sums.end()) total += (*perSum)[sum];
+    return total;
+}
+
+std::optional<std::vector<int>> PreviousDrawingsSums(const fs::path& drawingsFile, int count, int match) {
+    const auto lines = LoadDrawingLines(drawingsFile);
+    if (!lines || lines->empty()) return std::nullopt;
+    std::vector<int> positions(static_cast<std::size_t>(std::max(match, 0)));
+    std::iota(positions.begin(), positions.end(), 1);
+    std::vector<int> sums;
+    for (const auto& value : SeriesNumberSum(NewestDrawingTexts(*lines, count), positions))
+        sums.push_back(StrToInt(value));
+    return sums;
+}
