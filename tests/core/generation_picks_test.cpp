@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/common/exception.h"
+#include "core/drawings/drawing_file.h"
 #include "core/generation/drawing_picks.h"
 #include "core/generation/numbers_file.h"
 #include "core/generation/presets.h"
@@ -293,7 +294,7 @@ TEST(GenerationRealHistory, EveryPresetRunsOnRealDrawings) {
     for (const auto& h : histories) {
         SCOPED_TRACE(h.file);
         const fs::path file = TestDataFile(h.file);
-        const int newest = static_cast<int>(LoadDrawingLines(file)->size()) - 1;
+        const int newest = static_cast<int>(LoadDrawingTexts(file)->size()) - 1;
         for (int n = 1; n <= 20; ++n) {
             const auto digits = CollectPreviousDrawingsDigits(file, n, h.match);
             ASSERT_EQ(digits.size(), static_cast<std::size_t>(h.match));

@@ -44,13 +44,13 @@ TEST_F(WinningsCheck, AMissingOrEmptyTicketFileChecksNothing) {
     EXPECT_FALSE(CheckTickets(StraightOf(tickets_, {1, 2, 3}, 3)).has_value());
 }
 
-TEST_F(WinningsCheck, AnUnreadableTicketFileIsAnError) {
+TEST_F(WinningsCheck, ATicketFileThatIsNoFileIsAnErrorNamingIt) {
     fs::create_directory(tickets_);
     try {
         CheckTickets(StraightOf(tickets_, {1, 2, 3}, 3));
         FAIL() << "no error";
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "File error!");
+        EXPECT_EQ(e.what(), "'" + tickets_.string() + "' is not a regular file.");
     }
 }
 

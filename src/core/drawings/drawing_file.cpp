@@ -35,6 +35,15 @@ std::optional<std::vector<DrawingLine>> LoadDrawingLines(const fs::path& drawing
     return drawings;
 }
 
+std::optional<std::vector<std::string>> LoadDrawingTexts(const fs::path& drawingsFile) {
+    auto drawings = LoadDrawingLines(drawingsFile);
+    if (!drawings) return std::nullopt;
+    std::vector<std::string> texts;
+    texts.reserve(drawings->size());
+    for (auto& drawing : *drawings) texts.push_back(std::move(drawing.text));
+    return texts;
+}
+
 std::vector<int> DrawingNumbersOf(const fs::path& drawingsFile, const DrawingLine& line) {
     try {
         return ParseDrawingNumbers(line);

@@ -20,6 +20,8 @@ struct DrawingLine {
 
 // The drawings of the file in file order. Nothing when the file does not exist.
 std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile);
+// The texts of LoadDrawingLines, for readers that need no line numbers.
+std::optional<std::vector<std::string>> LoadDrawingTexts(const std::filesystem::path& drawingsFile);
 // The numbers of a drawing; one that does not parse throws the conversion error prefixed
 // with the file and the line number.
 std::vector<int> DrawingNumbersOf(const std::filesystem::path& drawingsFile, const DrawingLine& line);

@@ -118,8 +118,10 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
                           BonusMode mode, std::mt19937& rng) {
     CheckRequest(numbers, count, mode);
     const std::string readError = "Read File Error: " + ticketFile.string();
-    // Read before the rewrite starts, so a missing or empty file is reported as unreadable.
-    const MappedFile source(ticketFile, readError, MappedFile::Missing::Throws);
+    // Checked before the rewrite starts, so a missing or empty file is reported as unreadable.
+    std::error_code sizeError;
+    if (!RegularFileExists(ticketFile) || std::filesystem::file_size(ticketFile, sizeError) == 0 || sizeError)
+        throw Exception(readError);
 
     // Each entry's text is made once; a combination is the texts of its entries.
     std::vector<std::string> entryTexts(numbers.size());
@@ -138,7 +140,7 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
         ticketFile,
         [&](std::ostream& out) {
             PaddedTicketWriter writer(out);
-            ScanTickets(source.bytes(), [&](const TicketView& ticket) {
+            ForEachTicket(ticketFile, readError, [&](const TicketView& ticket) {
                 ticketText.clear();
                 for (const int number : ticket.numbers) AppendNumber(ticketText, number);
                 if (mode == BonusMode::Random) {

@@ -36,12 +36,6 @@ std::vector<int> RankedDigits(const std::array<int, kDigits>& counts, int from) 
 
 }  // namespace
 
-std::optional<std::vector<std::string>> LoadDrawingLines(const fs::path& drawingsFile) {
-    std::error_code ec;
-    if (!fs::exists(drawingsFile, ec)) return std::nullopt;
-    return SplitLines(ReadWholeFile(drawingsFile, OpenErrorMessage(drawingsFile)));
-}
-
 std::vector<std::string> NewestDrawingTexts(const std::vector<std::string>& lines, int count) {
     const std::size_t taken = std::min(lines.size(), static_cast<std::size_t>(std::max(count, 0)));
     std::vector<std::string> texts;
@@ -51,7 +45,7 @@ std::vector<std::string> NewestDrawingTexts(const std::vector<std::string>& line
 }
 
 PositionDigits CollectPreviousDrawingsDigits(const fs::path& drawingsFile, int count, int match) {
-    const auto lines = LoadDrawingLines(drawingsFile);
+    const auto lines = LoadDrawingTexts(drawingsFile);
     if (!lines) throw Exception(OpenErrorMessage(drawingsFile));
     if (lines->empty()) throw Exception("The drawing file " + drawingsFile.string() + " holds no drawings.");
     const auto positions = static_cast<std::size_t>(std::max(match, 0));
@@ -71,7 +65,7 @@ PositionDigits CollectPreviousDrawingsDigits(const fs::path& drawingsFile, int c
 
 PositionDigits RankHotColdDigits(const fs::path& drawingsFile, DigitHeat heat, int count, int selectedIndex,
                                  int match, int from) {
-    const auto lines = LoadDrawingLines(drawingsFile);
+    const auto lines = LoadDrawingTexts(drawingsFile);
     if (!lines || lines->empty()) return {};
     const auto positions = static_cast<std::size_t>(std::max(match, 0));
     std::vector<std::array<int, kDigits>> counts(positions);

@@ -9,8 +9,6 @@
 
 using PositionDigits = std::vector<std::vector<int>>;
 
-// The lines of the drawing file, oldest first; nothing when the file does not exist.
-std::optional<std::vector<std::string>> LoadDrawingLines(const std::filesystem::path& drawingsFile);
 // The number texts (after the key, trimmed) of the newest `count` lines, oldest first;
 // every line when there are fewer.
 std::vector<std::string> NewestDrawingTexts(const std::vector<std::string>& lines, int count);

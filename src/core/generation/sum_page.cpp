@@ -6,6 +6,7 @@
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/value_series.h"
+#include "core/drawings/drawing_file.h"
 #include "core/generation/drawing_picks.h"
 #include "core/generation/generators.h"
 
@@ -44,7 +45,7 @@ long long SumLineCounts::Count(int digitCount, const std::vector<int>& sums) {
 }
 
 std::optional<std::vector<int>> PreviousDrawingsSums(const fs::path& drawingsFile, int count, int match) {
-    const auto lines = LoadDrawingLines(drawingsFile);
+    const auto lines = LoadDrawingTexts(drawingsFile);
     if (!lines || lines->empty()) return std::nullopt;
     std::vector<int> positions(static_cast<std::size_t>(std::max(match, 0)));
     std::iota(positions.begin(), positions.end(), 1);
