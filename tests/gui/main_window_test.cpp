@@ -95,9 +95,7 @@ TEST(SaveDialog, LeavesTheReplaceQuestionToTheProgram) {
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
-class ProgramFilesTest : public ProgramTest {};
-
-TEST_F(ProgramFilesTest, TicketExportsRefuseTheProgramsOwnFiles) {
+TEST_F(ProgramTest, TicketExportsRefuseTheProgramsOwnFiles) {
     TfrmMaim* w = Start();
     WriteFile("Data/Tickets.Txt", kTickets);
     for (const char* link : {"link.Txt", "link.Tck"})
