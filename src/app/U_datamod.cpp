@@ -32,6 +32,7 @@ void OpenConnection(const QString& name, const std::string& path) {
 
 std::string MainDatabasePath() { return platform::ProgramFolder() + "Data/Kestrano_data.mdb"; }
 std::string CarrierPath() { return platform::ProgramFolder() + "Data/Filters_Data.mdb"; }
+std::string LotteryCopyPath() { return g_sLotteryDir + "Filters_Data.mdb"; }
 
 // Builds a database file from scripts on a private connection; a half-built file is removed.
 void CreateDatabase(const std::string& path, const QStringList& scripts) {
@@ -55,12 +56,28 @@ void CreateDatabase(const std::string& path, const QStringList& scripts) {
 
 }  // namespace
 
+SqlTransaction::SqlTransaction(const QString& connectionName) : connectionName_(connectionName) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.transaction()) ThrowSqlError(db.lastError());
+    open_ = true;
+}
+
+SqlTransaction::~SqlTransaction() {
+    if (open_) QSqlDatabase::database(connectionName_, false).rollback();
+}
+
+void SqlTransaction::Commit() {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.commit()) ThrowSqlError(db.lastError());
+    open_ = false;
+}
+
 void RunSqlScript(const QString& connectionName, const QString& resourcePath) {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Exception("Cannot find file:  " + resourcePath.toStdString());
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (!db.transaction()) ThrowSqlError(db.lastError());
+    SqlTransaction transaction(connectionName);
     QSqlQuery query(db);
     QString statement;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -69,14 +86,10 @@ void RunSqlScript(const QString& connectionName, const QString& resourcePath) {
         if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
         statement += line + QLatin1Char('\n');
         if (!line.endsWith(QLatin1Char(';'))) continue;
-        if (!query.exec(statement)) {
-            const QSqlError error = query.lastError();
-            db.rollback();
-            ThrowSqlError(error);
-        }
+        if (!query.exec(statement)) ThrowSqlError(query.lastError());
         statement.clear();
     }
-    if (!db.commit()) ThrowSqlError(db.lastError());
+    transaction.Commit();
 }
 
 void CopyFilterRows(const QString& fromConnection, const QString& toConnection) {
@@ -87,24 +100,18 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection) 
     if (!source.exec(QStringLiteral("select * from Filters"))) ThrowSqlError(source.lastError());
     const int columns = source.record().count();
 
-    if (!to.transaction()) ThrowSqlError(to.lastError());
-    try {
-        QSqlQuery target(to);
-        if (!target.exec(QStringLiteral("delete from Filters"))) ThrowSqlError(target.lastError());
-        QStringList marks;
-        for (int i = 0; i < columns; ++i) marks << QStringLiteral("?");
-        if (!target.prepare(
-                QStringLiteral("insert into Filters values (%1)").arg(marks.join(QLatin1Char(',')))))
-            ThrowSqlError(target.lastError());
-        while (source.next()) {
-            for (int i = 0; i < columns; ++i) target.bindValue(i, source.value(i).toString());
-            if (!target.exec()) ThrowSqlError(target.lastError());
-        }
-        if (!to.commit()) ThrowSqlError(to.lastError());
-    } catch (...) {
-        to.rollback();
-        throw;
+    SqlTransaction transaction(toConnection);
+    QSqlQuery target(to);
+    if (!target.exec(QStringLiteral("delete from Filters"))) ThrowSqlError(target.lastError());
+    QStringList marks;
+    for (int i = 0; i < columns; ++i) marks << QStringLiteral("?");
+    if (!target.prepare(QStringLiteral("insert into Filters values (%1)").arg(marks.join(QLatin1Char(',')))))
+        ThrowSqlError(target.lastError());
+    while (source.next()) {
+        for (int i = 0; i < columns; ++i) target.bindValue(i, source.value(i).toString());
+        if (!target.exec()) ThrowSqlError(target.lastError());
     }
+    transaction.Commit();
 }
 
 TDataMod::TDataMod(QObject* owner) : QObject(owner) { DataMod = this; }
@@ -160,14 +167,48 @@ void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain
     DisconnectFilters();
 }
 
+std::vector<std::string> TDataMod::DatabaseFiles() {
+    return {MainDatabasePath(), CarrierPath(), LotteryCopyPath()};
+}
+
 void TDataMod::SaveFiltersToLotteryFolder() {
     const std::string carrier = CarrierPath();
     EnsureFiltersDatabase(carrier);
     CopyFiltersWith(carrier, false);
-    CopyFileReplacing(carrier, g_sLotteryDir + "Filters_Data.mdb");
+    CopyFileReplacing(carrier, LotteryCopyPath());
 }
 
 void TDataMod::CopyFiltersFromFile(const std::string& path) {
     if (!fs::exists(path)) throw Exception("Cannot find file:  " + path);
     CopyFiltersWith(path, true);
+}
+
+void TDataMod::EmptyTicketsTable() {
+    QueTickets.Close();
+    QueTickets.SetSql(QStringLiteral("delete from Tickets"));
+    QueTickets.ExecSQL();
+    QueTickets.SetSql(QStringLiteral("Select * from Tickets"));
+}
+
+void TDataMod::WriteTicketRows(const std::vector<TicketRow>& rows) {
+    SqlTransaction transaction(daConnect);
+    QSqlQuery insert(QSqlDatabase::database(daConnect, false));
+    if (!insert.prepare(QStringLiteral("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)")))
+        ThrowSqlError(insert.lastError());
+    for (const TicketRow& row : rows) {
+        insert.bindValue(0, QString::number(row.ID));
+        insert.bindValue(1, platform::ToQString(row.Tickets));
+        insert.bindValue(2, platform::ToQString(row.Tag));
+        if (!insert.exec()) ThrowSqlError(insert.lastError());
+    }
+    transaction.Commit();
+}
+
+void TDataMod::ShowFilterPage(FilterPage page) {
+    QueFilters.Close();
+    QueFilters.SetSql(
+        page == FilterPage::Base
+            ? QStringLiteral("Select * from Filters where Condition_Type = '1'")
+            : QStringLiteral("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'"));
+    QueFilters.Open();
 }

@@ -2,13 +2,31 @@
 #include <QObject>
 #include <QString>
 #include <string>
+#include <vector>
 
+#include "core/tickets/ticket_file.h"
+#include "filter_editing/filter_rows.h"
 #include "platform/dataset.h"
+
+// One transaction on a connection for a multi-row write: Commit() makes it permanent, and
+// leaving the scope without it (an error, an exception) rolls everything back.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(const QString& connectionName);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+    void Commit();
+
+private:
+    QString connectionName_;
+    bool open_ = false;
+};
 
 // Owns both database connections and every dataset. The main database stays connected
 // from DataModuleCreate to the end; the filters connection is pointed at one filters
 // database at a time and connected only inside the copy routines.
-class TDataMod : public QObject {
+class TDataMod : public QObject, public FilterRows {
 public:
     explicit TDataMod(QObject* owner = nullptr);
     ~TDataMod() override;
@@ -23,6 +41,17 @@ public:
     // Replaces the main database's filter rows by those of the filters database at `path`.
     // Throws "Cannot find file:  " + path when there is no such file; tables stay untouched.
     void CopyFiltersFromFile(const std::string& path);
+
+    // Table Tickets: emptied before every page load, then filled with the page's rows in one
+    // transaction (none of them is written when one fails).
+    void EmptyTicketsTable();
+    void WriteTicketRows(const std::vector<TicketRow>& rows);
+
+    QSqlQueryModel* FilterModel() override { return QueFilters.Model(); }
+    void ShowFilterPage(FilterPage page) override;
+
+    // The database files of the program: the main one, the carrier and the current lottery's copy.
+    static std::vector<std::string> DatabaseFiles();
 
     // Creates a filters database with its schema and seed rows when `path` is missing.
     static void EnsureFiltersDatabase(const std::string& path);

@@ -9,13 +9,17 @@
 #include "app/U_datamod.h"
 #include "app/U_globals.h"
 #include "app/U_main.h"
+#include "app/U_ticketpanel.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/drawing_file.h"
+#include "filter_editing/U_filterpanel.h"
+#include "generation/U_numberpanel.h"
 #include "generation/generation_globals.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
+#include "platform/protected_files.h"
 #include "platform/qt_text.h"
 
 namespace fs = std::filesystem;
@@ -58,19 +62,23 @@ void TfrmMaim::LoadLotterySettings() {
         PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryFile", kDefaultLotteryFile),
                            kDefaultLotteryFile, "drawing file");
     g_sDrawingsFile = g_sAppDir + "Drawings/" + lotteryFile;
+    std::vector<std::string> ownFiles = TDataMod::DatabaseFiles();
+    ownFiles.insert(ownFiles.end(), {g_sTicketsFile, g_sDrawingsFile});
+    platform::SetProtectedFiles(std::move(ownFiles));
 
-    ApplyFourthPositionLayout();
-    ApplyStructureClassLayout();
-    LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + ToQString(g_sLotteryName));
+    RzPanel4->ApplyFourthPositionLayout();
+    RzPanel4->ApplyStructureClassLayout();
+    RzPanel4->LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + ToQString(g_sLotteryName));
     FillDrawingsCombo();
-    const int labels = IsPick4GameShown() ? 4 : 3;
-    for (int i = 0; i < labels; ++i) PositionLabels[i]->setText(QStringLiteral("Position %1:").arg(i + 1));
-    ApplySumBoxesLayout();
+    const int labels = RzPanel4->IsPick4GameShown() ? 4 : 3;
+    for (int i = 0; i < labels; ++i)
+        RzPanel4->PositionLabels[i]->setText(QStringLiteral("Position %1:").arg(i + 1));
+    RzPanel4->ApplySumBoxesLayout();
 
     std::error_code ec;
     if (!fs::exists(g_sLotteryDir, ec)) {
         fs::create_directory(g_sLotteryDir, ec);
-        BuildDefaultFilterConditions(20);
+        RzPanel2->BuildDefaultFilterConditions(20);
     }
     const std::string currentSet = g_sLotteryDir + "Current_Set.ini";
     if (!fs::exists(currentSet, ec) && fs::exists(g_sAppDir + "Current_Set.ini", ec)) {
@@ -89,7 +97,8 @@ void TfrmMaim::LoadCurrentSettings() {
         RzRegIniFile.SetPath(path);
         const int drawingIndex = RzRegIniFile.ReadInteger(kLotteryParam, "DraingsIndex", -1);
         if (drawingIndex > 0)
-            ComboDrawndata->setCurrentIndex(drawingIndex < ComboDrawndata->count() ? drawingIndex : -1);
+            RzPanel4->ComboDrawndata->setCurrentIndex(
+                drawingIndex < RzPanel4->ComboDrawndata->count() ? drawingIndex : -1);
         std::string picks[4];
         for (int i = 0; i < 4; ++i)
             picks[i] = RzRegIniFile.ReadString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), "");
@@ -98,24 +107,26 @@ void TfrmMaim::LoadCurrentSettings() {
                                 &Websitemylotto, &Websiteshare};
         for (std::size_t i = 0; i < std::size(kLinkKeys); ++i)
             *links[i] = RzRegIniFile.ReadString(kLotteryParam, kLinkKeys[i], "");
-        ApplySelectedNumbers(picks[0], picks[1], picks[2], picks[3]);
+        RzPanel4->ApplySelectedNumbers(picks[0], picks[1], picks[2], picks[3]);
         ComboRight->setCurrentText(
             ToQString(RzRegIniFile.ReadString(kLotteryParam, "RightCountValue", "AND")));
         i_TotalPage = RzRegIniFile.ReadInteger(kLotteryParam, "i_TotalPage", 0);
         g_iCurrentPage = RzRegIniFile.ReadInteger(kLotteryParam, "g_iCurrentPage", 0);
         iz_Count = RzRegIniFile.ReadInteger(kLotteryParam, "iz_Count", 0);
         ComboDrawndataChange();
-        LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-        LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
-        platform::SetHint(DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
-        GenRzPageControl->setCurrentIndex(RzRegIniFile.ReadInteger("GenActivePageIndex", "PageIndex", 0));
-        randomRzComboBox->setCurrentIndex(RzRegIniFile.ReadInteger("randomComboBox", "ranComboBox", 0));
-        RzPageControl2Change();
+        RzPanel3->LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
+        RzPanel3->LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
+        platform::SetHint(RzPanel3->DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
+        RzPanel4->GenRzPageControl->setCurrentIndex(
+            RzRegIniFile.ReadInteger("GenActivePageIndex", "PageIndex", 0));
+        RzPanel4->randomRzComboBox->setCurrentIndex(
+            RzRegIniFile.ReadInteger("randomComboBox", "ranComboBox", 0));
+        RzPanel2->RzPageControl2Change();
     }
     const std::string randomLines = g_sAppDir + "randomlines.txt";
     if (fs::exists(randomLines, ec)) {
-        randomRzListBox->clear();
-        for (const auto& line : LoadLines(randomLines)) randomRzListBox->addItem(ToQString(line));
+        RzPanel4->randomRzListBox->clear();
+        for (const auto& line : LoadLines(randomLines)) RzPanel4->randomRzListBox->addItem(ToQString(line));
     }
     ShowTitle();
 }
@@ -134,7 +145,7 @@ void TfrmMaim::SaveCurrentSettings() {
     RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
     for (int i = 0; i < 4; ++i)
         RzRegIniFile.WriteString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), picks[i]);
-    RzRegIniFile.WriteInteger(kLotteryParam, "DraingsIndex", ComboDrawndata->currentIndex());
+    RzRegIniFile.WriteInteger(kLotteryParam, "DraingsIndex", RzPanel4->ComboDrawndata->currentIndex());
     RzRegIniFile.WriteString(kLotteryParam, "RightCountValue",
                              platform::ToStdString(ComboRight->currentText()));
     RzRegIniFile.WriteInteger(kLotteryParam, "i_TotalPage", i_TotalPage);
@@ -142,27 +153,27 @@ void TfrmMaim::SaveCurrentSettings() {
     RzRegIniFile.WriteInteger(kLotteryParam, "iz_Count", iz_Count);
     RzRegIniFile.WriteInteger(kLotteryParam, "Width", width());
     RzRegIniFile.WriteInteger(kLotteryParam, "Height", height());
-    RzRegIniFile.WriteInteger("GenActivePageIndex", "PageIndex", GenRzPageControl->currentIndex());
-    RzRegIniFile.WriteInteger("randomComboBox", "ranComboBox", randomRzComboBox->currentIndex());
+    RzRegIniFile.WriteInteger("GenActivePageIndex", "PageIndex", RzPanel4->GenRzPageControl->currentIndex());
+    RzRegIniFile.WriteInteger("randomComboBox", "ranComboBox", RzPanel4->randomRzComboBox->currentIndex());
     RzRegIniFile.WriteInteger(kLotteryParam, "Run", Run);
 }
 
 void TfrmMaim::FillDrawingsCombo() {
     const auto keys = LoadDrawingKeys(g_sDrawingsFile);
     if (!keys) return;
-    ComboDrawndata->clear();
-    for (const auto& key : *keys) ComboDrawndata->addItem(ToQString(key));
-    ComboDrawndata->setCurrentIndex(static_cast<int>(keys->size()) - 1);
+    RzPanel4->ComboDrawndata->clear();
+    for (const auto& key : *keys) RzPanel4->ComboDrawndata->addItem(ToQString(key));
+    RzPanel4->ComboDrawndata->setCurrentIndex(static_cast<int>(keys->size()) - 1);
     ComboDrawndataChange();
 }
 
 void TfrmMaim::ComboDrawndataChange() {
     // Without a selection, or with a line that does not parse, the numbers stay as they were.
-    if (auto numbers = LoadDrawnNumbers(g_sDrawingsFile, ComboDrawndata->currentIndex()))
+    if (auto numbers = LoadDrawnNumbers(g_sDrawingsFile, RzPanel4->ComboDrawndata->currentIndex()))
         g_vLastDrawnNumbers = std::move(*numbers);
 }
 
 void TfrmMaim::LoadFiltersFromFile(const std::string& path) {
     DataMod->CopyFiltersFromFile(path);
-    RzPageControl2Change();
+    RzPanel2->RzPageControl2Change();
 }

@@ -20,6 +20,10 @@ TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent)
     : QCheckBox(caption, parent), tag_(tag) {}
 
 namespace platform {
+void FitToCaption(QPushButton* button) {
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
+}
+
 void SetHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);

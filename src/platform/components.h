@@ -31,8 +31,14 @@ private:
 };
 
 namespace platform {
+
+// The background of the grids and info memos ($D9FFFF).
+constexpr int kGridBackground = 14286847;
 // The hint of a control: its tool tip, and the text the status bar shows while the mouse is over it.
 void SetHint(QWidget* widget, const QString& hint);
+// Makes a text button just wide enough for its caption: styles give text buttons a wide minimum,
+// which would push the main window past its size.
+void FitToCaption(QPushButton* button);
 // Names a widget for tests and the code that finds it, and returns it.
 template <typename W>
 W* Named(W* widget, const char* objectName) {

@@ -62,12 +62,9 @@ public:
         return FromQtButton(box.exec());
     }
     std::optional<QString> FileName(QWidget* owner, const FileDialogRequest& request) override {
-        const QString name =
-            request.kind == FileDialogKind::Open
-                ? QFileDialog::getOpenFileName(owner, request.caption, request.directory, request.filter)
-                : QFileDialog::getSaveFileName(owner, request.caption, request.directory, request.filter);
-        if (name.isEmpty()) return std::nullopt;
-        return name;
+        const auto dialog = CreateFileDialog(owner, request);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().constFirst();
     }
     int Modal(QDialog* dialog) override { return dialog->exec(); }
 };
@@ -77,6 +74,17 @@ DialogHandler* g_handler = &g_interactive;
 QString g_applicationTitle;
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* owner, const FileDialogRequest& request) {
+    auto dialog = std::make_unique<QFileDialog>(owner, request.caption, request.directory, request.filter);
+    if (request.kind == FileDialogKind::Save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
 
 void SetDialogHandler(DialogHandler* handler) { g_handler = handler ? handler : &g_interactive; }
 DialogHandler& CurrentDialogHandler() { return *g_handler; }

@@ -2,9 +2,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 // Every message box, file dialog and modal window goes through here, so that a test
@@ -44,6 +46,10 @@ public:
 // Installs `handler` (not owned); nullptr restores the real, interactive one.
 void SetDialogHandler(DialogHandler* handler);
 DialogHandler& CurrentDialogHandler();
+
+// The file dialog the interactive handler runs. A save dialog leaves the "replace?" question
+// to the command, which asks its own.
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* owner, const FileDialogRequest& request);
 
 Answer MessageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons = Buttons::Ok,
                   Icon icon = Icon::Information);

@@ -10,6 +10,7 @@
 #include "core/common/table_export.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
+#include "platform/protected_files.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -107,6 +108,6 @@ void ExportGridToFile(QTableView* grid, bool saveAllRows, int type) {
     if (!chosen) return;
     const QString path = WithExtension(*chosen, kind);
     // The old file stays until the new one is complete: the writers replace it atomically.
-    if (!MayWrite(path) || !kind) return;
+    if (platform::RefuseProtectedTarget(path) || !MayWrite(path) || !kind) return;
     kind->write(platform::ToStdString(path), GridTable(grid, saveAllRows));
 }

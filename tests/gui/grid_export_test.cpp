@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/common/file_util.h"
+#include "platform/protected_files.h"
 #include "program_fixture.h"
 #include "test_folder.h"
 
@@ -128,6 +129,17 @@ TEST_F(GridExportTest, ExistingFileIsReplacedOnlyAfterYes) {
         EXPECT_EQ(question.icon, platform::Icon::Warning);
         EXPECT_EQ(ReadWholeFile(target), answer == platform::Answer::Yes ? kAllRowsText : "old");
     }
+}
+
+TEST_F(GridExportTest, ProgramsOwnFileIsRefused) {
+    const fs::path own = folder_ / "own.txt";
+    ReplaceFileWithText(own, "store");
+    platform::SetProtectedFiles({own.string()});
+    Export("own.txt", 1);
+    platform::SetProtectedFiles({});
+    EXPECT_EQ(ReadWholeFile(own), "store");
+    ASSERT_EQ(dialogs_.messages.size(), 1u) << "refused, not asked whether to replace";
+    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
 }
 
 TEST_F(GridExportTest, UnknownTypeWritesNothing) {

@@ -6,15 +6,17 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStatusTipEvent>
 #include <QTableView>
 #include <filesystem>
 
 #include "app/U_datamod.h"
 #include "app/U_globals.h"
 #include "app/U_main.h"
+#include "app/U_ticketpanel.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
+#include "filter_editing/U_filterpanel.h"
+#include "generation/U_numberpanel.h"
 #include "generation/generation_globals.h"
 #include "platform/components.h"
 #include "program_fixture.h"
@@ -59,20 +61,20 @@ TEST_F(ProgramTest, FirstStartOnEmptyProgramFolderUsesDefaults) {
     EXPECT_EQ(platform::ApplicationTitle(), QStringLiteral("Vexa Generator"));
     EXPECT_EQ(w->RzFieldStatus->text(), QStringLiteral("Vexa Generator"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tandrel Generator"));
-    EXPECT_EQ(w->LabelLotteryName->text(), QStringLiteral("Lottery  Name: Delaware Midday Pick-4"));
+    EXPECT_EQ(w->RzPanel4->LabelLotteryName->text(), QStringLiteral("Lottery  Name: Delaware Midday Pick-4"));
 
     // Pick 4 lottery, but the panel starts in the Pick 3 layout.
-    EXPECT_EQ(w->ballsRzComboBox->currentIndex(), 0);
-    EXPECT_TRUE(w->Panel13->isHidden());
-    EXPECT_EQ(w->sdtRzComboBox->count(), 4);
-    EXPECT_EQ(w->PositionLabels[0]->text(), QStringLiteral("Positon 1:"));
-    EXPECT_EQ(w->PositionLabels[2]->text(), QStringLiteral("Positon 3:"));
-    EXPECT_TRUE(w->SumCheckBoxes[28]->isHidden());
-    EXPECT_FALSE(w->SumCheckBoxes[27]->isHidden());
+    EXPECT_EQ(w->RzPanel4->ballsRzComboBox->currentIndex(), 0);
+    EXPECT_TRUE(w->RzPanel4->Panel13->isHidden());
+    EXPECT_EQ(w->RzPanel4->sdtRzComboBox->count(), 4);
+    EXPECT_EQ(w->RzPanel4->PositionLabels[0]->text(), QStringLiteral("Positon 1:"));
+    EXPECT_EQ(w->RzPanel4->PositionLabels[2]->text(), QStringLiteral("Positon 3:"));
+    EXPECT_TRUE(w->RzPanel4->SumCheckBoxes[28]->isHidden());
+    EXPECT_FALSE(w->RzPanel4->SumCheckBoxes[27]->isHidden());
 
     // The newest drawing is selected and its numbers are the last drawn ones.
-    ASSERT_GT(w->ComboDrawndata->count(), 100);
-    EXPECT_EQ(w->ComboDrawndata->currentIndex(), w->ComboDrawndata->count() - 1);
+    ASSERT_GT(w->RzPanel4->ComboDrawndata->count(), 100);
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentIndex(), w->RzPanel4->ComboDrawndata->count() - 1);
     EXPECT_EQ(g_vLastDrawnNumbers.size(), 4u);
 
     // The database was created with its seed rows, and the base page shows type 1 filters.
@@ -82,9 +84,16 @@ TEST_F(ProgramTest, FirstStartOnEmptyProgramFolderUsesDefaults) {
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.value(0).toInt(), 1);
     EXPECT_GT(DataMod->QueFilters.RecordCount(), 30);
-    EXPECT_EQ(w->DBGridEhFBase->model()->rowCount(), DataMod->QueFilters.RecordCount());
+    EXPECT_EQ(w->RzPanel2->DBGridEhFBase->model()->rowCount(), DataMod->QueFilters.RecordCount());
     EXPECT_TRUE(dialogs_.messages.empty());
     SaveScreenshot("main_window_after_start");
+}
+
+TEST_F(ProgramTest, DefaultConditionsAreBuiltOnlyForANewLotteryFolder) {
+    ASSERT_FALSE(fs::exists(folder_ / kLotteryDir));
+    EXPECT_EQ(Start()->RzPanel2->DefaultConditionBuilds(), 1);
+    Restart();
+    EXPECT_EQ(frmMaim->RzPanel2->DefaultConditionBuilds(), 0) << "the folder exists now";
 }
 
 TEST_F(ProgramTest, SecondStartReplacesNothing) {
@@ -100,8 +109,8 @@ TEST_F(ProgramTest, SecondStartReplacesNothing) {
 
 TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
     TfrmMaim* w = Start();
-    for (int digit : {7, 1, 5}) w->DigitButtons[digit]->click();
-    w->ComboDrawndata->setCurrentIndex(3);
+    for (int digit : {7, 1, 5}) w->RzPanel4->DigitButtons[digit]->click();
+    w->RzPanel4->ComboDrawndata->setCurrentIndex(3);
     w->ComboDrawndataChange();
     w->ComboRight->setCurrentText(QStringLiteral("OR"));
     i_TotalPage = 7;
@@ -122,13 +131,13 @@ TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
     i_TotalPage = iz_Count = g_iCurrentPage = 0;
     w = Start();
     EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "5", "7"}));
-    EXPECT_EQ(w->DigitButtons[5]->FontColor(), kPickedColor);
-    EXPECT_EQ(w->ComboDrawndata->currentIndex(), 3);
+    EXPECT_EQ(w->RzPanel4->DigitButtons[5]->FontColor(), kPickedColor);
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentIndex(), 3);
     EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{7, 6, 0, 2})) << "the fourth sample drawing, 1/5/2015";
     EXPECT_EQ(w->ComboRight->currentText(), QStringLiteral("OR"));
-    EXPECT_EQ(w->LabelPage->text(), QStringLiteral("Total: 7 Pages."));
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 650 Tickets."));
-    EXPECT_EQ(w->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 2"));
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 7 Pages."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 650 Tickets."));
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 2"));
 }
 
 TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {
@@ -136,7 +145,7 @@ TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {
     Stop();
     IniFile(folder_ / kLotteryDir / "Current_Set.ini").WriteInteger("LotteryParam", "DraingsIndex", 0);
     TfrmMaim* w = Start();
-    EXPECT_EQ(w->ComboDrawndata->currentIndex(), w->ComboDrawndata->count() - 1);
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentIndex(), w->RzPanel4->ComboDrawndata->count() - 1);
 }
 
 TEST_F(ProgramTest, UnsafeLotteryNameFromSettingsIsRefused) {
@@ -185,17 +194,7 @@ TEST_F(ProgramTest, EmptyFilterTablesCopyAsEmpty) {
     ExecMain(QStringLiteral("insert into Filters (ID, Checked) values ('1', '1')"));
     w->LoadFiltersFromFile(AppDir() + kLotteryDir + "Filters_Data.mdb");
     EXPECT_TRUE(FilterRows(TDataMod::daConnect).isEmpty());
-    EXPECT_EQ(w->DBGridEhFBase->model()->rowCount(), 0);
-}
-
-TEST_F(ProgramTest, HintOfControlUnderMouseShowsInStatusBar) {
-    TfrmMaim* w = Start();
-    QStatusTipEvent withHint(w->ComboDrawndata->statusTip());
-    QCoreApplication::sendEvent(w->ComboDrawndata, &withHint);
-    EXPECT_EQ(w->RzFieldStatus->text(), QStringLiteral("Last Drawn Index"));
-    QStatusTipEvent withoutHint{QString()};
-    QCoreApplication::sendEvent(w->BitBtnBuild, &withoutHint);
-    EXPECT_TRUE(w->RzFieldStatus->text().isEmpty());
+    EXPECT_EQ(w->RzPanel2->DBGridEhFBase->model()->rowCount(), 0);
 }
 
 TEST_F(ProgramTest, ExceptionEscapingHandlerIsShownAndLoopGoesOn) {
@@ -224,52 +223,9 @@ TEST_F(ProgramTest, MissingDrawingFileLeavesListEmptyAndStartGoesOn) {
     fs::remove(folder_ / "Drawings/Delaware_Midday_Pick-4.dat");
     g_vLastDrawnNumbers = {1, 2};
     TfrmMaim* w = Start();
-    EXPECT_EQ(w->ComboDrawndata->count(), 0);
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(), 0);
     EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{1, 2}));
     EXPECT_EQ(platform::ApplicationTitle(), QStringLiteral("Vexa Generator"));
-}
-
-struct ApplyCase {
-    const char* name;
-    const char* texts[4];
-    std::vector<std::string> expected[4];
-};
-
-class ApplySelectedNumbersTest : public ProgramTest, public ::testing::WithParamInterface<ApplyCase> {};
-
-TEST_P(ApplySelectedNumbersTest, PicksFollowTexts) {
-    TfrmMaim* w = Start();
-    w->SumCheckBoxes[5]->setChecked(true);
-    const auto& c = GetParam();
-    w->ApplySelectedNumbers(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
-    for (int position = 1; position <= 4; ++position)
-        EXPECT_EQ(SelectedNumbers(position), c.expected[position - 1]) << "position " << position;
-    EXPECT_FALSE(w->SumCheckBoxes[5]->isChecked());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ApplySelectedNumbersTest,
-    ::testing::Values(
-        ApplyCase{
-            "TrailingBlankAndEmptyPositions", {"0 1 2 ", "", "5", ""}, {{"0", "1", "2"}, {}, {"5"}, {}}},
-        ApplyCase{"RepeatedAndTwoDigitPicks", {"3 3 12", "", "", ""}, {{"3", "3", "12"}, {}, {}, {}}},
-        ApplyCase{"BadTextStopsAtItsPosition", {"1-3", "x", "4", "1"}, {{"1", "2", "3"}, {}, {}, {}}}),
-    [](const auto& param) { return std::string(param.param.name); });
-
-TEST_F(ProgramTest, DigitClicksKeepAscendingListAndMemo) {
-    TfrmMaim* w = Start();
-    w->DigitButtons[5]->click();
-    w->DigitButtons[2]->click();
-    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"2", "5"}));
-    w->DigitButtons[10 + 3]->click();
-    w->DigitButtons[20 + 4]->click();
-    EXPECT_EQ(w->MemInfo->toPlainText(),
-              QStringLiteral("Position 1:  2 5\nPosition 2:  3\nPosition 3:  4\nTotal: 2 Combinations."));
-    w->DigitButtons[5]->click();
-    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"2"}));
-    w->RzButton41->click();
-    EXPECT_TRUE(g_vSelectedNumbers1.empty());
-    EXPECT_EQ(w->DigitButtons[2]->FontColor(), 0);
 }
 
 }  // namespace
@@ -293,16 +249,16 @@ namespace {
 
 TEST_F(ProgramTest, SecondShowWithPick4GameLaysOutFourPositions) {
     TfrmMaim* w = Start();
-    w->ballsRzComboBox->setCurrentIndex(1);
+    w->RzPanel4->ballsRzComboBox->setCurrentIndex(1);
     w->FormShow();
-    EXPECT_FALSE(w->Panel13->isHidden());
-    EXPECT_FALSE(w->AssistantButtons[3]->isHidden());
-    EXPECT_EQ(w->sdtRzComboBox->count(), 5);
-    EXPECT_EQ(w->sdtRzComboBox->itemText(4), QStringLiteral("Quadruple"));
-    EXPECT_FALSE(w->SumCheckBoxes[36]->isHidden());
+    EXPECT_FALSE(w->RzPanel4->Panel13->isHidden());
+    EXPECT_FALSE(w->RzPanel4->AssistantButtons[3]->isHidden());
+    EXPECT_EQ(w->RzPanel4->sdtRzComboBox->count(), 5);
+    EXPECT_EQ(w->RzPanel4->sdtRzComboBox->itemText(4), QStringLiteral("Quadruple"));
+    EXPECT_FALSE(w->RzPanel4->SumCheckBoxes[36]->isHidden());
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(w->PositionLabels[i]->text(), QStringLiteral("Positon %1:").arg(i + 1));
-    EXPECT_TRUE(w->MemInfo->toPlainText().contains(QStringLiteral("Position 4: ")));
+        EXPECT_EQ(w->RzPanel4->PositionLabels[i]->text(), QStringLiteral("Positon %1:").arg(i + 1));
+    EXPECT_TRUE(w->RzPanel4->MemInfo->toPlainText().contains(QStringLiteral("Position 4: ")));
 }
 
 }  // namespace

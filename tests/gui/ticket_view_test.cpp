@@ -14,8 +14,11 @@
 #include "app/U_gotopage.h"
 #include "app/U_main.h"
 #include "app/U_numbersfrequency.h"
+#include "app/U_ticketpanel.h"
 #include "core/common/exception.h"
 #include "core/tickets/ticket_file.h"
+#include "filter_editing/U_filterpanel.h"
+#include "generation/U_numberpanel.h"
 #include "program_fixture.h"
 
 namespace fs = std::filesystem;
@@ -34,11 +37,11 @@ protected:
         });
     }
     QString Cell(int row, int column) const {
-        return w->DBGridEhTickets->model()->index(row, column).data().toString();
+        return w->RzPanel3->DBGridEhTickets->model()->index(row, column).data().toString();
     }
-    int Rows() const { return w->DBGridEhTickets->model()->rowCount(); }
+    int Rows() const { return w->RzPanel3->DBGridEhTickets->model()->rowCount(); }
     QAction* PopupAction(const char* name) const {
-        return w->PopupMenu3->findChild<QAction*>(QString::fromLatin1(name));
+        return w->RzPanel3->PopupMenu3->findChild<QAction*>(QString::fromLatin1(name));
     }
 
     void SetUp() override {
@@ -50,39 +53,39 @@ protected:
 
 TEST_F(TicketViewTest, RestartShowsFirstPageCountsAndHint) {
     WriteTickets(250);
-    w->RestartTicketPages();
-    EXPECT_EQ(w->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 250 Tickets."));
-    EXPECT_EQ(w->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1"));
+    w->RzPanel3->RestartTicketPages();
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 250 Tickets."));
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1"));
     ASSERT_EQ(Rows(), 100);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("1 0 5"));
     EXPECT_EQ(Cell(0, 2), QStringLiteral(" "));
     EXPECT_EQ(Cell(2, 2), QStringLiteral("x"));
 
-    w->BitBtnNext->click();
-    w->BitBtnNext->click();
+    w->RzPanel3->BitBtnNext->click();
+    w->RzPanel3->BitBtnNext->click();
     EXPECT_EQ(g_iCurrentPage, 3);
     ASSERT_EQ(Rows(), 50);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("201"));
     EXPECT_EQ(Cell(49, 0), QStringLiteral("250"));
-    w->BitBtnNext->click();  // at the last page nothing more is loaded
+    w->RzPanel3->BitBtnNext->click();  // at the last page nothing more is loaded
     EXPECT_EQ(g_iCurrentPage, 3);
     EXPECT_EQ(Rows(), 50);
-    for (int i = 0; i < 3; ++i) w->BitBtnPrior->click();
+    for (int i = 0; i < 3; ++i) w->RzPanel3->BitBtnPrior->click();
     EXPECT_EQ(g_iCurrentPage, 1);
-    EXPECT_EQ(w->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1"));
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1"));
     SaveScreenshot("ticket_page");
 }
 
 TEST_F(TicketViewTest, WithoutTicketFileEverythingIsZeroAndEmpty) {
-    w->RestartTicketPages();
-    EXPECT_EQ(w->LabelPage->text(), QStringLiteral("Total: 0 Pages."));
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 0 Tickets."));
+    w->RzPanel3->RestartTicketPages();
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 0 Pages."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 0 Tickets."));
     EXPECT_EQ(Rows(), 0);
-    w->BitBtnNext->click();
+    w->RzPanel3->BitBtnNext->click();
     EXPECT_EQ(g_iCurrentPage, 1);
-    w->PopupMenu3Popup();
+    w->RzPanel3->PopupMenu3Popup();
     EXPECT_FALSE(PopupAction("Goto1")->isEnabled());
     EXPECT_FALSE(PopupAction("DeleteTagX1")->isEnabled());
     EXPECT_TRUE(PopupAction("LoadFromTxtFile1")->isEnabled());
@@ -90,7 +93,7 @@ TEST_F(TicketViewTest, WithoutTicketFileEverythingIsZeroAndEmpty) {
 
 TEST_F(TicketViewTest, GotoDialogChoosesPageAndCancelChangesNothing) {
     WriteTickets(250);
-    w->RestartTicketPages();
+    w->RzPanel3->RestartTicketPages();
     QStringList offered;
     dialogs_.onModal = [&offered](QDialog* dialog) {
         auto* form = static_cast<TgotoForm*>(dialog);
@@ -99,7 +102,7 @@ TEST_F(TicketViewTest, GotoDialogChoosesPageAndCancelChangesNothing) {
         form->BitBtnOk->click();
         return 1;
     };
-    w->Goto1Click();
+    w->RzPanel3->Goto1Click();
     EXPECT_EQ(offered, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(g_iCurrentPage, 2);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("101"));
@@ -109,7 +112,7 @@ TEST_F(TicketViewTest, GotoDialogChoosesPageAndCancelChangesNothing) {
         static_cast<TgotoForm*>(dialog)->ComboPage->setCurrentIndex(2);
         return 0;  // closed by the title bar
     };
-    w->Goto1Click();
+    w->RzPanel3->Goto1Click();
     EXPECT_EQ(g_iCurrentPage, 2);
 }
 
@@ -118,20 +121,20 @@ TEST_F(TicketViewTest, GotoWithoutPagesFailsWithConversionError) {
         static_cast<TgotoForm*>(dialog)->BitBtnOk->click();
         return 1;
     };
-    EXPECT_THROW(w->Goto1Click(), Exception);
+    EXPECT_THROW(w->RzPanel3->Goto1Click(), Exception);
 }
 
 TEST_F(TicketViewTest, DeleteCommandsRewriteAndRestartAtPageOne) {
     WriteTickets(12);
-    w->RestartTicketPages();
-    w->BitBtnNext->click();
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->BitBtnNext->click();
     w->findChild<QPushButton*>(QStringLiteral("RzBitBtn14"))->click();
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 8 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 8 Tickets."));
     EXPECT_EQ(Rows(), 8);
     for (int row = 0; row < Rows(); ++row) EXPECT_EQ(Cell(row, 2), QStringLiteral(" "));
 
     PopupAction("DeleteTag1")->trigger();  // drops the kept ones: nothing is left
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 0 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 0 Tickets."));
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), "");
 }
@@ -139,36 +142,36 @@ TEST_F(TicketViewTest, DeleteCommandsRewriteAndRestartAtPageOne) {
 TEST_F(TicketViewTest, DeleteDoesNothingWhileGridIsEmpty) {
     WriteTickets(5);
     const std::string before = ReadFile("Data/Tickets.Txt");
-    w->DeleteTagX1Click();
+    w->RzPanel3->DeleteTagX1Click();
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
 }
 
 TEST_F(TicketViewTest, ClearAllAsksFirst) {
     WriteTickets(5);
-    w->RestartTicketPages();
+    w->RzPanel3->RestartTicketPages();
     dialogs_.answers = {platform::Answer::No};
-    w->ClearTickets1Click();
+    w->RzPanel3->ClearTickets1Click();
     EXPECT_TRUE(fs::exists(folder_ / "Data/Tickets.Txt"));
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Clear All Tickets? "));
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
     dialogs_.answers = {platform::Answer::Yes};
-    w->ClearTickets1Click();
+    w->RzPanel3->ClearTickets1Click();
     EXPECT_FALSE(fs::exists(folder_ / "Data/Tickets.Txt"));
-    EXPECT_EQ(w->LabelPage->text(), QStringLiteral("Total: 0 Pages."));
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 0 Pages."));
 }
 
 TEST_F(TicketViewTest, TextExportImportRoundTripThroughDialogs) {
     WriteTickets(3);
-    w->RestartTicketPages();
+    w->RzPanel3->RestartTicketPages();
     const QString listName = QString::fromStdString((folder_ / "list").string());
     dialogs_.fileNames = {listName};
-    w->SaveToTxtFile1Click();
+    w->RzPanel3->SaveToTxtFile1Click();
     EXPECT_EQ(ReadFile("list.Txt"), "1 0 5 \r\n2 0 5 \r\n3 0 5 \r\n");
 
     WriteFile("import.Txt", "9 8 7\r\n\r\n 1 2 3 \r\n");
     dialogs_.fileNames = {QString::fromStdString((folder_ / "import.Txt").string())};
-    w->LoadFromTxtFile1Click();
+    w->RzPanel3->LoadFromTxtFile1Click();
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), "9k8k7ktwtw1k2k3ktwp");
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(Cell(1, 1), QString());
@@ -176,23 +179,23 @@ TEST_F(TicketViewTest, TextExportImportRoundTripThroughDialogs) {
 
 TEST_F(TicketViewTest, BadImportReportsAndKeepsTicketsAndGrid) {
     WriteTickets(3);
-    w->RestartTicketPages();
+    w->RzPanel3->RestartTicketPages();
     const std::string before = ReadFile("Data/Tickets.Txt");
     WriteFile("bad.Txt", "1 2 3\r\n4 t 6\r\n");
     dialogs_.fileNames = {QString::fromStdString((folder_ / "bad.Txt").string())};
-    EXPECT_THROW(w->LoadFromTxtFile1Click(), Exception);
+    EXPECT_THROW(w->RzPanel3->LoadFromTxtFile1Click(), Exception);
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
     EXPECT_EQ(Rows(), 3);
 
     dialogs_.fileNames = {};  // cancelled
-    w->LoadFromTxtFile1Click();
+    w->RzPanel3->LoadFromTxtFile1Click();
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
 }
 
 TEST_F(TicketViewTest, SortKeepsPageAndMarks) {
     WriteFile("Data/Tickets.Txt", "3k1k2ktw9k0k4kywp");
-    w->RestartTicketPages();
-    w->ArraySmallBig1Click();
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->ArraySmallBig1Click();
     EXPECT_EQ(Cell(0, 1), QStringLiteral("1 2 3"));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("0 4 9"));
     EXPECT_EQ(Cell(1, 2), QStringLiteral("x"));
@@ -205,7 +208,7 @@ TEST_F(TicketViewTest, NumbersHitsWindowRanksDigits) {
         text = static_cast<TfrequencyForm*>(dialog)->Memo->toPlainText();
         return 0;
     };
-    w->StatNumbersCont1Click();
+    w->RzPanel3->StatNumbersCont1Click();
     const QStringList lines = text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 14);
     EXPECT_EQ(lines[0], QStringLiteral("Tickets Store Numbers Hits: "));
@@ -217,14 +220,14 @@ TEST_F(TicketViewTest, NumbersHitsWindowRanksDigits) {
 
 TEST_F(TicketViewTest, ReductionKeepsShareOnceAndReloadsCurrentPage) {
     WriteTickets(250);
-    w->RestartTicketPages();
-    w->BitBtnNext->click();
-    w->wrgRzComboBox->setCurrentIndex(2);  // "50%"
-    w->wrgRzComboBoxChange();
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 125 Tickets."));
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->BitBtnNext->click();
+    w->RzPanel3->wrgRzComboBox->setCurrentIndex(2);  // "50%"
+    w->RzPanel3->wrgRzComboBoxChange();
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 125 Tickets."));
     EXPECT_EQ(g_iCurrentPage, 2);
     EXPECT_EQ(Rows(), 25);
-    EXPECT_FALSE(w->wrgRzComboBox->isEnabled());
+    EXPECT_FALSE(w->RzPanel3->wrgRzComboBox->isEnabled());
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("After optimization, 125 lines are left!"));
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip"));
@@ -232,18 +235,18 @@ TEST_F(TicketViewTest, ReductionKeepsShareOnceAndReloadsCurrentPage) {
 
 TEST_F(TicketViewTest, ReductionOfFewTicketsDoesNothing) {
     WriteTickets(9);
-    w->RestartTicketPages();
-    w->wrgRzComboBox->setCurrentIndex(1);
-    w->wrgRzComboBoxChange();
-    EXPECT_TRUE(w->wrgRzComboBox->isEnabled());
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->wrgRzComboBox->setCurrentIndex(1);
+    w->RzPanel3->wrgRzComboBoxChange();
+    EXPECT_TRUE(w->RzPanel3->wrgRzComboBox->isEnabled());
     EXPECT_TRUE(dialogs_.messages.empty());
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 9 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 9 Tickets."));
 }
 
 TEST_F(TicketViewTest, RemoveDuplicatesReportsCount) {
     WriteFile("Data/Tickets.Txt", "1k2k3ktw1k2k3kyw03k01k12ktwp");
-    w->RestartTicketPages();
-    w->RemoveDuplicates1Click();
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->RemoveDuplicates1Click();
     EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Total Remove Duplicates: 1 lines!"));
     EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(0, 1), QStringLiteral("1 2 3"));
@@ -255,35 +258,37 @@ TEST_F(TicketViewTest, DrawingsBecomeTickets) {
     WriteFile("Drawings/Delaware_Midday_Pick-4.dat",
               "1/1/2020 1 0 7 3\r\n1/2/2020 2 2 5 1 12\r\n1/3/2020 9 9 9 9\r\n");
     w->findChild<QAction*>(QStringLiteral("Last20Drawings1"))->trigger();
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("2 2 5 1 12"));
     w->findChild<QAction*>(QStringLiteral("Last10Drawings1"))->trigger();
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."))
+        << "fewer drawings than asked";
     fs::remove(folder_ / "Drawings/Delaware_Midday_Pick-4.dat");
     const std::string before = ReadFile("Data/Tickets.Txt");
-    w->LoadDrawingsAsTickets(9999);
+    w->RzPanel3->LoadDrawingsAsTickets(9999);
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
 }
 
 TEST_F(TicketViewTest, CopySelectedPutsRowsOnClipboard) {
     WriteTickets(3);
-    w->RestartTicketPages();
-    w->DBGridEhTickets->selectRow(2);
-    w->CopySelected1Click();
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->DBGridEhTickets->selectRow(2);
+    w->RzPanel3->CopySelected1Click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3\t3 0 5\tx"));
 }
 
 TEST_F(TicketViewTest, SavedTicketsFileLoadsBack) {
     WriteTickets(3);
-    w->RestartTicketPages();
+    w->RzPanel3->RestartTicketPages();
     dialogs_.fileNames = {QString::fromStdString((folder_ / "mine.tck").string())};
-    w->SavetoTicketsFile1Click();
+    w->RzPanel3->SavetoTicketsFile1Click();
     EXPECT_TRUE(fs::exists(folder_ / "mine.tck.Tck"));
     const std::string saved = ReadFile("Data/Tickets.Txt");
     WriteTickets(1);
     dialogs_.fileNames = {QString::fromStdString((folder_ / "mine.tck.Tck").string())};
-    w->LoadTicketsFile1Click();
+    w->RzPanel3->LoadTicketsFile1Click();
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), saved);
-    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
-// The ticket file's page view and the ticket commands of the main window.
+#include "app/U_ticketpanel.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -20,7 +21,6 @@
 #include "app/U_datamod.h"
 #include "app/U_globals.h"
 #include "app/U_gotopage.h"
-#include "app/U_main.h"
 #include "app/U_numbersfrequency.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
@@ -28,24 +28,31 @@
 #include "core/tickets/ticket_file.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
-#include "platform/program_folder.h"
+#include "platform/protected_files.h"
 #include "platform/qt_text.h"
 
 namespace fs = std::filesystem;
 using platform::Named;
+using platform::SetHint;
 using platform::ToQString;
 using platform::ToStdString;
 
 namespace {
 
+const int kTicketFontColor = 17919;  // $0045FF
 const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
 const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
 
-std::optional<std::string> ChooseSaveName(QWidget* owner, const QString& filter) {
+// The chosen name, or nothing when the user cancelled or chose one of the program's own
+// files, which an export would destroy.
+std::optional<std::string> ChooseSaveName(QWidget* owner, const QString& filter, std::string_view extension) {
     const auto name =
         platform::GetSaveFileName(owner, QStringLiteral("Save As"), ToQString(g_sAppDir), filter);
     if (!name) return std::nullopt;
-    return ToStdString(*name);
+    const std::string chosen = ToStdString(*name);
+    if (platform::RefuseProtectedTarget(ToQString(WithExtension(chosen, extension).string())))
+        return std::nullopt;
+    return chosen;
 }
 
 std::optional<std::string> ChooseOpenName(QWidget* owner, const QString& filter) {
@@ -54,30 +61,81 @@ std::optional<std::string> ChooseOpenName(QWidget* owner, const QString& filter)
     return ToStdString(*name);
 }
 
-void WriteRowsToTicketsTable(const std::vector<TicketRow>& rows) {
-    QSqlDatabase db = QSqlDatabase::database(TDataMod::daConnect, false);
-    if (!db.transaction()) throw Exception(db.lastError().text().toStdString());
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)"));
-    for (const TicketRow& row : rows) {
-        insert.bindValue(0, QString::number(row.ID));
-        insert.bindValue(1, ToQString(row.Tickets));
-        insert.bindValue(2, ToQString(row.Tag));
-        if (!insert.exec()) {
-            const QString error = insert.lastError().text();
-            db.rollback();
-            throw Exception(error.toStdString());
-        }
-    }
-    if (!db.commit()) throw Exception(db.lastError().text().toStdString());
-}
-
 }  // namespace
 
-void TfrmMaim::BuildTicketCommands(QWidget* sheet) {
+TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RzPanel3"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    auto* menuButton = Named(new QPushButton(QStringLiteral("Menu"), this), "MenuButtonThree");
+    auto* playButton = Named(new QPushButton(QStringLiteral("Play Online"), this), "playRzBitBtn");
+    auto* printButton = Named(new QPushButton(QStringLiteral("Print Tickets >>"), this), "BitBtnPrint");
+    for (QPushButton* button : {menuButton, playButton, printButton}) platform::FitToCaption(button);
+    header->addWidget(menuButton);
+    header->addStretch();
+    header->addWidget(playButton);
+    header->addWidget(printButton);
+    layout->addLayout(header);
+
+    RzPageControl3 = Named(new QTabWidget(this), "RzPageControl3");
+    auto* sheet = Named(new QWidget, "TabSheet7");
+    auto* sheetLayout = new QGridLayout(sheet);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    DBGridEhTickets = Named(new QTableView(sheet), "DBGridEhTickets");
+    DBGridEhTickets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridEhTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGridEhTickets->verticalHeader()->setVisible(false);
+    DBGridEhTickets->setStyleSheet(
+        QStringLiteral("QTableView { background: %1; color: %2; font-weight: bold; }"
+                       "QHeaderView::section { color: navy; }")
+            .arg(platform::BgrToQColor(platform::kGridBackground).name(),
+                 platform::BgrToQColor(kTicketFontColor).name()));
+    SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
+    sheetLayout->addWidget(DBGridEhTickets, 0, 0);
+    Panel14 = Named(new QWidget(sheet), "Panel14");
+    auto* buttons = new QVBoxLayout(Panel14);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    sheetLayout->addWidget(Panel14, 0, 1);
+
+    auto* pager = new QHBoxLayout;
+    BitBtnPrior = Named(new QPushButton(sheet), "BitBtnPrior");
+    BitBtnNext = Named(new QPushButton(sheet), "BitBtnNext");
+    BitBtnPrior->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    connect(BitBtnPrior, &QPushButton::clicked, this, &TTicketPanel::BitBtnPriorClick);
+    connect(BitBtnNext, &QPushButton::clicked, this, &TTicketPanel::BitBtnNextClick);
+    pager->addWidget(BitBtnPrior);
+    pager->addWidget(BitBtnNext);
+    wrgLabel = Named(new QLabel(QStringLiteral("WRG (ver. 1.0) :"), sheet), "wrgLabel");
+    wrgRzComboBox = Named(new QComboBox(sheet), "wrgRzComboBox");
+    for (const char* item : {"100%", "80%", "50%", "30%", "20%", "10%", "5%"})
+        wrgRzComboBox->addItem(QString::fromLatin1(item));
+    for (QWidget* w : {static_cast<QWidget*>(wrgLabel), static_cast<QWidget*>(wrgRzComboBox)})
+        SetHint(w, QStringLiteral("Wheel Reduction Guarantee"));
+    connect(wrgRzComboBox, &QComboBox::activated, this, &TTicketPanel::wrgRzComboBoxChange);
+    pager->addSpacing(12);
+    pager->addWidget(wrgLabel);
+    pager->addWidget(wrgRzComboBox);
+    pager->addStretch();
+    sheetLayout->addLayout(pager, 1, 0, 1, 2);
+    RzPageControl3->addTab(sheet, QStringLiteral("Tickets   "));
+    layout->addWidget(RzPageControl3, 1);
+
+    LabelTotal = Named(new QLabel(QStringLiteral("Total: 0 Tickets."), this), "LabelTotal");
+    LabelPage = Named(new QLabel(QStringLiteral("Total: 0 Page."), this), "LabelPage");
+
+    BuildTicketCommands(sheet, ticketsMenu);
+    connect(menuButton, &QPushButton::clicked, this, [this, menuButton] {
+        PopupMenu3->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
+    });
+}
+
+void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    auto add = [this](QMenu* menu, const char* name, const char* caption, void (TfrmMaim::*handler)()) {
+    auto add = [this](QMenu* menu, const char* name, const char* caption, void (TTicketPanel::*handler)()) {
         QAction* action = Named(new QAction(QString::fromLatin1(caption), menu), name);
         connect(action, &QAction::triggered, this, handler);
         menu->addAction(action);
@@ -101,39 +159,39 @@ void TfrmMaim::BuildTicketCommands(QWidget* sheet) {
     };
 
     QMenu* p = PopupMenu3;
-    add(p, "SaveToTxtFile1", "Save To Txt File", &TfrmMaim::SaveToTxtFile1Click);
-    add(p, "LoadFromTxtFile1", "Load From Txt File", &TfrmMaim::LoadFromTxtFile1Click);
+    add(p, "SaveToTxtFile1", "Save To Txt File", &TTicketPanel::SaveToTxtFile1Click);
+    add(p, "LoadFromTxtFile1", "Load From Txt File", &TTicketPanel::LoadFromTxtFile1Click);
     p->addSeparator();
-    add(p, "Goto1", "Goto Specify Page", &TfrmMaim::Goto1Click);
+    add(p, "Goto1", "Goto Specify Page", &TTicketPanel::Goto1Click);
     p->addSeparator();
-    add(p, "SavetoTicketsFile1", "Save Tickets File", &TfrmMaim::SavetoTicketsFile1Click);
-    add(p, "LoadTicketsFile1", "Load Tickets File", &TfrmMaim::LoadTicketsFile1Click);
+    add(p, "SavetoTicketsFile1", "Save Tickets File", &TTicketPanel::SavetoTicketsFile1Click);
+    add(p, "LoadTicketsFile1", "Load Tickets File", &TTicketPanel::LoadTicketsFile1Click);
     addDrawingItems(p, "1");
     p->addSeparator();
-    add(p, "ArraySmallBig1", "Array: Low->High", &TfrmMaim::ArraySmallBig1Click);
-    add(p, "RemoveDuplicates1", "Remove Duplicates", &TfrmMaim::RemoveDuplicates1Click);
-    add(p, "CopySelected1", "Copy Selected...", &TfrmMaim::CopySelected1Click);
-    add(p, "StatNumbersCont1", "Numbers Hits", &TfrmMaim::StatNumbersCont1Click);
+    add(p, "ArraySmallBig1", "Array: Low->High", &TTicketPanel::ArraySmallBig1Click);
+    add(p, "RemoveDuplicates1", "Remove Duplicates", &TTicketPanel::RemoveDuplicates1Click);
+    add(p, "CopySelected1", "Copy Selected...", &TTicketPanel::CopySelected1Click);
+    add(p, "StatNumbersCont1", "Numbers Hits", &TTicketPanel::StatNumbersCont1Click);
     p->addSeparator();
-    add(p, "DeleteTagX1", "Delete 'x' Tag Tickets", &TfrmMaim::DeleteTagX1Click);
-    add(p, "DeleteTag1", "Delete  ' ' Tag Tickets", &TfrmMaim::DeleteTag1Click);
-    add(p, "ClearTickets1", "Clear All Tickets...", &TfrmMaim::ClearTickets1Click);
-    connect(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
+    add(p, "DeleteTagX1", "Delete 'x' Tag Tickets", &TTicketPanel::DeleteTagX1Click);
+    add(p, "DeleteTag1", "Delete  ' ' Tag Tickets", &TTicketPanel::DeleteTag1Click);
+    add(p, "ClearTickets1", "Clear All Tickets...", &TTicketPanel::ClearTickets1Click);
+    connect(PopupMenu3, &QMenu::aboutToShow, this, &TTicketPanel::PopupMenu3Popup);
 
-    QMenu* m = MnuView;
-    add(m, "SaveTicketsFile1", "Save Tickets File", &TfrmMaim::SavetoTicketsFile1Click);
-    add(m, "LoadTicketsFile2", "Load Tickets File", &TfrmMaim::LoadTicketsFile1Click);
+    QMenu* m = ticketsMenu;
+    add(m, "SaveTicketsFile1", "Save Tickets File", &TTicketPanel::SavetoTicketsFile1Click);
+    add(m, "LoadTicketsFile2", "Load Tickets File", &TTicketPanel::LoadTicketsFile1Click);
     addDrawingItems(m, "2");
     m->addSeparator();
-    add(m, "LoadFromTxtFile2", "Save To Txt File", &TfrmMaim::SaveToTxtFile1Click);
-    add(m, "LoadFromTxtFile3", "Load From Txt File", &TfrmMaim::LoadFromTxtFile1Click);
+    add(m, "LoadFromTxtFile2", "Save To Txt File", &TTicketPanel::SaveToTxtFile1Click);
+    add(m, "LoadFromTxtFile3", "Load From Txt File", &TTicketPanel::LoadFromTxtFile1Click);
     m->addSeparator();
-    add(m, "NumbersFrequency1", "Numbers Frequency", &TfrmMaim::StatNumbersCont1Click);
-    add(m, "ArraySmallBig2", "Array: Low->High", &TfrmMaim::ArraySmallBig1Click);
+    add(m, "NumbersFrequency1", "Numbers Frequency", &TTicketPanel::StatNumbersCont1Click);
+    add(m, "ArraySmallBig2", "Array: Low->High", &TTicketPanel::ArraySmallBig1Click);
     m->addSeparator();
-    add(m, "DeleteTag2", "Delete 'x' Tag Tickets", &TfrmMaim::DeleteTagX1Click);
-    add(m, "DeleteTag3", "Delete  ' ' Tag Tickets", &TfrmMaim::DeleteTag1Click);
-    add(m, "ClearTickets2", "Clear All Tickets...", &TfrmMaim::ClearTickets1Click);
+    add(m, "DeleteTag2", "Delete 'x' Tag Tickets", &TTicketPanel::DeleteTagX1Click);
+    add(m, "DeleteTag3", "Delete  ' ' Tag Tickets", &TTicketPanel::DeleteTag1Click);
+    add(m, "ClearTickets2", "Clear All Tickets...", &TTicketPanel::ClearTickets1Click);
 
     DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGridEhTickets, &QWidget::customContextMenuRequested, this,
@@ -141,7 +199,7 @@ void TfrmMaim::BuildTicketCommands(QWidget* sheet) {
 
     auto* column = static_cast<QVBoxLayout*>(Panel14->layout());
     auto addButton = [&](const char* name, const char* hint, QStyle::StandardPixmap icon,
-                         void (TfrmMaim::*handler)()) {
+                         void (TTicketPanel::*handler)()) {
         auto* button = Named(new QPushButton(sheet), name);
         button->setIcon(style()->standardIcon(icon));
         platform::SetHint(button, QString::fromLatin1(hint));
@@ -149,26 +207,19 @@ void TfrmMaim::BuildTicketCommands(QWidget* sheet) {
         column->addWidget(button);
     };
     addButton("RzBitBtn6", "Save Tickets to Txt File", QStyle::SP_DialogSaveButton,
-              &TfrmMaim::SaveToTxtFile1Click);
+              &TTicketPanel::SaveToTxtFile1Click);
     addButton("RzBitBtn8", "Load Tickets From Txt File", QStyle::SP_DialogOpenButton,
-              &TfrmMaim::LoadFromTxtFile1Click);
+              &TTicketPanel::LoadFromTxtFile1Click);
     addButton("RzBitBtn14", "Delete 'x' Tag Tickets", QStyle::SP_DialogDiscardButton,
-              &TfrmMaim::DeleteTagX1Click);
-    addButton("RzBitBtn10", "Clear All Tickets", QStyle::SP_TrashIcon, &TfrmMaim::ClearTickets1Click);
+              &TTicketPanel::DeleteTagX1Click);
+    addButton("RzBitBtn10", "Clear All Tickets", QStyle::SP_TrashIcon, &TTicketPanel::ClearTickets1Click);
     column->addStretch();
 }
 
 // ---- page view ----
 
-void TfrmMaim::EmptyTicketsTable() {
+void TTicketPanel::LoadTicketPage(int page) {
     DataMod->QueTickets.Close();
-    DataMod->QueTickets.SetSql(QStringLiteral("delete from Tickets"));
-    DataMod->QueTickets.ExecSQL();
-}
-
-void TfrmMaim::LoadTicketPage(int page) {
-    DataMod->QueTickets.Close();
-    DataMod->QueTickets.SetSql(QStringLiteral("Select * from Tickets"));
     std::vector<TicketRow> rows;
     try {
         rows = ::LoadTicketPage(g_sTicketsFile, page);
@@ -176,34 +227,44 @@ void TfrmMaim::LoadTicketPage(int page) {
         DataMod->QueTickets.Open();
         throw;
     }
-    WriteRowsToTicketsTable(rows);
+    DataMod->WriteTicketRows(rows);
     DataMod->QueTickets.Open();
+}
+
+void TTicketPanel::BindTicketRows() {
+    DBGridEhTickets->setModel(DataMod->QueTickets.Model());
+    // Every reopen of the rows resets the model, and with it the columns' widths.
+    connect(DataMod->QueTickets.Model(), &QAbstractItemModel::modelReset, this,
+            &TTicketPanel::ApplyColumnWidths);
+}
+
+void TTicketPanel::ApplyColumnWidths() {
     DBGridEhTickets->setColumnWidth(0, 45);
     DBGridEhTickets->setColumnWidth(1, 96);
     DBGridEhTickets->setColumnWidth(2, 26);
 }
 
-void TfrmMaim::ShowCurrentPageHint() {
+void TTicketPanel::ShowCurrentPageHint() {
     platform::SetHint(DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
     DataMod->QueTickets.First();
     if (DataMod->QueTickets.RecordCount() > 0) DBGridEhTickets->selectRow(0);
 }
 
-void TfrmMaim::ShowTicketCounts() {
+void TTicketPanel::ShowTicketCounts() {
     i_TotalPage = CountTicketPages(g_sTicketsFile);
     LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
     iz_Count = CountTicketLines(g_sTicketsFile);
     LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
 }
 
-void TfrmMaim::ShowTicketPage() {
-    EmptyTicketsTable();
+void TTicketPanel::ShowTicketPage() {
+    DataMod->EmptyTicketsTable();
     LoadTicketPage(g_iCurrentPage);
     ShowCurrentPageHint();
 }
 
-void TfrmMaim::RestartTicketPages() {
-    EmptyTicketsTable();
+void TTicketPanel::RestartTicketPages() {
+    DataMod->EmptyTicketsTable();
     ShowTicketCounts();
     g_iCurrentPage = 1;
     try {
@@ -214,12 +275,12 @@ void TfrmMaim::RestartTicketPages() {
     ShowCurrentPageHint();
 }
 
-void TfrmMaim::RunTicketRewrite(const std::function<void()>& rewrite) {
+void TTicketPanel::RunTicketRewrite(const std::function<void()>& rewrite) {
     rewrite();
     RestartTicketPages();
 }
 
-void TfrmMaim::BitBtnPriorClick() {
+void TTicketPanel::BitBtnPriorClick() {
     if (g_iCurrentPage > 1) {
         --g_iCurrentPage;
         ShowTicketPage();
@@ -228,7 +289,7 @@ void TfrmMaim::BitBtnPriorClick() {
     }
 }
 
-void TfrmMaim::BitBtnNextClick() {
+void TTicketPanel::BitBtnNextClick() {
     if (g_iCurrentPage < i_TotalPage) {
         ++g_iCurrentPage;
         ShowTicketPage();
@@ -237,7 +298,7 @@ void TfrmMaim::BitBtnNextClick() {
     }
 }
 
-void TfrmMaim::Goto1Click() {
+void TTicketPanel::Goto1Click() {
     gotoForm = new TgotoForm(this);
     for (int page = 1; page <= i_TotalPage; ++page) gotoForm->ComboPage->addItem(QString::number(page));
     gotoForm->ComboPage->setCurrentIndex(g_iCurrentPage - 1);
@@ -253,7 +314,7 @@ void TfrmMaim::Goto1Click() {
 
 // ---- ticket commands ----
 
-void TfrmMaim::PopupMenu3Popup() {
+void TTicketPanel::PopupMenu3Popup() {
     const bool hasRows = DataMod->QueTickets.RecordCount() > 0;
     for (const char* name :
          {"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "ArraySmallBig1", "CopySelected1",
@@ -265,34 +326,35 @@ void TfrmMaim::PopupMenu3Popup() {
             action->setEnabled(false);
 }
 
-void TfrmMaim::SavetoTicketsFile1Click() {
-    if (const auto name = ChooseSaveName(this, kTicketsFilter)) SaveTicketsFile(g_sTicketsFile, *name);
+void TTicketPanel::SavetoTicketsFile1Click() {
+    if (const auto name = ChooseSaveName(this, kTicketsFilter, ".Tck"))
+        SaveTicketsFile(g_sTicketsFile, *name);
 }
 
-void TfrmMaim::LoadTicketsFile1Click() {
+void TTicketPanel::LoadTicketsFile1Click() {
     const auto name = ChooseOpenName(this, kTicketsFilter);
     if (!name) return;
     RunTicketRewrite([&] { LoadTicketsFile(*name, g_sTicketsFile); });
 }
 
-void TfrmMaim::SaveToTxtFile1Click() {
+void TTicketPanel::SaveToTxtFile1Click() {
     std::error_code ec;
     if (!fs::exists(g_sTicketsFile, ec)) return;
-    if (const auto name = ChooseSaveName(this, kTextFilter)) SaveTicketsToText(g_sTicketsFile, *name);
+    if (const auto name = ChooseSaveName(this, kTextFilter, ".Txt")) SaveTicketsToText(g_sTicketsFile, *name);
 }
 
-void TfrmMaim::LoadFromTxtFile1Click() {
+void TTicketPanel::LoadFromTxtFile1Click() {
     const auto name = ChooseOpenName(this, kTextFilter);
     if (!name) return;
     RunTicketRewrite([&] { ImportTextTickets(*name, g_sTicketsFile); });
 }
 
-void TfrmMaim::ArraySmallBig1Click() {
+void TTicketPanel::ArraySmallBig1Click() {
     SortNumbersInLines(g_sTicketsFile);
     ShowTicketPage();
 }
 
-void TfrmMaim::CopySelected1Click() {
+void TTicketPanel::CopySelected1Click() {
     QModelIndexList rows = DBGridEhTickets->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
@@ -307,24 +369,24 @@ void TfrmMaim::CopySelected1Click() {
     QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
 }
 
-void TfrmMaim::DeleteTagX1Click() {
+void TTicketPanel::DeleteTagX1Click() {
     if (DataMod->QueTickets.RecordCount() == 0) return;
     RunTicketRewrite([] { DeleteMarkedLines(g_sTicketsFile); });
 }
 
-void TfrmMaim::DeleteTag1Click() {
+void TTicketPanel::DeleteTag1Click() {
     if (DataMod->QueTickets.RecordCount() == 0) return;
     RunTicketRewrite([] { DeleteUnmarkedLines(g_sTicketsFile); });
 }
 
-void TfrmMaim::ClearTickets1Click() {
+void TTicketPanel::ClearTickets1Click() {
     if (platform::MessageBox(this, QStringLiteral("Clear All Tickets? "), QStringLiteral("Information"),
                              platform::Buttons::YesNo, platform::Icon::Information) != platform::Answer::Yes)
         return;
     RunTicketRewrite([] { ClearTicketFile(g_sTicketsFile); });
 }
 
-void TfrmMaim::StatNumbersCont1Click() {
+void TTicketPanel::StatNumbersCont1Click() {
     frequencyForm = new TfrequencyForm(this);
     std::array<CountPair, 10> ranking{};
     for (int digit = 0; digit < 10; ++digit) ranking[digit] = CountPair{0, digit};
@@ -340,12 +402,12 @@ void TfrmMaim::StatNumbersCont1Click() {
     frequencyForm = nullptr;
 }
 
-void TfrmMaim::wrgRzComboBoxChange() {
+void TTicketPanel::wrgRzComboBoxChange() {
     const auto result = ReduceTickets(g_sTicketsFile, ToStdString(wrgRzComboBox->currentText()));
     // A reduction that stops early still knows the count (fewer than 10 tickets).
     if (result.ticketCount) iz_Count = static_cast<int>(*result.ticketCount);
     if (!result.reduced) return;
-    EmptyTicketsTable();
+    DataMod->EmptyTicketsTable();
     LoadTicketPage(g_iCurrentPage);
     ShowCurrentPageHint();
     ShowTicketCounts();
@@ -355,14 +417,14 @@ void TfrmMaim::wrgRzComboBoxChange() {
                          QStringLiteral("Tip"));
 }
 
-void TfrmMaim::RemoveDuplicates1Click() {
+void TTicketPanel::RemoveDuplicates1Click() {
     const int removed = RemoveDuplicateLines(g_sTicketsFile);
     RestartTicketPages();
     platform::MessageBox(this, QStringLiteral("Total Remove Duplicates: %1 lines!").arg(removed),
                          QStringLiteral("Tip"));
 }
 
-void TfrmMaim::LoadDrawingsAsTickets(int count) {
+void TTicketPanel::LoadDrawingsAsTickets(int count) {
     if (!WriteDrawingsAsTickets(g_sDrawingsFile, g_sTicketsFile, count)) return;
     RestartTicketPages();
 }

@@ -1,0 +1,65 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+// The ticket panel of the main window (`RzPanel3`): the page view of the ticket file with its
+// pager and commands, and the two counters that the main window places on its bottom bar.
+// `ticketsMenu` is the main menu's "&Tickets(&T)", which this panel fills.
+class TTicketPanel : public QWidget {
+    Q_OBJECT
+public:
+    TTicketPanel(QMenu* ticketsMenu, QWidget* parent = nullptr);
+
+    // Binds the grid to table Tickets; the data module exists only after the main window.
+    void BindTicketRows();
+
+    void ShowTicketPage();
+    void RestartTicketPages();
+    // Empties table Tickets and fills it with page `page` of the ticket file, in one transaction.
+    void LoadTicketPage(int page);
+    void BitBtnPriorClick();
+    void BitBtnNextClick();
+    void Goto1Click();
+    void PopupMenu3Popup();
+    void SavetoTicketsFile1Click();
+    void LoadTicketsFile1Click();
+    void SaveToTxtFile1Click();
+    void LoadFromTxtFile1Click();
+    void ArraySmallBig1Click();
+    void CopySelected1Click();
+    void DeleteTagX1Click();
+    void DeleteTag1Click();
+    void ClearTickets1Click();
+    void StatNumbersCont1Click();
+    void wrgRzComboBoxChange();
+    void RemoveDuplicates1Click();
+    void LoadDrawingsAsTickets(int count);
+
+    QTabWidget* RzPageControl3 = nullptr;
+    QTableView* DBGridEhTickets = nullptr;
+    QPushButton* BitBtnPrior = nullptr;
+    QPushButton* BitBtnNext = nullptr;
+    QWidget* Panel14 = nullptr;  // the ticket command buttons beside the grid
+    QComboBox* wrgRzComboBox = nullptr;
+    QLabel* wrgLabel = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    // Shown on the main window's bottom bar.
+    QLabel* LabelTotal = nullptr;
+    QLabel* LabelPage = nullptr;
+
+private:
+    void BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu);
+    void ShowTicketCounts();
+    void ShowCurrentPageHint();
+    void ApplyColumnWidths();
+    // Runs a command that rewrites the ticket file, then shows page 1 of the result.
+    void RunTicketRewrite(const std::function<void()>& rewrite);
+};

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+
+#include "app/U_globals.h"
+#include "app/U_main.h"
+#include "app/U_ticketpanel.h"
+#include "filter_editing/U_filterpanel.h"
+#include "generation/U_numberpanel.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "program_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTickets = "1k2k3ktw4k5k6kywp";
+
+TEST_F(ProgramTest, TicketGridShowsItsColumnWidthsAfterEveryReset) {
+    TfrmMaim* w = Start();
+    const auto expectWidths = [w] {
+        EXPECT_EQ(w->RzPanel3->DBGridEhTickets->columnWidth(0), 45);
+        EXPECT_EQ(w->RzPanel3->DBGridEhTickets->columnWidth(1), 96);
+        EXPECT_EQ(w->RzPanel3->DBGridEhTickets->columnWidth(2), 26);
+    };
+    {
+        SCOPED_TRACE("at start");
+        expectWidths();
+    }
+    w->RzPanel3->RestartTicketPages();
+    {
+        SCOPED_TRACE("after a restart without tickets");
+        expectWidths();
+    }
+}
+
+TEST_F(ProgramTest, StatusPaneShowsTheHintOfTheControlUnderTheMouseOrNothing) {
+    TfrmMaim* w = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->RzPanel3->RestartTicketPages();
+    QWidget* grid = w->RzPanel3->DBGridEhTickets->viewport();
+    const struct {
+        const char* name;
+        QWidget* control;
+        QString hint;
+    } moves[] = {
+        {"NoHintRightAfterStart", w->RzPanel4->BitBtnBuild, QString()},
+        {"GridHint", grid, QStringLiteral("Current Page: 1")},
+        {"ButtonWithoutHint", w->RzPanel4->BitBtnBuild, QString()},
+        {"ComboHint", w->RzPanel4->ComboDrawndata, QStringLiteral("Last Drawn Index")},
+        {"LabelWithoutHint", w->RzPanel3->LabelTotal, QString()},
+        {"GridHintAgain", grid, QStringLiteral("Current Page: 1")},
+        {"DigitButtonWithoutHint", w->RzPanel4->DigitButtons[3], QString()},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        QTest::mouseMove(move.control, move.control->rect().center());
+        EXPECT_EQ(w->RzFieldStatus->text(), move.hint);
+    }
+}
+
+TEST_F(ProgramTest, WindowKeepsItsSizeWhenCountersGrow) {
+    TfrmMaim* w = Start();
+    SaveScreenshot("main_window_initial_size");
+    EXPECT_EQ(w->size(), QSize(798, 568));
+    const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
+    EXPECT_LE(minimum.width(), 798);
+    EXPECT_LE(minimum.height(), 568);
+    w->RzPanel3->LabelTotal->setText(QStringLiteral("Total: 2147483647 Tickets."));
+    w->RzPanel3->LabelPage->setText(QStringLiteral("Total: 21474837 Pages."));
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(798, 568));
+}
+
+TEST_F(ProgramTest, ThirdFilterTabIsHidden) {
+    TfrmMaim* w = Start();
+    ASSERT_EQ(w->RzPanel2->RzPageControl2->count(), 3);
+    EXPECT_TRUE(w->RzPanel2->RzPageControl2->isTabVisible(0));
+    EXPECT_TRUE(w->RzPanel2->RzPageControl2->isTabVisible(1));
+    EXPECT_FALSE(w->RzPanel2->RzPageControl2->isTabVisible(2));
+}
+
+TEST(SaveDialog, LeavesTheReplaceQuestionToTheProgram) {
+    const auto dialog = platform::CreateFileDialog(
+        nullptr, {platform::FileDialogKind::Save, QStringLiteral("Save As"), QString(), QString()});
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST_F(ProgramTest, TicketExportsRefuseTheProgramsOwnFiles) {
+    TfrmMaim* w = Start();
+    WriteFile("Data/Tickets.Txt", kTickets);
+    for (const char* link : {"link.Txt", "link.Tck"})
+        fs::create_symlink(folder_ / "Data/Tickets.Txt", folder_ / link);
+    fs::create_symlink(folder_ / "Data/Kestrano_data.mdb", folder_ / "database.Txt");
+    fs::create_symlink(folder_ / "Drawings/Delaware_Midday_Pick-4.dat", folder_ / "drawings.Txt");
+    const std::string database = ReadFile("Data/Kestrano_data.mdb");
+    const std::string drawings = ReadFile("Drawings/Delaware_Midday_Pick-4.dat");
+    const struct {
+        const char* name;
+        const char* chosen;
+        bool asText;
+    } cases[] = {
+        {"TicketFileAsText", "Data/Tickets.Txt", true},
+        {"TicketFileWithoutExtension", "Data/Tickets", true},
+        {"TicketFileByWayOfDotDot", "Drawings/../Data/Tickets.Txt", true},
+        {"TicketFileThroughALink", "link.Txt", true},
+        {"MainDatabaseThroughALink", "database.Txt", true},
+        {"DrawingFileThroughALink", "drawings.Txt", true},
+        {"TicketFileThroughALinkAsCopy", "link.Tck", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.messages.clear();
+        dialogs_.fileNames = {QString::fromStdString((folder_ / c.chosen).string())};
+        if (c.asText)
+            w->RzPanel3->SaveToTxtFile1Click();
+        else
+            w->RzPanel3->SavetoTicketsFile1Click();
+        EXPECT_EQ(ReadFile("Data/Tickets.Txt"), kTickets);
+        EXPECT_EQ(ReadFile("Data/Kestrano_data.mdb"), database);
+        EXPECT_EQ(ReadFile("Drawings/Delaware_Midday_Pick-4.dat"), drawings);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
+    }
+}
+
+}  // namespace
