@@ -18,10 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/U_datamod.h"
-#include "app/U_globals.h"
 #include "app/U_ticketpanel.h"
-#include "assistant/assistant_globals.h"
+#include "core/common/file_util.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
@@ -30,6 +28,9 @@
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+#include "shared/assistant_globals.h"
 
 using platform::Named;
 using platform::SetHint;
@@ -202,6 +203,8 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotterySettings();
+    // Work files of rewrites that a crash or kill interrupted; nothing runs yet.
+    for (const auto& folder : {g_sAppDir, g_sAppDir + "Data/", g_sLotteryDir}) RemoveStaleWorkFiles(folder);
     LoadCurrentSettings();
     RzPanel2->RzPageControl2Change();
     const int labels = RzPanel4->IsPick4GameShown() ? 4 : 3;

@@ -6,8 +6,6 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "app/U_datamod.h"
-#include "app/U_globals.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "core/common/file_util.h"
@@ -15,12 +13,14 @@
 #include "core/drawings/drawing_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
-#include "generation/generation_globals.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
 
 namespace fs = std::filesystem;
 using platform::ToQString;

@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "app/U_datamod.h"
-#include "app/U_globals.h"
 #include "app/U_gotopage.h"
 #include "app/U_numbersfrequency.h"
 #include "core/common/exception.h"
@@ -30,6 +28,8 @@
 #include "platform/dialogs.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
 
 namespace fs = std::filesystem;
 using platform::Named;

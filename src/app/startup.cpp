@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/U_datamod.h"
 #include "app/U_main.h"
 #include "platform/application.h"
+#include "shared/U_datamod.h"
 
 TfrmMaim* CreateProgramWindows() {
     auto* mainWindow = new TfrmMaim;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "filter_editing/filter_rows.h"
+#include "shared/filter_rows.h"
 
 class QPushButton;
 class QTabWidget;

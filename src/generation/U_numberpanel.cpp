@@ -12,9 +12,9 @@
 
 #include "core/common/text_routines.h"
 #include "core/generation/generators.h"
-#include "generation/generation_globals.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
+#include "shared/generation_globals.h"
 
 using platform::Named;
 using platform::SetHint;

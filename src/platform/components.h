@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-// Small stand-ins for the original's component kinds where a command depends on the
-// kind itself (a walk over buttons by Tag) or on a property Qt widgets lack.
+// Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
+// buttons by, and a pick state kept as the font colour.
 
 // A button whose pick state is its font colour, as the number panel keeps it.
 class TRzButton : public QPushButton {

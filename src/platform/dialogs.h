@@ -61,7 +61,7 @@ std::optional<QString> GetSaveFileName(QWidget* owner, const QString& caption, c
                                        const QString& filter);
 int ShowModal(QDialog* dialog);
 
-// The application title (the taskbar text of the original program).
+// The application title (the taskbar text of the program).
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 

@@ -1,4 +1,3 @@
-#include "core/common/file_util.h"
 #include "core/filtering/filtering_run.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <random>
 
 #include "core/common/exception.h"
+#include "core/common/file_util.h"
 #include "core/conditions/condition_primitives.h"
 #include "core/filtering/filter_decider.h"
 #include "tickets_test_support.h"

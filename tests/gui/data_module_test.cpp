@@ -1,9 +1,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include "app/U_datamod.h"
 #include "core/common/exception.h"
 #include "program_fixture.h"
+#include "shared/U_datamod.h"
 
 namespace {
 

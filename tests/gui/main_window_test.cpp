@@ -9,7 +9,6 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/U_globals.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "filter_editing/U_filterpanel.h"
@@ -17,6 +16,7 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "program_fixture.h"
+#include "shared/U_globals.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 
 #include "app/U_main.h"
 #include "generation/U_numberpanel.h"
-#include "generation/generation_globals.h"
 #include "platform/components.h"
 #include "program_fixture.h"
+#include "shared/generation_globals.h"
 
 namespace {
 

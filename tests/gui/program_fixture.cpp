@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/U_globals.h"
 #include "app/U_main.h"
 #include "app/startup.h"
-#include "generation/generation_globals.h"
 #include "platform/program_folder.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;

@@ -9,17 +9,17 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "app/U_datamod.h"
-#include "app/U_globals.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
-#include "generation/generation_globals.h"
 #include "platform/components.h"
 #include "program_fixture.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
 
 namespace fs = std::filesystem;
 
@@ -105,6 +105,18 @@ TEST_F(ProgramTest, SecondStartReplacesNothing) {
     EXPECT_EQ(IniFile(folder_ / kLotteryDir / "Current_Set.ini").ReadString("LotteryParam", "Mine", ""), "1");
     EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"3"}));
     EXPECT_TRUE(w->ProgramName.empty()) << "link keys come only from the file as it is";
+}
+
+TEST_F(ProgramTest, StartRemovesWorkFilesThatAKilledRewriteLeft) {
+    Start();
+    Stop();
+    const std::vector<std::string> stale = {".replace_12_34.tmp", "Data/.replace_5_6.tmp",
+                                            std::string(kLotteryDir) + ".replace_7_8.tmp"};
+    for (const auto& name : stale) WriteFile(name, "half a rewrite");
+    WriteFile("Data/.replace_notes.tmp", "not ours");
+    Start();
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    EXPECT_TRUE(fs::exists(folder_ / "Data/.replace_notes.tmp")) << "only the program's own work files go";
 }
 
 TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {

@@ -9,8 +9,6 @@
 #include <QTableView>
 #include <filesystem>
 
-#include "app/U_datamod.h"
-#include "app/U_globals.h"
 #include "app/U_gotopage.h"
 #include "app/U_main.h"
 #include "app/U_numbersfrequency.h"
@@ -20,6 +18,8 @@
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "program_fixture.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,6 @@
 #include "core/conditions/conditions.h"
 #include "core/conditions/filter_row.h"
 
-
 // A row whose condition is empty or does not parse; its text names the filter. The window shows
 // it with the caption "Tip" and starts no run.
 class FilterRowRefused : public Exception {

@@ -1,4 +1,4 @@
-#include "app/U_progressform.h"
+#include "shared/U_progressform.h"
 
 #include <QFrame>
 #include <QGuiApplication>

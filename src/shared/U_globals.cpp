@@ -1,4 +1,4 @@
-#include "app/U_globals.h"
+#include "shared/U_globals.h"
 
 std::string g_sAppDir;
 std::string g_sTicketsFile;

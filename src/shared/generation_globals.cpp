@@ -1,4 +1,4 @@
-#include "generation/generation_globals.h"
+#include "shared/generation_globals.h"
 
 std::vector<std::string> g_vSelectedNumbers1;
 std::vector<std::string> g_vSelectedNumbers2;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/tickets/ticket_file.h"
-#include "filter_editing/filter_rows.h"
 #include "platform/dataset.h"
+#include "shared/filter_rows.h"
 
 // One transaction on a connection for a multi-row write: Commit() makes it permanent, and
 // leaving the scope without it (an error, an exception) rolls everything back.
@@ -32,7 +32,7 @@ public:
     ~TDataMod() override;
 
     // Opens Data/Kestrano_data.mdb in the program folder, creating it from its schema
-    // and seed rows when it is missing.
+    // and initial rows when it is missing.
     void DataModuleCreate();
 
     // Copies the main database's filter rows into Data/Filters_Data.mdb and that file
@@ -53,7 +53,7 @@ public:
     // The database files of the program: the main one, the carrier and the current lottery's copy.
     static std::vector<std::string> DatabaseFiles();
 
-    // Creates a filters database with its schema and seed rows when `path` is missing.
+    // Creates a filters database with its schema and initial rows when `path` is missing.
     static void EnsureFiltersDatabase(const std::string& path);
 
     static inline const QString daConnect = QStringLiteral("daConnect");

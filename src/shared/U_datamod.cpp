@@ -1,4 +1,4 @@
-#include "app/U_datamod.h"
+#include "shared/U_datamod.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -7,11 +7,11 @@
 #include <QSqlRecord>
 #include <filesystem>
 
-#include "app/U_globals.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
+#include "shared/U_globals.h"
 
 namespace fs = std::filesystem;
 
@@ -135,14 +135,15 @@ void TDataMod::DataModuleCreate() {
     if (!fs::exists(path))
         CreateDatabase(path,
                        {QStringLiteral(":/sql/main_schema.sql"), QStringLiteral(":/sql/filters_schema.sql"),
-                        QStringLiteral(":/sql/main_seed.sql"), QStringLiteral(":/sql/filters_seed.sql")});
+                        QStringLiteral(":/sql/main_initial_rows.sql"),
+                        QStringLiteral(":/sql/filters_initial_rows.sql")});
     OpenConnection(daConnect, path);
 }
 
 void TDataMod::EnsureFiltersDatabase(const std::string& path) {
     if (!fs::exists(path))
-        CreateDatabase(
-            path, {QStringLiteral(":/sql/filters_schema.sql"), QStringLiteral(":/sql/filters_seed.sql")});
+        CreateDatabase(path, {QStringLiteral(":/sql/filters_schema.sql"),
+                              QStringLiteral(":/sql/filters_initial_rows.sql")});
 }
 
 void TDataMod::ConnectFilters(const std::string& path) { OpenConnection(daConnectFilters, path); }

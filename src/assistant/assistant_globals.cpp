@@ -1,3 +1,0 @@
-#include "assistant/assistant_globals.h"
-
-std::string g_sDefaultConditionValue;

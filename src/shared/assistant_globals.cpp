@@ -1,0 +1,3 @@
+#include "shared/assistant_globals.h"
+
+std::string g_sDefaultConditionValue;
