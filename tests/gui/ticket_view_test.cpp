@@ -236,10 +236,12 @@ TEST_F(TicketViewTest, ReductionKeepsShareOnceAndReloadsCurrentPage) {
 TEST_F(TicketViewTest, ReductionOfFewTicketsDoesNothing) {
     WriteTickets(9);
     w->RzPanel3->RestartTicketPages();
+    iz_Count = 0;  // a count gone stale, as after a command that did not recount
     w->RzPanel3->wrgRzComboBox->setCurrentIndex(1);
     w->RzPanel3->wrgRzComboBoxChange();
     EXPECT_TRUE(w->RzPanel3->wrgRzComboBox->isEnabled());
     EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(iz_Count, 9) << "the early stop still counts the tickets";
     EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 9 Tickets."));
 }
 
