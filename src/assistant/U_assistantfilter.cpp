@@ -98,7 +98,13 @@ QStringList DistinctLabels(const std::vector<std::string>& labels, std::size_t f
 void SetHeightRange(QValueAxis* axis, const std::vector<int>& heights, std::size_t first, std::size_t last) {
     const auto [low, high] = std::minmax_element(heights.begin() + static_cast<std::ptrdiff_t>(first),
                                                  heights.begin() + static_cast<std::ptrdiff_t>(last));
-    axis->setRange(std::min(0, *low), *high + 1);
+    const int bottom = std::min(0, *low);
+    const int top = *high + 1;
+    axis->setRange(bottom, top);
+    // Whole-number ticks: counts and values are integers.
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(std::max(1, (top - bottom) / 10));
 }
 
 }  // namespace
@@ -248,7 +254,7 @@ QWidget* TassistantfilterForm::BuildRangePanel() {
         connect(list, &QComboBox::currentIndexChanged, this, &TassistantfilterForm::fromComboBoxChange);
     }
     Label = Named(new QLabel(panel), "Label");
-    Label->setMinimumWidth(110);
+    Label->setMinimumWidth(130);
     Label3 = Named(new QLabel(QStringLiteral("Contain Positions:"), panel), "Label3");
     seposCheckList = Named(new QListWidget(panel), "seposCheckList");
     seposCheckList->setFlow(QListView::LeftToRight);
@@ -301,6 +307,8 @@ void TassistantfilterForm::BuildCharts() {
     barAxisX_ = new QBarCategoryAxis(bars);
     barAxisY_ = new QValueAxis(bars);
     barAxisY_->setLabelFormat(QStringLiteral("%d"));
+    barAxisX_->setLabelsAngle(-90);
+    barAxisX_->setTruncateLabels(false);
     bars->addAxis(barAxisX_, Qt::AlignBottom);
     bars->addAxis(barAxisY_, Qt::AlignLeft);
     Series31->attachAxis(barAxisX_);
@@ -323,6 +331,10 @@ void TassistantfilterForm::BuildCharts() {
     lineAxisY_ = new QValueAxis(line);
     lineAxisY_->setLabelFormat(QStringLiteral("%d"));
     lineAxisX_->setLabelsAngle(-90);
+    lineAxisX_->setTruncateLabels(false);
+    QFont small = lineAxisX_->labelsFont();
+    small.setPointSize(6);  // fifty drawing dates side by side
+    lineAxisX_->setLabelsFont(small);
     line->addAxis(lineAxisX_, Qt::AlignBottom);
     line->addAxis(lineAxisY_, Qt::AlignLeft);
     BarSeries1->attachAxis(lineAxisX_);
@@ -448,6 +460,8 @@ void TassistantfilterForm::RefreshAssistant() {
         ShowFrequencyRows({}, QStringLiteral("Num_Value"));
         platform::ShowCurrentException();
     }
+    DBGridEhFBase->setColumnWidth(0, 72);
+    DBGridEhFBase->setColumnWidth(1, 52);
     DBGridEhFBase->setColumnWidth(2, 90);
     DBGridEhdrawings->setColumnWidth(1, 120);
     EditDefaultValue->setText(ToQString(proposal_));

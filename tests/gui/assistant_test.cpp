@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -43,6 +45,7 @@ protected:
         ProgramTest::SetUp();
         UseHistory(History(100, Digits), 3);
         g_sAppDir = AppDir();
+        std::filesystem::create_directories(TICKETS_SCREENSHOT_DIR);
     }
     void UseHistory(const std::string& text, int match) {
         WriteFile("Drawings/History.txt", text);
@@ -92,6 +95,7 @@ TEST_F(AssistantTest, OpensOnTheLastTwentyDrawingsWithABarChart) {
         EXPECT_EQ(w.EditDefaultValue->text(),
                   Cell(w, bars + 2, 1) + QStringLiteral("-") + Cell(w, bars + 1, 1));
         w.resize(720, 496);
+        QTest::qWait(1200);  // the axes fade in
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_bar.png"));
     });
 }
@@ -125,6 +129,7 @@ TEST_F(AssistantTest, LineChartHasAPointPerDrawingPagedByFifty) {
         EXPECT_EQ(w.ChartPage(), 0);
         w.resize(720, 496);
         w.RzToolButtonLine->click();
+        QTest::qWait(1200);
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line.png"));
     });
 }
