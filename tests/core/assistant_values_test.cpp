@@ -1,0 +1,242 @@
+#include "core/assistant/assistant_values.h"
+
+#include <gtest/gtest.h>
+
+#include "core/assistant/drawing_range.h"
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/drawings/drawing_file.h"
+#include "test_folder.h"
+
+namespace {
+
+struct Range {
+    DrawingTexts drawings;
+    std::vector<std::string> keys;
+};
+
+Range Drawings(const std::vector<std::string>& lines) {
+    Range range;
+    for (const std::string& line : lines) {
+        range.keys.push_back(DrawingKey(line));
+        range.drawings.push_back(DrawingNumbersText(line));
+    }
+    return range;
+}
+
+Range LastDrawingsOf(const char* file, std::size_t count) {
+    const auto lines = LoadDrawingTexts(TestDataFile(file));
+    if (!lines) throw Exception(std::string("missing ") + file);
+    return Drawings(
+        std::vector<std::string>(lines->end() - static_cast<std::ptrdiff_t>(count), lines->end()));
+}
+
+AssistantValues Compute(const AssistantInputs& inputs, const Range& range) {
+    return ComputeAssistantValues(inputs, range.drawings, range.keys);
+}
+
+// Every kind the assistant charts, with the editor inputs it reads.
+std::vector<AssistantInputs> EveryChartedKind(int match) {
+    std::vector<AssistantInputs> kinds;
+    std::vector<int> positions;
+    for (int p = 1; p <= match; ++p) positions.push_back(p);
+    auto add = [&](int kind, AssistantEditorInputs editor = {}) {
+        kinds.push_back({.kind = kind, .positions = positions, .match = match, .from = 9, .editor = editor});
+    };
+    for (int kind = 1; kind <= 21; ++kind) add(kind);
+    for (int part = 0; part < 5; ++part) add(22, {.partIndex = part});
+    for (int part = 0; part < 7; ++part) add(23, {.partIndex = part});
+    for (int part = 0; part < 8; ++part) add(24, {.partIndex = part});
+    add(25, {.lowBound = "2", .highBound = "5"});
+    add(26, {.numbersText = " 1 3 5 "});
+    for (int kind = 29; kind <= 37; ++kind) add(kind, {.numbersText = "0 3 6 9", .residues = {"0"}});
+    for (int kind = 45; kind <= 56; ++kind) add(kind);
+    for (int kind = 100; kind <= 103; ++kind) add(kind);
+    return kinds;
+}
+
+}  // namespace
+
+TEST(AssistantValues, EveryKindGivesOneValuePerDrawingOfARealHistory) {
+    for (const auto& [file, match] :
+         {std::pair{"NY_Win4_Evening.txt", 4}, std::pair{"NY_Numbers_Evening.txt", 3}}) {
+        const Range range = LastDrawingsOf(file, 20);
+        for (const AssistantInputs& inputs : EveryChartedKind(match)) {
+            SCOPED_TRACE(std::string(file) + " kind " + IntToStr(inputs.kind) + " part " +
+                         IntToStr(inputs.editor.partIndex));
+            const AssistantValues chart = Compute(inputs, range);
+            const std::size_t expected = inputs.kind == 21 ? 19 : 20;  // 21 compares neighbours
+            EXPECT_EQ(chart.values.size(), expected);
+            EXPECT_EQ(chart.keys,
+                      std::vector<std::string>(range.keys.begin(), range.keys.begin() + expected));
+            EXPECT_EQ(chart.message, "");
+            EXPECT_FALSE(chart.name.empty());
+            for (const std::string& value : chart.values) EXPECT_EQ(IntToStr(StrToInt(value)), value);
+        }
+    }
+}
+
+TEST(AssistantValues, NamesPositionTextsAndCaptions) {
+    const Range range = Drawings({"1/1/2000 5 9 7 1", "1/2/2000 1 2 3 4"});
+    struct Case {
+        const char* name;
+        AssistantInputs inputs;
+        std::string chartName;
+        std::string positionText;
+        std::optional<std::string> caption;
+        ValueTexts values;
+    };
+    const std::vector<Case> cases = {
+        {"unit digits at 1 and 3",
+         {.kind = 9, .positions = {1, 3}},
+         "The Unit Number Different",
+         "Position: 1,3",
+         {},
+         {"2", "2"}},
+        {"smallest neighbour distance",
+         {.kind = 18, .positions = {1, 2, 3}},
+         "Smallest Distance",
+         "Position: 1,2,3",
+         {},
+         {"2", "1"}},
+        {"runs of exactly three",
+         {.kind = 24, .positions = {1, 2, 3, 4}, .editor = {.partIndex = 5}},
+         "Successive 3",
+         "Position: 1,2,3,4",
+         {},
+         {"0", "0"}},
+        {"range bounds",
+         {.kind = 25, .positions = {1, 2}, .editor = {.lowBound = "2", .highBound = "5"}},
+         "Range Filter (2-5)",
+         "Position: 1,2",
+         {},
+         {"1", "1"}},
+        {"reversed bounds hit nothing",
+         {.kind = 25, .positions = {1, 2}, .editor = {.lowBound = "5", .highBound = "2"}},
+         "Range Filter (5-2)",
+         "Position: 1,2",
+         {},
+         {"0", "0"}},
+        {"empty number group",
+         {.kind = 26, .positions = {1}},
+         "Number Groups Filter ()",
+         "Position: 1",
+         {},
+         {"0", "0"}},
+        {"divisor residues",
+         {.kind = 30, .positions = {1}, .editor = {.numbersText = "1 5 9", .residues = {"1", "3"}}},
+         "Divided by 4 (1,3)",
+         "Position: 1",
+         {},
+         {"1", "1"}},
+        {"distinct numbers of the whole drawing",
+         {.kind = 45, .positions = {1}},
+         "Different Number Count",
+         "Different Number Count",
+         "Different Number Count",
+         {"4", "4"}},
+        {"thousands place", {.kind = 100}, "Position 1 Number", "Position 1", {}, {"5", "1"}},
+        {"hundreds place of a 4-digit game",
+         {.kind = 101, .match = 4},
+         "Position 2 Number",
+         "Position 2",
+         "Hundred",
+         {"9", "2"}},
+        {"hundreds place of a 3-digit game",
+         {.kind = 101, .match = 3},
+         "Position 2 Number",
+         "Position 2",
+         "Hundred",
+         {"5", "1"}},
+        {"units place of a 3-digit game",
+         {.kind = 103, .match = 3},
+         "Position 4 Number",
+         "Position 4",
+         "Units",
+         {"7", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AssistantValues chart = Compute(c.inputs, range);
+        EXPECT_EQ(chart.name, c.chartName);
+        EXPECT_EQ(chart.positionText, c.positionText);
+        EXPECT_EQ(chart.caption, c.caption);
+        EXPECT_EQ(chart.values, c.values);
+        EXPECT_EQ(chart.message, "");
+    }
+}
+
+TEST(AssistantValues, NoValuesComeWithAMessage) {
+    const Range range = Drawings({"1/1/2000 5 9 7", "1/2/2000 1 2 3"});
+    struct Case {
+        const char* name;
+        AssistantInputs inputs;
+    };
+    const std::vector<Case> cases = {
+        {"no position ticked", {.kind = 1}},
+        {"one number has no neighbour distance", {.kind = 17, .positions = {2}}},
+        {"positions past the drawing have no average", {.kind = 7, .positions = {5, 6}}},
+        {"a condition without a chart", {.kind = 27, .positions = {1}}},
+        {"no part chosen", {.kind = 22, .positions = {1}, .editor = {.partIndex = -1}}},
+        {"a game without places", {.kind = 102, .match = 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AssistantValues chart = Compute(c.inputs, range);
+        EXPECT_TRUE(chart.values.empty());
+        EXPECT_TRUE(chart.keys.empty());
+        EXPECT_FALSE(chart.message.empty());
+    }
+    EXPECT_FALSE(ComputeAssistantValues({.kind = 6, .positions = {1}}, {}, {}).message.empty());
+}
+
+TEST(AssistantValues, DrawingsWithTooFewPicksAreLeftOut) {
+    const Range range = Drawings({"a 1 2 3", "b 1 2 3 9", "c 4 4 4"});
+    const AssistantValues chart = Compute({.kind = 17, .positions = {3, 4}}, range);
+    EXPECT_EQ(chart.values, ValueTexts{"6"});
+    EXPECT_EQ(chart.keys, std::vector<std::string>{"b"});
+}
+
+TEST(AssistantValues, BadTextsThrow) {
+    const Range range = Drawings({"a 1 2 3"});
+    EXPECT_THROW(Compute({.kind = 6, .positions = {1}}, Drawings({"a 1 x 3"})), Exception);
+    EXPECT_THROW(Compute({.kind = 25, .positions = {1}, .editor = {.lowBound = "4", .highBound = ""}}, range),
+                 Exception);
+    EXPECT_THROW(Compute({.kind = 101, .match = 4}, Drawings({"a 1"})), Exception);
+}
+
+TEST(AssistantValues, PlaceKindsFollowTheTicketTestInEveryGame) {
+    // The place conditions chart their own place, whatever the game.
+    for (int tag = 41; tag <= 44; ++tag) EXPECT_EQ(AssistantKindOfCondition(tag), tag + 59);
+    EXPECT_EQ(AssistantKindOfCondition(6), 6);
+    // A number panel position: the last position is the units place.
+    EXPECT_EQ(AssistantKindOfPosition(1, 4), 100);
+    EXPECT_EQ(AssistantKindOfPosition(4, 4), 103);
+    EXPECT_EQ(AssistantKindOfPosition(1, 3), 101);
+    EXPECT_EQ(AssistantKindOfPosition(3, 3), 103);
+    EXPECT_EQ(PlaceKindSuffix(101), " - Hundred");
+}
+
+TEST(DrawingRange, FromAndToChooseTheRange) {
+    struct Case {
+        const char* name;
+        int count, from, to;
+        std::size_t first, size;
+    };
+    const std::vector<Case> cases = {
+        {"last twenty of a hundred", 100, 80, 99, 80, 20},
+        {"from and to on one drawing", 100, 5, 5, 5, 1},
+        {"to before from runs to the newest", 100, 50, 10, 50, 50},
+        {"no from chosen", 12, -1, 11, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawingRange range = RangeOfDrawings(c.count, c.from, c.to);
+        EXPECT_EQ(range.first, c.first);
+        EXPECT_EQ(range.count, c.size);
+    }
+    EXPECT_EQ(OpeningRange(100).fromIndex, 80);
+    EXPECT_EQ(OpeningRange(100).toIndex, 99);
+    EXPECT_EQ(OpeningRange(20).fromIndex, 0);
+    EXPECT_EQ(OpeningRange(12).fromIndex, -1);
+}

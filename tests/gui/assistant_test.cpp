@@ -1,0 +1,275 @@
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "assistant/U_assistantfilter.h"
+#include "platform/qt_text.h"
+#include "program_fixture.h"
+#include "shared/U_globals.h"
+
+namespace {
+
+// A drawing history of `count` lines; the numbers of line n come from `numbers(n)`.
+std::string History(int count, const std::function<std::string(int)>& numbers) {
+    std::string text;
+    for (int n = 0; n < count; ++n)
+        text +=
+            std::to_string(n / 28 + 1) + "/" + std::to_string(n % 28 + 1) + "/2000 " + numbers(n) + "\r\n";
+    return text;
+}
+
+std::string Digits(int n) {
+    return std::to_string(n % 10) + " " + std::to_string(n / 10 % 10) + " " + std::to_string(n * 7 % 10);
+}
+
+class AssistantTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseHistory(History(100, Digits), 3);
+        g_sAppDir = AppDir();
+        std::filesystem::create_directories(TICKETS_SCREENSHOT_DIR);
+    }
+    void UseHistory(const std::string& text, int match) {
+        WriteFile("Drawings/History.txt", text);
+        g_sDrawingsFile = AppDir() + "Drawings/History.txt";
+        g_iMatch = match;
+        g_iFrom = 9;
+    }
+    // Opens the assistant for `request`, runs `body` on the shown window, and returns what the
+    // opener hands back.
+    std::optional<std::string> Open(const AssistantRequest& request,
+                                    const std::function<void(TassistantfilterForm&)>& body) {
+        dialogs_.onModal = [&](QDialog* dialog) {
+            dialog->show();
+            body(*static_cast<TassistantfilterForm*>(dialog));
+            dialog->close();
+            return dialog->result();
+        };
+        return OpenFilterAssistant(nullptr, request);
+    }
+    static AssistantRequest NumberSum() { return {6, " - Number Sum", MainPositionItems(3, 0), {}}; }
+
+    static int FrequencyRows(TassistantfilterForm& w) { return w.DBGridEhFBase->model()->rowCount(); }
+    static QString Cell(TassistantfilterForm& w, int row, int column) {
+        return w.DBGridEhFBase->model()->index(row, column).data().toString();
+    }
+};
+
+TEST_F(AssistantTest, OpensOnTheLastTwentyDrawingsWithABarChart) {
+    Open(NumberSum(), [](TassistantfilterForm& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Filters Assistant - Number Sum"));
+        EXPECT_EQ(w.fromComboBox->count(), 100);
+        EXPECT_EQ(w.fromComboBox->currentIndex(), 80);
+        EXPECT_EQ(w.toComboBox->currentIndex(), 99);
+        EXPECT_EQ(w.Label->text(), QStringLiteral("Total: 20 Drawings"));
+        EXPECT_EQ(w.DBGridEhdrawings->model()->rowCount(), 20);
+        EXPECT_FALSE(w.Chart->isHidden());
+        EXPECT_TRUE(w.Chart2->isHidden());
+        EXPECT_EQ(w.Chart->chart()->title(), QStringLiteral("Number Sum (Position: 1,2,3)"));
+        const int bars = w.Series31->barSets().at(0)->count();
+        EXPECT_GT(bars, 1);
+        // The value rows, then Total, Max, Min, Average; the proposal is Min-Max.
+        ASSERT_EQ(FrequencyRows(w), bars + 4);
+        EXPECT_EQ(Cell(w, bars, 0), QStringLiteral("Total"));
+        EXPECT_EQ(Cell(w, bars, 1), QStringLiteral("20"));
+        EXPECT_EQ(w.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString(),
+                  QStringLiteral("Number Sum"));
+        EXPECT_EQ(w.EditDefaultValue->text(),
+                  Cell(w, bars + 2, 1) + QStringLiteral("-") + Cell(w, bars + 1, 1));
+        w.resize(720, 496);
+        QTest::qWait(1200);  // the axes fade in
+        w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_bar.png"));
+    });
+}
+
+TEST_F(AssistantTest, LineChartHasAPointPerDrawingPagedByFifty) {
+    Open(NumberSum(), [](TassistantfilterForm& w) {
+        w.RzToolButtonLine->click();
+        EXPECT_TRUE(w.Chart->isHidden());
+        EXPECT_FALSE(w.Chart2->isHidden());
+        EXPECT_EQ(w.BarSeries1->count(), 20);
+        EXPECT_EQ(FrequencyRows(w), w.Series31->barSets().at(0)->count() + 6);  // two frequency rows more
+
+        w.fromComboBox->setCurrentIndex(0);  // all 100 drawings: two pages
+        EXPECT_EQ(w.Label->text(), QStringLiteral("Total: 100 Drawings"));
+        const struct {
+            QToolButton* button;
+            int page;
+        } steps[] = {{nullptr, 0}, {w.BtnLeft, 0}, {w.BtnRight, 1}, {w.BtnRight, 1}, {w.BtnLeft, 0}};
+        for (const auto& step : steps) {
+            if (step.button) step.button->click();
+            EXPECT_EQ(w.ChartPage(), step.page);
+            EXPECT_EQ(w.ChartPageCount(), 2);
+            EXPECT_EQ(w.BarSeries1->count(), 50);
+        }
+        auto* axis = static_cast<QBarCategoryAxis*>(w.Chart2->chart()->axes(Qt::Horizontal).at(0));
+        EXPECT_EQ(axis->count(), 50);  // only the points on display are labelled
+        EXPECT_EQ(axis->at(0), QStringLiteral("1/1/2000"));
+
+        w.RzToolButtonBar->click();
+        EXPECT_FALSE(w.Chart->isHidden());
+        EXPECT_EQ(w.ChartPage(), 0);
+        w.resize(720, 496);
+        w.RzToolButtonLine->click();
+        QTest::qWait(1200);
+        w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line.png"));
+    });
+}
+
+TEST_F(AssistantTest, SeventyDistinctValuesTakeTwoBarPages) {
+    UseHistory(History(70, [](int n) { return "0 0 0 " + std::to_string(n); }), 4);
+    const AssistantRequest largest{15, " - Maximum Number", {{"4", true}}, {}};
+    Open(largest, [](TassistantfilterForm& w) {
+        w.fromComboBox->setCurrentIndex(0);
+        EXPECT_EQ(w.ChartPageCount(), 2);
+        EXPECT_EQ(w.Series31->barSets().at(0)->count(), 50);
+        w.BtnRight->click();
+        EXPECT_EQ(w.Series31->barSets().at(0)->count(), 20);
+        EXPECT_EQ(w.EditDefaultValue->text(), QStringLiteral("0-69"));
+    });
+}
+
+TEST_F(AssistantTest, HandsBackOnlyAnAcceptedProposal) {
+    struct Case {
+        const char* name;
+        std::function<void(TassistantfilterForm&)> action;
+        bool handsBack;
+    };
+    const std::vector<Case> cases = {
+        {"Close", [](TassistantfilterForm& w) { w.BtnCancel->click(); }, true},
+        {"Default Value", [](TassistantfilterForm& w) { w.BitBtnOkDefault->click(); }, true},
+        {"close box", [](TassistantfilterForm& w) { w.close(); }, true},
+        {"Closel discards", [](TassistantfilterForm& w) { w.BitBtnCnacel->click(); }, false},
+        {"a refresh without values clears it",
+         [](TassistantfilterForm& w) {
+             for (int i = 0; i < w.seposCheckList->count(); ++i)
+                 w.seposCheckList->item(i)->setCheckState(Qt::Unchecked);
+             EXPECT_TRUE(w.AssistantPositions().empty());
+             EXPECT_EQ(w.EditDefaultValue->text(), QString());
+             EXPECT_EQ(w.Chart->chart()->title(), QStringLiteral("No position is ticked."));
+             EXPECT_EQ(w.Series31->barSets().at(0)->count(), 0);
+             w.BtnCancel->click();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        const std::optional<std::string> handed = Open(NumberSum(), [&](TassistantfilterForm& w) {
+            shown = platform::ToStdString(w.EditDefaultValue->text());
+            c.action(w);
+        });
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(handed, c.handsBack ? std::optional(shown) : std::nullopt);
+    }
+}
+
+TEST_F(AssistantTest, SavesTheChartAsABitmapAndAsksBeforeReplacing) {
+    const QString base = QString::fromStdString(AppDir());
+    Open(NumberSum(), [&](TassistantfilterForm& w) {
+        w.resize(720, 496);
+        dialogs_.fileNames = {base + QStringLiteral("chart"), base + QStringLiteral("low.bmp")};
+        w.BtnSave->click();
+        w.BtnSave->click();
+        const QImage picture(base + QStringLiteral("chart.Bmp"));
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), w.Chart->size());
+        EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("low.bmp.Bmp")));
+        EXPECT_TRUE(dialogs_.messages.empty());
+
+        // Over an existing file: No keeps it, Yes replaces it.
+        WriteFile("chart.Bmp", "old");
+        dialogs_.fileNames = {base + QStringLiteral("chart.Bmp")};
+        dialogs_.answers = {platform::Answer::No};
+        w.BtnSave->click();
+        EXPECT_EQ(ReadFile("chart.Bmp"), "old");
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("File exists replace it? "));
+        EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Replace?"));
+        EXPECT_EQ(dialogs_.messages[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Warning);
+        dialogs_.fileNames = {base + QStringLiteral("chart.Bmp")};
+        dialogs_.answers = {platform::Answer::Yes};
+        w.BtnSave->click();
+        EXPECT_FALSE(QImage(base + QStringLiteral("chart.Bmp")).isNull());
+    });
+}
+
+TEST_F(AssistantTest, OpenersSetKindCaptionAndPositions) {
+    struct Case {
+        const char* name;
+        AssistantRequest request;
+        QString caption;
+        QString title;
+        bool positionsShown;
+    };
+    const std::vector<Case> cases = {
+        {"place condition of the base editor",
+         {41, PlaceKindSuffix(AssistantKindOfCondition(41)), MainPositionItems(3, 0), {}},
+         QStringLiteral("Filters Assistant - Thousand"),
+         QStringLiteral("Position 1 Number (Position 1)"),
+         false},
+        {"position button of a 3-digit game",
+         {AssistantKindOfPosition(1, 3), " - Position 1", {}, {}},
+         QStringLiteral("Hundred"),
+         QStringLiteral("Position 2 Number (Position 2)"),
+         false},
+        {"whole-drawing kind renames the window",
+         {45, " - Different Number Count", MainPositionItems(3, 1), {}},
+         QStringLiteral("Different Number Count"),
+         QStringLiteral("Different Number Count (Different Number Count)"),
+         true},
+        {"range kind reads the editor's bounds",
+         {25, " - Range Filter", MainPositionItems(3, 0), {.lowBound = "2", .highBound = "5"}},
+         QStringLiteral("Filters Assistant - Range Filter"),
+         QStringLiteral("Range Filter (2-5) (Position: 1,2,3)"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.request, [&](TassistantfilterForm& w) {
+            EXPECT_EQ(w.windowTitle(), c.caption);
+            EXPECT_EQ(w.Chart->chart()->title(), c.title);
+            EXPECT_EQ(w.seposCheckList->isHidden(), !c.positionsShown);
+            EXPECT_EQ(w.Label3->isHidden(), !c.positionsShown);
+            EXPECT_FALSE(w.EditDefaultValue->text().isEmpty());
+        });
+    }
+}
+
+TEST_F(AssistantTest, HelpWithoutAManualSaysSo) {
+    Open(NumberSum(), [](TassistantfilterForm& w) { w.BtnHelp->click(); });
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("Manual.Chm")));
+}
+
+TEST_F(AssistantTest, AShortHistoryOpensWithoutARange) {
+    UseHistory(History(12, Digits), 3);
+    Open(NumberSum(), [](TassistantfilterForm& w) {
+        EXPECT_EQ(w.fromComboBox->currentIndex(), -1);
+        EXPECT_EQ(w.Label->text(), QStringLiteral("Total: 0 Drawings"));
+        EXPECT_EQ(w.EditDefaultValue->text(), QString());
+        w.fromComboBox->setCurrentIndex(0);
+        EXPECT_EQ(w.Label->text(), QStringLiteral("Total: 12 Drawings"));
+    });
+}
+
+}  // namespace
