@@ -1,0 +1,31 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// "Formate Export...": every ticket of the ticket file into a text file, one line per ticket
+// in the chosen layout.
+class TforexpForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TforexpForm(QWidget* owner);
+
+    void FormShow();
+    void RzBitBtn2Click();
+    void RzBitBtn3Click();
+
+    QLabel* LabelTotal = nullptr;
+    QListWidget* RzListBox = nullptr;
+    QPushButton* RzBitBtn2 = nullptr;
+    QPushButton* RzBitBtn3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool shown_ = false;
+};
+
+extern TforexpForm* forexpForm;

@@ -1,0 +1,56 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+#include "core/common/ini_file.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+
+// "Print to Paper": the ticket file as numbered tickets in columns, shown in a print preview
+// or printed, with the choices kept in Print_Set.ini.
+class TprintForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TprintForm(QWidget* owner);
+    ~TprintForm() override;
+
+    void FormShow();
+    void FormClose();
+    void CheckBox1Click();
+    void RzBitBtn3Click();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void BitBtnOkClick();
+    // Writes the lottery folder's Tickets_Print.Txt from the current choices.
+    void BuildPrintFile();
+
+    // The printer that "Select Printer" sets up and "Preview" and "Print" use.
+    QPrinter& Printer() { return *printer_; }
+
+    QComboBox* ComboBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QLineEdit* RzEdit1 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QPushButton* RzBitBtn3 = nullptr;
+    QPushButton* RzBitBtn1 = nullptr;
+    QPushButton* RzBitBtn2 = nullptr;
+    QPushButton* BitBtnOk = nullptr;
+    IniFile RzRegIniFile;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+extern TprintForm* printForm;
