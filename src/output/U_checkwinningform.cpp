@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -18,6 +17,7 @@
 #include "core/output/bet_types.h"
 #include "core/output/winnings_check.h"
 #include "output/progress_scope.h"
+#include "output/result_grid.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/grid_export.h"
@@ -63,7 +63,7 @@ QToolButton* ToolButton(const char* name, const char* caption, QWidget* parent) 
 
 }  // namespace
 
-TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
+TcheckForm::TcheckForm(QWidget* owner) : TOutputDialog(owner) {
     setObjectName(QStringLiteral("checkForm"));
     setWindowTitle(QStringLiteral("Check Winning"));
     resize(680, 480);
@@ -104,14 +104,9 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     RzPageControl = Named(new QTabWidget(this), "RzPageControl");
     auto* sheet = Named(new QWidget, "winTabSheet");
     auto* sheetLayout = new QVBoxLayout(sheet);
-    checkDBGridEh = Named(new QTableView(sheet), "checkDBGridEh");
-    checkDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    checkDBGridEh->setSelectionBehavior(QAbstractItemView::SelectRows);
-    checkDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    checkDBGridEh->verticalHeader()->setVisible(false);
+    checkDBGridEh = NewResultGrid(sheet, "checkDBGridEh", DataMod->checkQuery.Model());
     checkDBGridEh->setStyleSheet(ResultStyle("QTableView") +
                                  QStringLiteral("QHeaderView::section { color: navy; }"));
-    checkDBGridEh->setModel(DataMod->checkQuery.Model());
     MemInfo = Named(new QPlainTextEdit(sheet), "MemInfo");
     MemInfo->setReadOnly(true);
     MemInfo->setStyleSheet(ResultStyle("QPlainTextEdit"));
@@ -123,34 +118,13 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     RzPageControl->addTab(sheet, QStringLiteral("You Win Combinations "));
     layout->addWidget(RzPageControl, 1);
 
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));
-    auto add = [this](const char* name, const char* caption, void (TcheckForm::*handler)()) {
-        QAction* action = Named(new QAction(QString::fromLatin1(caption), editPopupMenu), name);
-        connect(action, &QAction::triggered, this, handler);
-        editPopupMenu->addAction(action);
-    };
-    add("SaveGridToHtmlH1", "Save To Html", &TcheckForm::SaveGridToHtmlH1Click);
-    add("SaveGridToTxtT1", "Save To Txt", &TcheckForm::SaveGridToTxtT1Click);
-    add("SaveToExcel1", "Save To Excel", &TcheckForm::SaveToExcel1Click);
-    editPopupMenu->addSeparator();
-    add("Clear1", "Clear...", &TcheckForm::Clear1Click);
-    checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
+    editPopupMenu = BuildGridPopupMenu(this, checkDBGridEh, &TcheckForm::Clear1Click);
 
     connect(fromComboBox, &QComboBox::activated, this, &TcheckForm::fromComboBoxChange);
     connect(winfhRzComboBox, &QComboBox::activated, this, &TcheckForm::winfhRzComboBoxChange);
     connect(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
     connect(BtnHelp, &QToolButton::clicked, this, &TcheckForm::Clear1Click);
     connect(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
-}
-
-void TcheckForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
 }
 
 void TcheckForm::FormShow() {

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "output/output_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -11,12 +11,12 @@ class QToolButton;
 
 // "Check Winning": every ticket of the ticket file against one drawing under one bet type;
 // the winners go to table CheckWinning.
-class TcheckForm : public QDialog {
+class TcheckForm : public TOutputDialog {
     Q_OBJECT
 public:
     explicit TcheckForm(QWidget* owner);
 
-    void FormShow();
+    void FormShow() override;
     void fromComboBoxChange();
     void winfhRzComboBoxChange();
     void BtnPostClick();
@@ -37,12 +37,6 @@ public:
     QTableView* checkDBGridEh = nullptr;
     QPlainTextEdit* MemInfo = nullptr;
     QMenu* editPopupMenu = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool shown_ = false;
 };
 
 extern TcheckForm* checkForm;

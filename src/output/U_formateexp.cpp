@@ -19,7 +19,7 @@ using platform::ToStdString;
 
 TforexpForm* forexpForm = nullptr;
 
-TforexpForm::TforexpForm(QWidget* owner) : QDialog(owner) {
+TforexpForm::TforexpForm(QWidget* owner) : TOutputDialog(owner) {
     setObjectName(QStringLiteral("forexpForm"));
     setWindowTitle(QStringLiteral("Formate Export..."));
     resize(300, 220);
@@ -40,13 +40,6 @@ TforexpForm::TforexpForm(QWidget* owner) : QDialog(owner) {
 
     connect(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);
-}
-
-void TforexpForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
 }
 
 void TforexpForm::FormShow() {

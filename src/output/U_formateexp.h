@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "output/output_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -7,12 +7,12 @@ class QPushButton;
 
 // "Formate Export...": every ticket of the ticket file into a text file, one line per ticket
 // in the chosen layout.
-class TforexpForm : public QDialog {
+class TforexpForm : public TOutputDialog {
     Q_OBJECT
 public:
     explicit TforexpForm(QWidget* owner);
 
-    void FormShow();
+    void FormShow() override;
     void RzBitBtn2Click();
     void RzBitBtn3Click();
 
@@ -20,12 +20,6 @@ public:
     QListWidget* RzListBox = nullptr;
     QPushButton* RzBitBtn2 = nullptr;
     QPushButton* RzBitBtn3 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool shown_ = false;
 };
 
 extern TforexpForm* forexpForm;

@@ -76,7 +76,7 @@ void PrintTextFile(const std::string& path, QPrinter* printer) {
 
 }  // namespace
 
-TprintForm::TprintForm(QWidget* owner) : QDialog(owner), printer_(std::make_unique<QPrinter>()) {
+TprintForm::TprintForm(QWidget* owner) : TOutputDialog(owner), printer_(std::make_unique<QPrinter>()) {
     setObjectName(QStringLiteral("printForm"));
     setWindowTitle(QStringLiteral("Print to Paper"));
     resize(380, 250);
@@ -131,22 +131,6 @@ TprintForm::TprintForm(QWidget* owner) : QDialog(owner), printer_(std::make_uniq
 }
 
 TprintForm::~TprintForm() = default;
-
-void TprintForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
-}
-
-void TprintForm::done(int result) {
-    // Every way out (Close, Escape, the title bar) ends here; the settings are saved once.
-    if (!closed_) {
-        closed_ = true;
-        FormClose();
-    }
-    QDialog::done(result);
-}
 
 void TprintForm::FormShow() {
     std::error_code ec;

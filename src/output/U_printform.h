@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <memory>
 
 #include "core/common/ini_file.h"
+#include "output/output_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,14 +12,14 @@ class QPushButton;
 
 // "Print to Paper": the ticket file as numbered tickets in columns, shown in a print preview
 // or printed, with the choices kept in Print_Set.ini.
-class TprintForm : public QDialog {
+class TprintForm : public TOutputDialog {
     Q_OBJECT
 public:
     explicit TprintForm(QWidget* owner);
     ~TprintForm() override;
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void CheckBox1Click();
     void RzBitBtn3Click();
     void RzBitBtn1Click();
@@ -43,14 +43,8 @@ public:
     QPushButton* BitBtnOk = nullptr;
     IniFile RzRegIniFile;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     std::unique_ptr<QPrinter> printer_;
-    bool shown_ = false;
-    bool closed_ = false;
 };
 
 extern TprintForm* printForm;

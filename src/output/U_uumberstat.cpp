@@ -14,6 +14,7 @@
 
 #include "core/output/number_statistics.h"
 #include "output/progress_scope.h"
+#include "output/result_grid.h"
 #include "platform/components.h"
 #include "platform/grid_export.h"
 #include "platform/qt_text.h"
@@ -51,7 +52,7 @@ private:
 
 }  // namespace
 
-TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
+TnumstatForm::TnumstatForm(QWidget* owner) : TOutputDialog(owner) {
     setObjectName(QStringLiteral("numstatForm"));
     setWindowTitle(QStringLiteral("Tickets Numbers Statistics"));
     resize(440, 500);
@@ -74,35 +75,16 @@ TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
     sheetLayout->addLayout(options);
     onlyCheckBox = Named(new QCheckBox(QStringLiteral("Only Show Appear Count > 0"), sheet), "onlyCheckBox");
     sheetLayout->addWidget(onlyCheckBox);
-    nsDBGridEh = Named(new QTableView(sheet), "nsDBGridEh");
-    nsDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    nsDBGridEh->setSelectionBehavior(QAbstractItemView::SelectRows);
-    nsDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    nsDBGridEh->verticalHeader()->setVisible(false);
+    nsDBGridEh = NewResultGrid(sheet, "nsDBGridEh", DataMod->nsADOQuery.Model());
     nsDBGridEh->setStyleSheet(
         QStringLiteral("QTableView { background: %1; } QHeaderView::section { color: navy; }")
             .arg(platform::BgrToQColor(platform::kGridBackground).name()));
-    nsDBGridEh->setModel(DataMod->nsADOQuery.Model());
     nsDBGridEh->setItemDelegate(new CountDelegate(nsDBGridEh));
     sheetLayout->addWidget(nsDBGridEh, 1);
     RzPageControl->addTab(sheet, QStringLiteral("Multi-Number Combination of Stat."));
     layout->addWidget(RzPageControl, 1);
 
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));
-    auto add = [this](const char* name, const char* caption, void (TnumstatForm::*handler)()) {
-        QAction* action = Named(new QAction(QString::fromLatin1(caption), editPopupMenu), name);
-        connect(action, &QAction::triggered, this, handler);
-        editPopupMenu->addAction(action);
-    };
-    add("SaveGridToHtmlH1", "Save To Html", &TnumstatForm::SaveGridToHtmlH1Click);
-    add("SaveGridToTxtT1", "Save To Txt", &TnumstatForm::SaveGridToTxtT1Click);
-    add("SaveToExcel1", "Save To Excel", &TnumstatForm::SaveToExcel1Click);
-    editPopupMenu->addSeparator()->setVisible(false);
-    Named(editPopupMenu->addAction(QStringLiteral("Clear...")), "Clear1")->setVisible(false);
-    nsDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(nsDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(nsDBGridEh->viewport()->mapToGlobal(at)); });
+    editPopupMenu = BuildGridPopupMenu<TnumstatForm>(this, nsDBGridEh, nullptr);
 
     auto* buttons = new QHBoxLayout;
     statBitBtn = Named(new QPushButton(QStringLiteral("Stat. "), this), "statBitBtn");
@@ -123,22 +105,6 @@ TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
     connect(onlyCheckBox, &QCheckBox::clicked, this, &TnumstatForm::onlyCheckBoxClick);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn3Click);
-}
-
-void TnumstatForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
-}
-
-void TnumstatForm::done(int result) {
-    // Every way out (Close, Escape, the title bar) ends here; the settings are saved once.
-    if (!closed_) {
-        closed_ = true;
-        FormClose();
-    }
-    QDialog::done(result);
 }
 
 void TnumstatForm::FormShow() {

@@ -1,7 +1,6 @@
 #pragma once
-#include <QDialog>
-
 #include "core/common/ini_file.h"
+#include "output/output_dialog.h"
 
 class QCheckBox;
 class QMenu;
@@ -12,13 +11,13 @@ class QTableView;
 
 // "Tickets Numbers Statistics": how many tickets hold each combination of one, two or three
 // digits on consecutive positions; the counts go to table nsStat.
-class TnumstatForm : public QDialog {
+class TnumstatForm : public TOutputDialog {
     Q_OBJECT
 public:
     explicit TnumstatForm(QWidget* owner);
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void statBitBtnClick();
     void onlyCheckBoxClick();
     void SaveGridToHtmlH1Click();
@@ -40,15 +39,8 @@ public:
     QMenu* editPopupMenu = nullptr;
     IniFile RzRegIniFile;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     void SetGridColumns();
-
-    bool shown_ = false;
-    bool closed_ = false;
 };
 
 extern TnumstatForm* numstatForm;
