@@ -68,6 +68,9 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
 
     connect(RzPanel4->ComboDrawndata, &QComboBox::activated, this, [this] { ComboDrawndataChange(); });
     connect(RzPanel4, &TNumberPanel::TicketFileChanged, RzPanel3, &TTicketPanel::RestartTicketPages);
+    connect(BtnOK, &QToolButton::clicked, RzPanel3, &TTicketPanel::BtnOKClick);
+    connect(BtnPrint, &QToolButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
+    connect(RzBitBtn1, &QPushButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
     // Every control's hint, or its absence, reaches the status bar when the mouse enters it.
     qApp->installEventFilter(this);
 
@@ -100,6 +103,14 @@ void TfrmMaim::BuildToolBar() {
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     TbrMain->setMovable(false);
     addToolBar(TbrMain);
+    BtnOK = Named(new QToolButton(TbrMain), "BtnOK");
+    BtnOK->setText(QStringLiteral("Check Win"));
+    SetHint(BtnOK, QStringLiteral("Check Winnings"));
+    TbrMain->addWidget(BtnOK);
+    BtnPrint = Named(new QToolButton(TbrMain), "BtnPrint");
+    BtnPrint->setText(QStringLiteral("Print"));
+    SetHint(BtnPrint, QStringLiteral("Print Tickets"));
+    TbrMain->addWidget(BtnPrint);
     BtnExit = Named(new QToolButton(TbrMain), "BtnExit");
     BtnExit->setText(QStringLiteral("Exit"));
     SetHint(BtnExit, QStringLiteral("Exit Program"));
@@ -127,9 +138,10 @@ QWidget* TfrmMaim::BuildBottomBar() {
     layout->addWidget(new QLabel(QStringLiteral("Logical Condition:"), bar));
     layout->addWidget(ComboRight);
     layout->addWidget(BitBtnFiltering);
-    auto* checkWinning = Named(new QPushButton(QStringLiteral("Check Winning"), bar), "RzBitBtn1");
-    layout->addWidget(checkWinning);
-    for (QPushButton* button : {RzPanel4->BitBtnBuild, BitBtnFiltering, checkWinning})
+    RzBitBtn1 = Named(new QPushButton(QStringLiteral("Check Winning"), bar), "RzBitBtn1");
+    SetHint(RzBitBtn1, QStringLiteral("Click Here Print Tickets Now"));
+    layout->addWidget(RzBitBtn1);
+    for (QPushButton* button : {RzPanel4->BitBtnBuild, BitBtnFiltering, RzBitBtn1})
         platform::FitToCaption(button);
     ComboRight->setFixedWidth(56);
     return bar;

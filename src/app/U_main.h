@@ -49,6 +49,8 @@ public:
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
     QToolButton* BtnExit = nullptr;
+    QToolButton* BtnOK = nullptr;     // "Check Win"
+    QToolButton* BtnPrint = nullptr;  // "Print"
     QMenu* MnuFile = nullptr;
     QAction* MnuExit = nullptr;
 
@@ -61,6 +63,7 @@ public:
 
     QComboBox* ComboRight = nullptr;
     QPushButton* BitBtnFiltering = nullptr;
+    QPushButton* RzBitBtn1 = nullptr;  // "Check Winning", which opens the print dialog
 
     QLabel* RzFieldStatus = nullptr;
     QLabel* RzGlyphStatus1 = nullptr;

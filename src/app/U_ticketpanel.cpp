@@ -24,6 +24,10 @@
 #include "core/common/text_routines.h"
 #include "core/tickets/ticket_commands.h"
 #include "core/tickets/ticket_file.h"
+#include "output/U_checkwinningform.h"
+#include "output/U_formateexp.h"
+#include "output/U_printform.h"
+#include "output/U_uumberstat.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/protected_files.h"
@@ -72,6 +76,7 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
     auto* playButton = Named(new QPushButton(QStringLiteral("Play Online"), this), "playRzBitBtn");
     auto* printButton = Named(new QPushButton(QStringLiteral("Print Tickets >>"), this), "BitBtnPrint");
     for (QPushButton* button : {menuButton, playButton, printButton}) platform::FitToCaption(button);
+    connect(printButton, &QPushButton::clicked, this, &TTicketPanel::BitBtnPrintClick);
     header->addWidget(menuButton);
     header->addStretch();
     header->addWidget(playButton);
@@ -167,6 +172,7 @@ void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     add(p, "SavetoTicketsFile1", "Save Tickets File", &TTicketPanel::SavetoTicketsFile1Click);
     add(p, "LoadTicketsFile1", "Load Tickets File", &TTicketPanel::LoadTicketsFile1Click);
     addDrawingItems(p, "1");
+    add(p, "FormateExport1", "Formate Export...", &TTicketPanel::BitBtnPrintClick);
     p->addSeparator();
     add(p, "ArraySmallBig1", "Array: Low->High", &TTicketPanel::ArraySmallBig1Click);
     add(p, "RemoveDuplicates1", "Remove Duplicates", &TTicketPanel::RemoveDuplicates1Click);
@@ -176,9 +182,14 @@ void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     add(p, "DeleteTagX1", "Delete 'x' Tag Tickets", &TTicketPanel::DeleteTagX1Click);
     add(p, "DeleteTag1", "Delete  ' ' Tag Tickets", &TTicketPanel::DeleteTag1Click);
     add(p, "ClearTickets1", "Clear All Tickets...", &TTicketPanel::ClearTickets1Click);
+    p->addSeparator();
+    add(p, "PrintTickets1", "Print Tickets", &TTicketPanel::BitBtnPrintClick);
     connect(PopupMenu3, &QMenu::aboutToShow, this, &TTicketPanel::PopupMenu3Popup);
 
     QMenu* m = ticketsMenu;
+    add(m, "CheckWinning1", "Check Winning", &TTicketPanel::BtnOKClick)
+        ->setShortcut(QKeySequence(Qt::Key_F12));
+    m->addSeparator();
     add(m, "SaveTicketsFile1", "Save Tickets File", &TTicketPanel::SavetoTicketsFile1Click);
     add(m, "LoadTicketsFile2", "Load Tickets File", &TTicketPanel::LoadTicketsFile1Click);
     addDrawingItems(m, "2");
@@ -192,6 +203,8 @@ void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     add(m, "DeleteTag2", "Delete 'x' Tag Tickets", &TTicketPanel::DeleteTagX1Click);
     add(m, "DeleteTag3", "Delete  ' ' Tag Tickets", &TTicketPanel::DeleteTag1Click);
     add(m, "ClearTickets2", "Clear All Tickets...", &TTicketPanel::ClearTickets1Click);
+    m->addSeparator();
+    add(m, "PrintTickets2", "Print Tickets", &TTicketPanel::BitBtnPrintClick);
 
     DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGridEhTickets, &QWidget::customContextMenuRequested, this,
@@ -213,6 +226,13 @@ void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     addButton("RzBitBtn14", "Delete 'x' Tag Tickets", QStyle::SP_DialogDiscardButton,
               &TTicketPanel::DeleteTagX1Click);
     addButton("RzBitBtn10", "Clear All Tickets", QStyle::SP_TrashIcon, &TTicketPanel::ClearTickets1Click);
+    addButton("RzBitBtn5", "Check Win", QStyle::SP_DialogApplyButton, &TTicketPanel::BtnOKClick);
+    addButton("RzBitBtn7", "Print to paper", QStyle::SP_FileDialogDetailedView,
+              &TTicketPanel::BitBtnPrintClick);
+    addButton("RzBitBtn11", "Tickets Numbers Statistics", QStyle::SP_FileDialogInfoView,
+              &TTicketPanel::RzBitBtn11Click);
+    addButton("RzBitBtn13", "Formate Export", QStyle::SP_FileDialogContentsView,
+              &TTicketPanel::RzBitBtn13Click);
     column->addStretch();
 }
 
@@ -428,3 +448,33 @@ void TTicketPanel::LoadDrawingsAsTickets(int count) {
     if (!WriteDrawingsAsTickets(g_sDrawingsFile, g_sTicketsFile, count)) return;
     RestartTicketPages();
 }
+
+// ---- output windows ----
+
+namespace {
+// Creates the window owned by `owner`, keeps it in its global while it is shown, then deletes it.
+template <class Form>
+void ShowModalForm(Form*& instance, QWidget* owner) {
+    std::unique_ptr<Form> form(new Form(owner));
+    instance = form.get();
+    struct Forget {
+        Form*& instance;
+        ~Forget() { instance = nullptr; }
+    } forget{instance};
+    platform::ShowModal(form.get());
+}
+}  // namespace
+
+void TTicketPanel::BtnOKClick() { ShowModalForm(checkForm, window()); }
+
+void TTicketPanel::BitBtnPrintClick() {
+    if (DataMod->QueTickets.RecordCount() <= 0) {
+        platform::MessageBox(this, QStringLiteral("Tickets is emptry!"), QStringLiteral("Information"));
+        return;
+    }
+    ShowModalForm(printForm, window());
+}
+
+void TTicketPanel::RzBitBtn13Click() { ShowModalForm(forexpForm, window()); }
+
+void TTicketPanel::RzBitBtn11Click() { ShowModalForm(numstatForm, window()); }

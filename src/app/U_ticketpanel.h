@@ -42,6 +42,11 @@ public:
     void wrgRzComboBoxChange();
     void RemoveDuplicates1Click();
     void LoadDrawingsAsTickets(int count);
+    // Openers of the output windows, each modal and owned by the main window.
+    void BtnOKClick();
+    void BitBtnPrintClick();
+    void RzBitBtn13Click();
+    void RzBitBtn11Click();
 
     QTabWidget* RzPageControl3 = nullptr;
     QTableView* DBGridEhTickets = nullptr;

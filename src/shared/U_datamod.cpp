@@ -30,6 +30,25 @@ void OpenConnection(const QString& name, const std::string& path) {
     if (!db.open()) ThrowSqlError(db.lastError());
 }
 
+const QString kCheckWinningTable = QStringLiteral("CheckWinning");
+const QString kNumberStatTable = QStringLiteral("nsStat");
+
+// Empties `table` and inserts `rows` (values by column position) in one transaction.
+void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>& rows, int columns) {
+    SqlTransaction transaction(TDataMod::daConnect);
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
+    if (!query.exec(QStringLiteral("delete from ") + table)) ThrowSqlError(query.lastError());
+    QStringList marks;
+    for (int i = 0; i < columns; ++i) marks << QStringLiteral("?");
+    if (!query.prepare(QStringLiteral("insert into %1 values (%2)").arg(table, marks.join(QLatin1Char(',')))))
+        ThrowSqlError(query.lastError());
+    for (const auto& row : rows) {
+        for (int i = 0; i < columns; ++i) query.bindValue(i, row[static_cast<std::size_t>(i)]);
+        if (!query.exec()) ThrowSqlError(query.lastError());
+    }
+    transaction.Commit();
+}
+
 std::string MainDatabasePath() { return platform::ProgramFolder() + "Data/Kestrano_data.mdb"; }
 std::string CarrierPath() { return platform::ProgramFolder() + "Data/Filters_Data.mdb"; }
 std::string LotteryCopyPath() { return g_sLotteryDir + "Filters_Data.mdb"; }
@@ -212,4 +231,45 @@ void TDataMod::ShowFilterPage(FilterPage page) {
             ? QStringLiteral("Select * from Filters where Condition_Type = '1'")
             : QStringLiteral("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'"));
     QueFilters.Open();
+}
+
+void TDataMod::OpenCheckWinning() {
+    checkQuery.Close();
+    checkQuery.SetSql(QStringLiteral("select * from ") + kCheckWinningTable);
+    checkQuery.Open();
+}
+
+void TDataMod::ClearCheckWinning() { ReplaceCheckWinningRows({}); }
+
+void TDataMod::ReplaceCheckWinningRows(const std::vector<CheckWinningRow>& rows) {
+    std::vector<std::vector<QVariant>> values;
+    values.reserve(rows.size());
+    for (const CheckWinningRow& row : rows)
+        values.push_back({QString::number(row.winOrdinal), QString::number(row.ticketOrdinal),
+                          platform::ToQString(row.numbers)});
+    checkQuery.Close();
+    try {
+        ReplaceRows(kCheckWinningTable, values, 3);
+    } catch (...) {
+        OpenCheckWinning();
+        throw;
+    }
+    OpenCheckWinning();
+}
+
+void TDataMod::ReplaceNumberStatRows(const std::vector<NumberStatRow>& rows) {
+    std::vector<std::vector<QVariant>> values;
+    values.reserve(rows.size());
+    for (const NumberStatRow& row : rows)
+        values.push_back(
+            {row.ordinal, platform::ToQString(row.digits), row.appearCount, platform::ToQString(row.share)});
+    nsADOQuery.Close();
+    ReplaceRows(kNumberStatTable, values, 4);
+}
+
+void TDataMod::OpenNumberStatistics(bool onlyAppeared) {
+    nsADOQuery.Close();
+    nsADOQuery.SetSql(QStringLiteral("select * from ") + kNumberStatTable +
+                      (onlyAppeared ? QStringLiteral(" where AppearCount > 0") : QString()));
+    nsADOQuery.Open();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/output/number_statistics.h"
+#include "core/output/winnings_check.h"
 #include "core/tickets/ticket_file.h"
 #include "platform/dataset.h"
 #include "shared/filter_rows.h"
@@ -46,6 +48,16 @@ public:
     // transaction (none of them is written when one fails).
     void EmptyTicketsTable();
     void WriteTicketRows(const std::vector<TicketRow>& rows);
+
+    // Table CheckWinning through checkQuery: the winners of the last check.
+    void OpenCheckWinning();
+    void ClearCheckWinning();
+    // Replaces the winners in one transaction (on failure the previous rows stay), then reopens.
+    void ReplaceCheckWinningRows(const std::vector<CheckWinningRow>& rows);
+
+    // Table nsStat through nsADOQuery: the combination counts of the last count.
+    void ReplaceNumberStatRows(const std::vector<NumberStatRow>& rows);
+    void OpenNumberStatistics(bool onlyAppeared);
 
     QSqlQueryModel* FilterModel() override { return QueFilters.Model(); }
     void ShowFilterPage(FilterPage page) override;

@@ -87,7 +87,9 @@ std::string ProgramTest::ReadFile(const std::string& relative) const {
     return text.str();
 }
 
-void ProgramTest::SaveScreenshot(const char* name) const {
+void ProgramTest::SaveScreenshot(const char* name) const { SaveScreenshot(frmMaim, name); }
+
+void ProgramTest::SaveScreenshot(QWidget* window, const char* name) const {
     fs::create_directories(TICKETS_SCREENSHOT_DIR);
-    frmMaim->grab().save(QString::fromStdString(std::string(TICKETS_SCREENSHOT_DIR) + "/" + name + ".png"));
+    window->grab().save(QString::fromStdString(std::string(TICKETS_SCREENSHOT_DIR) + "/" + name + ".png"));
 }

@@ -52,6 +52,8 @@ protected:
     void WriteFile(const std::string& relative, const std::string& content) const;
     std::string ReadFile(const std::string& relative) const;
     void SaveScreenshot(const char* name) const;
+    // Saves a PNG of `window` (a dialog, for example) instead of the main window.
+    void SaveScreenshot(QWidget* window, const char* name) const;
 
     RecordingDialogs dialogs_;
     TestFolder testFolder_{"tickets_gui"};

@@ -1,0 +1,204 @@
+#include "output/U_checkwinningform.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/common/exception.h"
+#include "core/drawings/drawing_file.h"
+#include "core/output/bet_types.h"
+#include "core/output/winnings_check.h"
+#include "output/progress_scope.h"
+#include "output/result_grid.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/grid_export.h"
+#include "platform/qt_text.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+
+namespace fs = std::filesystem;
+using platform::Named;
+using platform::ToQString;
+using platform::ToStdString;
+
+TcheckForm* checkForm = nullptr;
+
+namespace {
+
+const int kResultTextColor = 17919;  // $0045FF
+
+QString InputStyle(const char* widget) {
+    return QStringLiteral("%1 { background: %2; font-weight: bold; }")
+        .arg(QString::fromLatin1(widget), platform::BgrToQColor(platform::kGridBackground).name());
+}
+
+QString ResultStyle(const char* widget) {
+    return QStringLiteral("%1 { background: %2; color: %3; font-weight: bold; }")
+        .arg(QString::fromLatin1(widget), platform::BgrToQColor(platform::kGridBackground).name(),
+             platform::BgrToQColor(kResultTextColor).name());
+}
+
+QLabel* ColouredLabel(const char* caption, const char* colour, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colour)));
+    return label;
+}
+
+QToolButton* ToolButton(const char* name, const char* caption, QWidget* parent) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setText(QString::fromLatin1(caption));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumWidth(72);
+    return button;
+}
+
+}  // namespace
+
+TcheckForm::TcheckForm(QWidget* owner) : TOutputDialog(owner) {
+    setObjectName(QStringLiteral("checkForm"));
+    setWindowTitle(QStringLiteral("Check Winning"));
+    resize(680, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* choices = new QHBoxLayout;
+    fromComboBox = Named(new QComboBox(this), "fromComboBox");
+    fromComboBox->setMaxVisibleItems(20);
+    fromComboBox->setMinimumWidth(100);
+    fromComboBox->setStyleSheet(InputStyle("QComboBox"));
+    winRzEdit = Named(new QLineEdit(this), "winRzEdit");
+    winRzEdit->setReadOnly(true);
+    winRzEdit->setStyleSheet(InputStyle("QLineEdit"));
+    winfhRzComboBox = Named(new QComboBox(this), "winfhRzComboBox");
+    winfhRzComboBox->setMinimumWidth(110);
+    winfhRzComboBox->setStyleSheet(InputStyle("QComboBox"));
+    choices->addWidget(ColouredLabel("  Check: ", "navy", this));
+    choices->addWidget(fromComboBox);
+    choices->addWidget(ColouredLabel("Drawing: ", "navy", this));
+    choices->addWidget(winRzEdit, 1);
+    choices->addWidget(ColouredLabel("Bet Types: ", "blue", this));
+    choices->addWidget(winfhRzComboBox);
+    layout->addLayout(choices);
+
+    auto* commands = new QHBoxLayout;
+    BtnPost = ToolButton("BtnPost", "Check ", this);
+    QFont bold = BtnPost->font();
+    bold.setBold(true);
+    BtnPost->setFont(bold);
+    BtnHelp = ToolButton("BtnHelp", "Clear", this);
+    BtnCancel = ToolButton("BtnCancel", "Close", this);
+    commands->addWidget(BtnPost);
+    commands->addWidget(BtnHelp);
+    commands->addStretch();
+    commands->addWidget(BtnCancel);
+    layout->addLayout(commands);
+
+    RzPageControl = Named(new QTabWidget(this), "RzPageControl");
+    auto* sheet = Named(new QWidget, "winTabSheet");
+    auto* sheetLayout = new QVBoxLayout(sheet);
+    checkDBGridEh = NewResultGrid(sheet, "checkDBGridEh", DataMod->checkQuery.Model());
+    checkDBGridEh->setStyleSheet(ResultStyle("QTableView") +
+                                 QStringLiteral("QHeaderView::section { color: navy; }"));
+    MemInfo = Named(new QPlainTextEdit(sheet), "MemInfo");
+    MemInfo->setReadOnly(true);
+    MemInfo->setStyleSheet(ResultStyle("QPlainTextEdit"));
+    MemInfo->setFixedHeight(5 * MemInfo->fontMetrics().lineSpacing() + 12);
+    MemInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    platform::SetHint(MemInfo, QStringLiteral("Selected Numbers Information"));
+    sheetLayout->addWidget(checkDBGridEh, 1);
+    sheetLayout->addWidget(MemInfo);
+    RzPageControl->addTab(sheet, QStringLiteral("You Win Combinations "));
+    layout->addWidget(RzPageControl, 1);
+
+    editPopupMenu = BuildGridPopupMenu(this, checkDBGridEh, &TcheckForm::Clear1Click);
+
+    connect(fromComboBox, &QComboBox::activated, this, &TcheckForm::fromComboBoxChange);
+    connect(winfhRzComboBox, &QComboBox::activated, this, &TcheckForm::winfhRzComboBoxChange);
+    connect(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
+    connect(BtnHelp, &QToolButton::clicked, this, &TcheckForm::Clear1Click);
+    connect(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
+}
+
+void TcheckForm::FormShow() {
+    fromComboBox->clear();
+    if (const auto keys = LoadDrawingKeys(g_sDrawingsFile)) {
+        for (const std::string& key : *keys) fromComboBox->addItem(ToQString(key));
+        fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
+        fromComboBoxChange();
+    }
+    DataMod->OpenCheckWinning();
+    winfhRzComboBox->clear();
+    for (const std::string& name : BetTypeNames(g_iMatch)) winfhRzComboBox->addItem(ToQString(name));
+    winfhRzComboBox->setCurrentIndex(0);
+    winfhRzComboBoxChange();
+    fromComboBox->setFocus();
+}
+
+void TcheckForm::fromComboBoxChange() {
+    const auto lines = LoadDrawingLines(g_sDrawingsFile);
+    const int index = fromComboBox->currentIndex();
+    if (!lines || index < 0 || index >= static_cast<int>(lines->size())) {
+        winRzEdit->clear();
+        return;
+    }
+    winRzEdit->setText(ToQString(DrawingNumbersText((*lines)[static_cast<std::size_t>(index)].text)));
+}
+
+void TcheckForm::winfhRzComboBoxChange() {
+    MemInfo->clear();
+    for (const std::string& line : BetTypeInfo(g_iMatch, ToStdString(winfhRzComboBox->currentText())))
+        MemInfo->appendPlainText(ToQString(line));
+    MemInfo->moveCursor(QTextCursor::Start);
+}
+
+void TcheckForm::BtnPostClick() { CheckTickets(); }
+
+void TcheckForm::Clear1Click() { DataMod->ClearCheckWinning(); }
+
+void TcheckForm::SaveGridToHtmlH1Click() { ExportGridToFile(checkDBGridEh, true, 3); }
+void TcheckForm::SaveGridToTxtT1Click() { ExportGridToFile(checkDBGridEh, true, 1); }
+void TcheckForm::SaveToExcel1Click() { ExportGridToFile(checkDBGridEh, true, 2); }
+
+void TcheckForm::BtnCancelClick() { close(); }
+
+void TcheckForm::CheckTickets() {
+    std::error_code ec;
+    if (DataMod->QueTickets.RecordCount() == 0 || !fs::exists(g_sTicketsFile, ec)) {
+        platform::MessageBox(this, QStringLiteral("Tickets is emptry!"), QStringLiteral("Information"));
+        return;
+    }
+    // The drawing is checked before anything else, so a bad one leaves the last results.
+    CheckRequest request;
+    try {
+        request.drawn = ParseDrawnNumbers(ToStdString(winRzEdit->text()), g_iMatch);
+    } catch (const Exception& e) {
+        platform::MessageBox(this, ToQString(e.what()), QStringLiteral("Error"));
+        winRzEdit->setFocus();
+        return;
+    }
+    request.ticketFile = g_sTicketsFile;
+    request.betType = ToStdString(winfhRzComboBox->currentText());
+    request.match = g_iMatch;
+
+    std::optional<CheckOutcome> outcome;
+    {
+        ProgressScope progress(this, std::max(iz_Count, 1));
+        request.progress = [&progress](int checked) { progress.SetPosition(checked); };
+        outcome = ::CheckTickets(request);
+    }
+    if (!outcome) return;  // an empty ticket file: nothing to replace the last results with
+    DataMod->ReplaceCheckWinningRows(outcome->rows);
+    platform::MessageBox(this,
+                         ToQString(TotalWinText(static_cast<std::size_t>(DataMod->checkQuery.RecordCount()))),
+                         QStringLiteral("Information"));
+    DataMod->checkQuery.First();
+}
