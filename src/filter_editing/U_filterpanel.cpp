@@ -222,6 +222,8 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setWordWrap(false);
         grid->verticalHeader()->setVisible(false);
+        // Titles start where their column starts, so that a column wider than the page shows its title.
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         grid->setStyleSheet(advanced2 ? whiteGrid : yellowGrid);
         if (!advanced2) {
