@@ -53,7 +53,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     RzPanel4 = new TNumberPanel(central);
     middle->addWidget(RzPanel4);
     RzSplitter = Named(new QSplitter(Qt::Horizontal, central), "RzSplitter");
-    RzPanel2 = new TFilterPanel(RzSplitter);
+    RzPanel2 = new TFilterPanel(Filters1, RzPanel4->ComboDrawndata, RzSplitter);
     RzPanel3 = new TTicketPanel(MnuView, RzSplitter);
     RzSplitter->addWidget(RzPanel2);
     RzSplitter->addWidget(RzPanel3);
@@ -91,7 +91,8 @@ void TfrmMaim::BuildMenus() {
     connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
     MnuFile->addAction(MnuExit);
     menuBar()->addMenu(QStringLiteral("Statistics"));
-    menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
+    Filters1 = menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
+    Filters1->setObjectName(QStringLiteral("Filters1"));
     MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
     MnuView->setObjectName(QStringLiteral("MnuView"));
     menuBar()->addMenu(QStringLiteral("&System(S)"));

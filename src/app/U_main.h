@@ -59,7 +59,8 @@ public:
     QSplitter* RzSplitter = nullptr;
     TFilterPanel* RzPanel2 = nullptr;
     TTicketPanel* RzPanel3 = nullptr;
-    QMenu* MnuView = nullptr;  // "&Tickets(&T)"
+    QMenu* Filters1 = nullptr;  // "&Filters(&F)", filled by the filter panel
+    QMenu* MnuView = nullptr;   // "&Tickets(&T)"
 
     QComboBox* ComboRight = nullptr;
     QPushButton* BitBtnFiltering = nullptr;

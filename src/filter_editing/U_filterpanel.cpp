@@ -1,56 +1,185 @@
 #include "filter_editing/U_filterpanel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <memory>
 
+#include "core/drawings/drawing_file.h"
+#include "core/filter_editing/default_conditions.h"
+#include "core/filter_editing/filter_ticks.h"
 #include "platform/components.h"
+#include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 using platform::Named;
+using platform::SetHint;
+using platform::ToQString;
+using platform::ToStdString;
 
 namespace {
+
+const QString kFilterNameTitle = QStringLiteral("Filter Name");
+const QString kFirstHint = QStringLiteral("Filters");
+constexpr int kFocusColor = 15780518;  // $F0CAA6
+constexpr int kCellPadding = 12;
 
 struct FilterColumn {
     const char* field;
     const char* title;
-    int baseWidth;
-    int adv2Width;
+    const char* adv2Title;
+    bool fitsContent;  // as wide as its widest text, so that every filter name reads whole
 };
 
-// The shown columns, in grid order; every other field is bound but hidden.
-const FilterColumn kShownColumns[] = {{"ID", "ID", 20, 20},
-                                      {"Checked", "Checked", 48, 34},
-                                      {"Condition_Caption", "Filter Name", 93, 121},
-                                      {"Condition", "Condition", 70, 87}};
+// The shown columns, in grid order; every other field is bound but hidden. The last one takes
+// the width that is left.
+const FilterColumn kShownColumns[] = {{"ID", "ID", "ID", true},
+                                      {"Checked", "Checked", "Check", false},
+                                      {"Condition_Caption", "Filter Name", "Filter Name", true},
+                                      {"Condition", "Condition", "Condition", false}};
+
+int ColumnOf(const QAbstractItemModel* model, const char* field) {
+    const auto* sql = qobject_cast<const QSqlQueryModel*>(model);
+    return sql ? sql->record().indexOf(QLatin1String(field)) : -1;
+}
+
+QString FieldOf(const QAbstractItemModel* model, int row, const char* field) {
+    const int column = ColumnOf(model, field);
+    return column < 0 ? QString() : model->index(row, column).data().toString();
+}
+
+// Draws the Checked field as a tick box and turns a click or Space on it into a tick; every other
+// cell is drawn as text.
+class FilterCellDelegate : public QStyledItemDelegate {
+public:
+    FilterCellDelegate(std::function<void(const QModelIndex&)> toggle, QObject* parent)
+        : QStyledItemDelegate(parent), toggle_(std::move(toggle)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!IsChecked(index)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+        QStyleOptionViewItem box(item);
+        const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &item, widget);
+        const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &item, widget);
+        box.rect = QRect(item.rect.center().x() - w / 2, item.rect.center().y() - h / 2, w, h);
+        box.state &= ~QStyle::State_HasFocus;
+        box.state |= index.data().toString() == QLatin1String(kTicked) ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (!IsChecked(index)) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
+                    return false;
+                toggle_(index);
+                return true;
+            }
+            case QEvent::MouseButtonDblClick:
+                return true;  // a double click is two ticks, not an edit
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return false;
+                toggle_(index);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    static bool IsChecked(const QModelIndex& index) {
+        return index.isValid() && index.column() == ColumnOf(index.model(), "Checked");
+    }
+    std::function<void(const QModelIndex&)> toggle_;
+};
 
 void LayFilterGridOut(QTableView* grid, bool advanced2) {
     auto* model = qobject_cast<QSqlQueryModel*>(grid->model());
     if (!model) return;
     const QSqlRecord record = model->record();
     for (int column = 0; column < record.count(); ++column) grid->setColumnHidden(column, true);
+    const QFontMetrics metrics(grid->font());
     for (const FilterColumn& shown : kShownColumns) {
-        const int column = record.indexOf(QString::fromLatin1(shown.field));
+        const int column = record.indexOf(QLatin1String(shown.field));
         if (column < 0) continue;
         grid->setColumnHidden(column, false);
-        // The grids share one model, so they share its titles too.
-        model->setHeaderData(column, Qt::Horizontal, QString::fromLatin1(shown.title));
-        grid->setColumnWidth(column, advanced2 ? shown.adv2Width : shown.baseWidth);
+        // The grids share one model, so they share its titles too; the third page's differ.
+        const QString title = QLatin1String(advanced2 ? shown.adv2Title : shown.title);
+        if (!advanced2) {
+            model->setHeaderData(column, Qt::Horizontal, title);
+            model->setHeaderData(column, Qt::Horizontal, QColor(Qt::darkBlue), Qt::ForegroundRole);
+        }
+        int width = QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(title);
+        for (int row = 0; shown.fitsContent && row < model->rowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(model->index(row, column).data().toString()));
+        grid->setColumnWidth(column, width + kCellPadding);
     }
-    grid->verticalHeader()->setVisible(false);
-    // Long filter names wrap inside their column instead of being cut.
-    grid->resizeRowsToContents();
+    grid->horizontalHeader()->setStretchLastSection(true);
 }
+
+// The progress dialog of one command: shown while it lives, gone with it.
+class ProgressWindow {
+public:
+    ProgressWindow(QWidget* owner, const QString& caption) : form_(std::make_unique<TprogresForm>(owner)) {
+        progresForm = form_.get();
+        form_->Panel->setText(caption);
+        form_->Panel->show();
+        form_->show();
+        form_->repaint();
+    }
+    ~ProgressWindow() { progresForm = nullptr; }
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+    // The command works on the window thread, so the bar repaints at once.
+    void Show(int done, int total) {
+        form_->ProgressBar->setRange(0, total);
+        form_->ProgressBar->setValue(done);
+        form_->ProgressBar->repaint();
+    }
+
+private:
+    std::unique_ptr<TprogresForm> form_;
+};
 
 }  // namespace
 
-TFilterPanel::TFilterPanel(QWidget* parent) : QWidget(parent) {
+TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidget* parent)
+    : QWidget(parent), comboDrawndata_(comboDrawndata) {
     setObjectName(QStringLiteral("RzPanel2"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,53 +189,325 @@ TFilterPanel::TFilterPanel(QWidget* parent) : QWidget(parent) {
     header->addWidget(title, 1);
     MenuButtonTwo = Named(new QPushButton(QStringLiteral("Menu"), this), "MenuButtonTwo");
     platform::FitToCaption(MenuButtonTwo);
+    // The caption shares the button with the arrow of its drop-down menu.
+    MenuButtonTwo->setFixedWidth(MenuButtonTwo->width() +
+                                 style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
     header->addWidget(MenuButtonTwo);
     layout->addLayout(header);
 
+    const QString yellowGrid =
+        QStringLiteral(
+            "QTableView { background: %1; color: black; selection-background-color: %2;"
+            " selection-color: black; }")
+            .arg(platform::BgrToQColor(platform::kGridBackground).name(),
+                 platform::BgrToQColor(kFocusColor).name());
+    const QString whiteGrid =
+        QStringLiteral(
+            "QTableView { background: white; color: navy; selection-background-color: %1;"
+            " selection-color: navy; }")
+            .arg(platform::BgrToQColor(kFocusColor).name());
+    const auto toggle = [this](const QModelIndex& index) {
+        const bool ticked = index.data().toString() == QLatin1String(kTicked);
+        DBGridEhFBaseColumns1UpdateData(index.row(), QLatin1String(ticked ? kUnticked : kTicked));
+    };
     RzPageControl2 = Named(new QTabWidget(this), "RzPageControl2");
-    auto makeGrid = [this](QWidget*& sheet, QTableView*& grid, const char* sheetName, const char* gridName,
-                           const QString& caption) {
+    auto makeGrid = [&](QWidget*& sheet, QTableView*& grid, const char* sheetName, const char* gridName,
+                        const QString& caption, bool advanced2) {
         sheet = Named(new QWidget, sheetName);
         auto* sheetLayout = new QVBoxLayout(sheet);
         sheetLayout->setContentsMargins(0, 0, 0, 0);
         grid = Named(new QTableView(sheet), gridName);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setWordWrap(false);
+        grid->verticalHeader()->setVisible(false);
+        // Titles start where their column starts, so that a column wider than the page shows its title.
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        grid->setStyleSheet(advanced2 ? whiteGrid : yellowGrid);
+        if (!advanced2) {
+            const QFont headerFont = grid->horizontalHeader()->font();
+            QFont bold = grid->font();
+            bold.setBold(true);
+            grid->setFont(bold);
+            grid->horizontalHeader()->setFont(headerFont);
+            SetHint(grid, kFirstHint);
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this,
+                    [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+        }
+        grid->setItemDelegate(new FilterCellDelegate(toggle, grid));
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this] { PlaceConditionField(); });
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this] { PlaceConditionField(); });
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this] { PlaceConditionField(); });
         sheetLayout->addWidget(grid);
         RzPageControl2->addTab(sheet, caption);
     };
-    makeGrid(TabSheet4, DBGridEhFBase, "TabSheet4", "DBGridEhFBase", QStringLiteral("Base Filters"));
-    makeGrid(TabSheet5, DBGridEhAdv1, "TabSheet5", "DBGridEhAdv1", QStringLiteral("Advanced Filters"));
-    makeGrid(TabSheet6, DBGridEhAdv2, "TabSheet6", "DBGridEhAdv2", QStringLiteral("Advanced 2"));
-    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
-        grid->setStyleSheet(
-            QStringLiteral("background: %1;").arg(platform::BgrToQColor(platform::kGridBackground).name()));
+    makeGrid(TabSheet4, DBGridEhFBase, "TabSheet4", "DBGridEhFBase", QStringLiteral("Base Filters"), false);
+    makeGrid(TabSheet5, DBGridEhAdv1, "TabSheet5", "DBGridEhAdv1", QStringLiteral("Advanced Filters"), false);
+    makeGrid(TabSheet6, DBGridEhAdv2, "TabSheet6", "DBGridEhAdv2", QStringLiteral("Advanced 2"), true);
+    connect(DBGridEhFBase, &QTableView::clicked, this, &TFilterPanel::DBGridEhFBaseCellClick);
+    connect(DBGridEhAdv1, &QTableView::clicked, this, &TFilterPanel::DBGridEhFBaseCellClick);
+    connect(DBGridEhAdv2, &QTableView::clicked, this, &TFilterPanel::DBGridEhAdv2CellClick);
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] { RzPageControl2Change(); });
     // The third page is never offered: it would only repeat the rows of the second.
     RzPageControl2->setTabVisible(RzPageControl2->indexOf(TabSheet6), false);
     layout->addWidget(RzPageControl2, 1);
+
+    // Read-only: the condition is edited in the editor its button opens.
+    condDBEditEh = Named(new QLineEdit(TabSheet4), "condDBEditEh");
+    condDBEditEh->setReadOnly(true);
+    condDBEditEh->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    SetHint(condDBEditEh, QStringLiteral("Set Condition"));
+    condDBEditEhButton = Named(new QToolButton(condDBEditEh), "condDBEditEhButton");
+    condDBEditEhButton->setText(QStringLiteral("..."));
+    condDBEditEhButton->setCursor(Qt::ArrowCursor);
+    connect(condDBEditEhButton, &QToolButton::clicked, this, &TFilterPanel::condDBEditEhEditButtons0Click);
+    condDBEditEh->hide();
+
+    BuildPopupMenu();
+    FillFiltersMenu(filtersMenu);
+}
+
+void TFilterPanel::BuildPopupMenu() {
+    PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
+    auto add = [this](const char* name, const QString& caption, void (TFilterPanel::*handler)()) {
+        QAction* action = Named(PopupMenu2->addAction(caption), name);
+        if (handler) connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    SelectAllFilters1 =
+        add("SelectAllFilters1", QStringLiteral("Select All Filters"), &TFilterPanel::SelectAllFilters1Click);
+    UnselectAllFilters1 = add("UnselectAllFilters1", QStringLiteral("Unselect All Filters"),
+                              &TFilterPanel::UnselectAllFilters1Click);
+    PopupMenu2->addSeparator();
+    // The filter set commands come with the filter sets.
+    SaveFilters1 = add("SaveFilters1", QStringLiteral("Save All Filters ..."), nullptr);
+    LoadFilters1 = add("LoadFilters1", QStringLiteral("Load All Filters..."), nullptr);
+    PopupMenu2->addSeparator();
+    ClearFiltersValue1 = add("ClearFiltersValue1", QStringLiteral("Clear All Filter Conditions"),
+                             &TFilterPanel::ClearFiltersValue1Click);
+    Default1 = add("Default1", QStringLiteral("Generate Default Conditions - Previous 20 Drawings"),
+                   &TFilterPanel::Default1Click);
+    GenerateCurrentDrawingsCondition1 =
+        add("GenerateCurrentDrawingsCondition1", QStringLiteral("Generate Current Drawings Condition"),
+            &TFilterPanel::GenerateCurrentDrawingsCondition1Click);
+    add("GenerateDefaultConditionLeast2Drawings1",
+        QStringLiteral("Generate Default Conditions - Previous 2 Drawings"),
+        &TFilterPanel::GenerateDefaultConditionLeast2Drawings1Click);
+    add("GenerateDefaultConditionLeast3Drawings1",
+        QStringLiteral("Generate Default Conditions - Previous 3 Drawings"),
+        &TFilterPanel::GenerateDefaultConditionLeast3Drawings1Click);
+    add("GenerateDefaultConditionLeast5Drawings1",
+        QStringLiteral("Generate Default Conditions - Previous 5 Drawings"),
+        &TFilterPanel::GenerateDefaultConditionLeast5Drawings1Click);
+    add("GenerateDefaultConditionLeast20Drawings1",
+        QStringLiteral("Generate Default Conditions - Previous 10 Drawings"),
+        &TFilterPanel::GenerateDefaultConditionLeast20Drawings1Click);
+    add("GenerateDefaultConditionLeast30Drawings1",
+        QStringLiteral("Generate Default Conditions - Previous 30 Drawings"),
+        &TFilterPanel::GenerateDefaultConditionLeast30Drawings1Click);
+    add("GenerateDefaultConditionTheLast50Drawings1",
+        QStringLiteral("Generate Default Conditions - Previous 50 Drawings"),
+        &TFilterPanel::GenerateDefaultConditionTheLast50Drawings1Click);
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TFilterPanel::PopupMenu2Popup);
+    MenuButtonTwo->setMenu(PopupMenu2);
+}
+
+void TFilterPanel::FillFiltersMenu(QMenu* filtersMenu) {
+    if (!filtersMenu) return;
+    // The main menu runs the same page commands as the pop-up menu.
+    connect(filtersMenu->addAction(QStringLiteral("Select All Filters")), &QAction::triggered, this,
+            &TFilterPanel::SelectAllFilters1Click);
+    connect(filtersMenu->addAction(QStringLiteral("Unselect All Filters")), &QAction::triggered, this,
+            &TFilterPanel::UnselectAllFilters1Click);
+    filtersMenu->addSeparator();
+    filtersMenu->addAction(QStringLiteral("Save Filters ..."));
+    filtersMenu->addAction(QStringLiteral("Load Filters..."));
+    filtersMenu->addSeparator();
+    connect(filtersMenu->addAction(QStringLiteral("Clear All Filter Condition")), &QAction::triggered, this,
+            &TFilterPanel::ClearFiltersValue1Click);
+    BuildDefaultValue1 =
+        Named(filtersMenu->addAction(QStringLiteral("Generate Default Condition")), "BuildDefaultValue1");
+    connect(BuildDefaultValue1, &QAction::triggered, this, &TFilterPanel::Default1Click);
 }
 
 void TFilterPanel::BindFilterRows(FilterRows& rows) {
     rows_ = &rows;
-    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) grid->setModel(rows.FilterModel());
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) {
+        grid->setModel(rows.FilterModel());
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this] { PlaceConditionField(); });
+    }
 }
 
-void TFilterPanel::RzPageControl2Change() {
-    if (!rows_) return;
+QTableView* TFilterPanel::ActiveGrid() const {
     QWidget* page = RzPageControl2->currentWidget();
-    if (page == TabSheet4)
-        rows_->ShowFilterPage(FilterPage::Base);
-    else if (page == TabSheet5)
-        rows_->ShowFilterPage(FilterPage::Advanced);
-    else
-        return;
+    if (page == TabSheet4) return DBGridEhFBase;
+    if (page == TabSheet5) return DBGridEhAdv1;
+    return DBGridEhAdv2;
+}
+
+std::optional<FilterPage> TFilterPanel::ActivePage() const {
+    QWidget* page = RzPageControl2->currentWidget();
+    if (page == TabSheet4) return FilterPage::Base;
+    if (page == TabSheet5) return FilterPage::Advanced;
+    return std::nullopt;
+}
+
+void TFilterPanel::LayGridsOut() {
     LayFilterGridOut(DBGridEhFBase, false);
     LayFilterGridOut(DBGridEhAdv1, false);
     LayFilterGridOut(DBGridEhAdv2, true);
 }
 
-// Until the core builder is wired in, a new lottery keeps the conditions its filter rows came with.
+void TFilterPanel::RzPageControl2Change() {
+    if (!rows_) return;
+    if (const auto page = ActivePage()) rows_->ShowFilterPage(*page);
+    LayGridsOut();
+    PlaceConditionField();
+}
+
+void TFilterPanel::ShowRowsAgain(int row, int column) {
+    rows_->RefreshFilterRows();
+    LayGridsOut();
+    QTableView* grid = ActiveGrid();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    PlaceConditionField();
+}
+
+void TFilterPanel::PlaceConditionField() {
+    QTableView* grid = ActiveGrid();
+    const QModelIndex index = grid->currentIndex();
+    const QRect cell = grid->visualRect(index);
+    if (!index.isValid() || index.column() != ColumnOf(grid->model(), "Condition") ||
+        !grid->viewport()->rect().intersects(cell)) {
+        condDBEditEh->hide();
+        return;
+    }
+    // The one field serves the grid of whichever page is in use.
+    QWidget* page = RzPageControl2->currentWidget();
+    if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
+    condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
+    const int buttonWidth = cell.height();
+    condDBEditEhButton->setGeometry(cell.width() - buttonWidth, 0, buttonWidth, cell.height());
+    condDBEditEh->setTextMargins(0, 0, buttonWidth, 0);
+    condDBEditEh->setText(index.data().toString());
+    condDBEditEh->show();
+    condDBEditEh->raise();
+}
+
+void TFilterPanel::DBGridEhFBaseCellClick(const QModelIndex& index) {
+    if (!index.isValid() || index.model()->headerData(index.column(), Qt::Horizontal) != kFilterNameTitle)
+        return;
+    const QString hint =
+        QStringLiteral("Filter Name: ") + FieldOf(index.model(), index.row(), "Condition_Caption");
+    SetHint(DBGridEhFBase, hint);
+    SetHint(DBGridEhAdv1, hint);
+}
+
+void TFilterPanel::DBGridEhAdv2CellClick(const QModelIndex& index) {
+    if (!index.isValid() || index.column() != ColumnOf(index.model(), "Condition_Caption")) return;
+    SetHint(DBGridEhAdv2,
+            QStringLiteral("Filter Name: ") + FieldOf(index.model(), index.row(), "Condition_Caption"));
+}
+
+void TFilterPanel::DBGridEhFBaseColumns1UpdateData(int row, const QString& key) {
+    if (!rows_) return;
+    const QAbstractItemModel* model = rows_->FilterModel();
+    const std::string checked =
+        CheckedKeyFor(ToStdString(FieldOf(model, row, "Condition_Tag")), g_iMatch, ToStdString(key));
+    const int column = ActiveGrid()->currentIndex().isValid() ? ActiveGrid()->currentIndex().column()
+                                                              : ColumnOf(model, "Checked");
+    FilterRowChange change(ToStdString(FieldOf(model, row, "ID")));
+    change.Checked = checked;
+    rows_->WriteFilterChanges({change});
+    ShowRowsAgain(row, column);
+    ShowSelectedCount();
+}
+
+void TFilterPanel::ShowSelectedCount() {
+    const auto page = ActivePage();
+    if (!page || !rows_) return;
+    SetHint(*page == FilterPage::Base ? DBGridEhFBase : DBGridEhAdv1,
+            QStringLiteral("Total Selected: %1 Filters").arg(rows_->CheckedFilterCount()));
+}
+
+void TFilterPanel::TickActivePage(const std::string& key) {
+    const auto page = ActivePage();
+    if (!page || !rows_) return;
+    rows_->ShowFilterPage(*page);
+    std::vector<FilterRowChange> changes;
+    for (const FilterRow& row : rows_->ShownFilterRows()) {
+        changes.emplace_back(row.ID).Checked = CheckedKeyFor(row.Condition_Tag, g_iMatch, key);
+    }
+    rows_->WriteFilterChanges(changes);
+    ShowRowsAgain(0, 0);
+    ShowSelectedCount();
+}
+
+void TFilterPanel::SelectAllFilters1Click() { TickActivePage(kTicked); }
+
+void TFilterPanel::UnselectAllFilters1Click() { TickActivePage(kUnticked); }
+
+void TFilterPanel::ClearFiltersValue1Click() {
+    if (platform::MessageBox(this, QStringLiteral("Really clear filters value ?"), QStringLiteral("Clear ?"),
+                             platform::Buttons::YesNo, platform::Icon::Information) != platform::Answer::Yes)
+        return;
+    const auto page = ActivePage();
+    if (!page || !rows_) return;
+    rows_->ShowFilterPage(*page);
+    std::vector<FilterRowChange> changes;
+    for (const FilterRow& row : rows_->ShownFilterRows()) {
+        FilterRowChange& change = changes.emplace_back(row.ID);
+        change.Condition = "";
+        change.IncludePos = " ";
+        // The advanced rows are defined by their memo, so it goes with their condition.
+        if (*page == FilterPage::Advanced) change.Condition_Memo = "";
+    }
+    rows_->WriteFilterChanges(changes);
+    ShowRowsAgain(0, 0);
+}
+
+// The condition editors come with their own windows.
+void TFilterPanel::condDBEditEhEditButtons0Click() {}
+
+void TFilterPanel::PopupMenu2Popup() {
+    const QString key = comboDrawndata_ ? comboDrawndata_->currentText() : QString();
+    GenerateCurrentDrawingsCondition1->setText(QStringLiteral("Generate Current Drawings Conditions(") + key +
+                                               QStringLiteral(")"));
+}
+
 void TFilterPanel::BuildDefaultFilterConditions(int drawingCount) {
     ++defaultConditionBuilds_;
-    (void)drawingCount;
+    if (!rows_) return;
+    const auto lines = LoadDrawingTexts(g_sDrawingsFile);
+    if (!lines || lines->empty()) return;
+    // Switching pages shows the base rows; on the base page the rows shown stay, which at start
+    // are all rows, so that the advanced rows get their positions too.
+    if (RzPageControl2->currentWidget() != TabSheet4) RzPageControl2->setCurrentWidget(TabSheet4);
+    const std::vector<FilterRow> rows = rows_->ShownFilterRows();
+    const int selected = comboDrawndata_ ? comboDrawndata_->currentIndex() : -1;
+
+    std::vector<DefaultConditionChange> defaults;
+    {
+        ProgressWindow progress(window(),
+                                QStringLiteral("Building filters default value now, please wait..."));
+        defaults =
+            ::BuildDefaultFilterConditions(*lines, selected, drawingCount, g_iMatch, rows,
+                                           [&progress](int done, int total) { progress.Show(done, total); });
+    }
+    std::vector<FilterRowChange> changes;
+    changes.reserve(defaults.size());
+    for (const DefaultConditionChange& change : defaults) {
+        FilterRowChange& row = changes.emplace_back(change.ID);
+        row.Condition = change.Condition;
+        row.IncludePos = change.IncludePos;
+    }
+    rows_->WriteFilterChanges(changes);
+    ShowRowsAgain(0, 0);
 }

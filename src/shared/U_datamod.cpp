@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
 #include <filesystem>
 
 #include "core/common/exception.h"
@@ -272,4 +274,58 @@ void TDataMod::OpenNumberStatistics(bool onlyAppeared) {
     nsADOQuery.SetSql(QStringLiteral("select * from ") + kNumberStatTable +
                       (onlyAppeared ? QStringLiteral(" where AppearCount > 0") : QString()));
     nsADOQuery.Open();
+}
+
+void TDataMod::RefreshFilterRows() {
+    QueFilters.Close();
+    QueFilters.Open();
+}
+
+std::vector<FilterRow> TDataMod::ShownFilterRows() {
+    std::vector<FilterRow> rows;
+    rows.reserve(static_cast<std::size_t>(QueFilters.RecordCount()));
+    auto text = [this](const char* field) {
+        return platform::ToStdString(QueFilters.FieldByName(QLatin1String(field)));
+    };
+    for (QueFilters.First(); !QueFilters.Eof(); QueFilters.Next())
+        rows.push_back({text("ID"), text("Checked"), text("Condition_Caption"), text("Condition_Name"),
+                        text("Condition_Type"), text("Condition_Tag"), text("Condition"),
+                        text("Condition_Memo"), text("IncludePos"), text("HoldRemove")});
+    QueFilters.First();
+    return rows;
+}
+
+void TDataMod::WriteFilterChanges(const std::vector<FilterRowChange>& changes) {
+    SqlTransaction transaction(daConnect);
+    QSqlQuery update(QSqlDatabase::database(daConnect, false));
+    for (const FilterRowChange& change : changes) {
+        // Field names are fixed here; only values come from the change.
+        const std::pair<const char*, const std::optional<std::string>*> fields[] = {
+            {"Checked", &change.Checked},
+            {"Condition", &change.Condition},
+            {"Condition_Memo", &change.Condition_Memo},
+            {"IncludePos", &change.IncludePos}};
+        QStringList assignments;
+        QVariantList values;
+        for (const auto& [name, value] : fields) {
+            if (!value->has_value()) continue;
+            assignments << QLatin1String(name) + QStringLiteral(" = ?");
+            values << platform::ToQString(**value);
+        }
+        if (assignments.isEmpty()) continue;
+        if (!update.prepare(QStringLiteral("update Filters set %1 where ID = ?")
+                                .arg(assignments.join(QStringLiteral(", ")))))
+            ThrowSqlError(update.lastError());
+        for (const QVariant& value : values) update.addBindValue(value);
+        update.addBindValue(platform::ToQString(change.ID));
+        if (!update.exec()) ThrowSqlError(update.lastError());
+    }
+    transaction.Commit();
+}
+
+int TDataMod::CheckedFilterCount() {
+    QSqlQuery count(QSqlDatabase::database(daConnect, false));
+    if (!count.exec(QStringLiteral("select count(*) from Filters where Checked = '1'")) || !count.next())
+        ThrowSqlError(count.lastError());
+    return count.value(0).toInt();
 }

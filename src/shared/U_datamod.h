@@ -59,8 +59,14 @@ public:
     void ReplaceNumberStatRows(const std::vector<NumberStatRow>& rows);
     void OpenNumberStatistics(bool onlyAppeared);
 
+    // Table Filters, as the filter panel shows and changes it. Every write is a bound update on
+    // the row's ID; a list of changes is written in one transaction.
     QSqlQueryModel* FilterModel() override { return QueFilters.Model(); }
     void ShowFilterPage(FilterPage page) override;
+    void RefreshFilterRows() override;
+    std::vector<FilterRow> ShownFilterRows() override;
+    void WriteFilterChanges(const std::vector<FilterRowChange>& changes) override;
+    int CheckedFilterCount() override;
 
     // The database files of the program: the main one, the carrier and the current lottery's copy.
     static std::vector<std::string> DatabaseFiles();

@@ -5,51 +5,15 @@
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
-#include "core/conditions/value_series.h"
+#include "core/conditions/condition_catalogue.h"
 #include "core/drawings/drawing_file.h"
 #include "core/filter_editing/condition_text.h"
 
 namespace {
 
-using PositionSeries = ValueTexts (*)(const DrawingTexts&, const std::vector<int>&);
-
-struct RangeKind {
-    int tag;
-    PositionSeries series;
-};
-
-// Kinds whose default is the range of one series over the picked numbers.
-constexpr RangeKind kRangeKinds[] = {
-    {1, SeriesOddCount},
-    {2, SeriesEvenCount},
-    {3, SeriesHighCount},
-    {4, SeriesLowCount},
-    {5, SeriesPrimeCount},
-    {6, SeriesNumberSum},
-    {7, SeriesAverageValue},
-    {8, SeriesUnitNumberSum},
-    {9, SeriesUnitNumberDifferent},
-    {10, SeriesSuccessive},
-    {11, SeriesSuccessiveGroups},
-    {12, SeriesOddSuccessive},
-    {13, SeriesEvenSuccessive},
-    {14, SeriesMinimumNumber},
-    {15, SeriesMaximumNumber},
-    {16, SeriesFirstLastDistance},
-    {17, SeriesMaxDistance},
-    {18, SeriesSmallestDistance},
-    {19, SeriesDifferentDistance},
-    {20, SeriesAC},
-    {56, SeriesRootSum},
-};
-
-constexpr int kTagSameLastDrawn = 21;
-constexpr int kTagThousandPlace = 41;
-constexpr int kTagHundredPlace = 42;
-constexpr int kTagTenPlace = 43;
-constexpr int kTagUnitsPlace = 44;
-constexpr int kTagFirstDigitCount = 46;  // 46 to 55 count the digits 0 to 9
-constexpr int kTagLastDigitCount = 55;
+// The thousands place exists only in a 4-digit game.
+constexpr int kFourDigits = 4;
+constexpr int kThreeDigits = 3;
 
 // "0-2", or "2" when the smallest and largest agree; "" for no values.
 std::string RangeText(const ValueTexts& values) {
@@ -84,31 +48,27 @@ std::string PairCountText(const std::vector<int>& current, const std::vector<int
     return IntToStr(pairs);
 }
 
-// The new Condition of a kind, or nullopt for a kind without a default.
+// The new Condition of a kind, or nullopt for a kind without a default: the single kinds whose
+// series reads the picked positions get the range of their values, the place kinds the digits
+// seen there. Compound kinds and whole-drawing series keep what the user gave them.
 std::optional<std::string> DefaultCondition(int tag, const DefaultConditionWindow& window,
                                             const std::vector<int>& positions, int match, int n) {
-    const auto& drawings = window.drawings;
-    for (const auto& kind : kRangeKinds)
-        if (kind.tag == tag) return RangeText(kind.series(drawings, positions));
-    if (tag >= kTagFirstDigitCount && tag <= kTagLastDigitCount)
-        return RangeText(SeriesUnitsNumberCount(drawings, positions, tag - kTagFirstDigitCount));
-    switch (tag) {
-        case kTagSameLastDrawn:
-            return n == 1 ? PairCountText(window.current, window.previous, match)
-                          : RangeText(SeriesSameLastDrawn(drawings, positions));
-        case kTagThousandPlace:
-            if (match == 4) return DigitSetText(SeriesThousandPlace(drawings));
-            if (match == 3) return std::string();  // no thousands digit in a 3-digit game
-            return std::nullopt;
-        case kTagHundredPlace:
-            return DigitSetText(SeriesHundredPlace(drawings, match));
-        case kTagTenPlace:
-            return DigitSetText(SeriesTenPlace(drawings, match));
-        case kTagUnitsPlace:
-            return DigitSetText(SeriesUnitsPlace(drawings, match));
+    const ConditionKind* kind = FindConditionKind(tag);
+    if (!kind || kind->type != ConditionType::Single) return std::nullopt;
+    const SeriesInputs inputs{.positions = positions, .match = match};
+    switch (kind->series) {
+        case SeriesForm::RepeatsBefore:
+            if (n == 1) return PairCountText(window.current, window.previous, match);
+            return RangeText(*ConditionKindSeries(*kind, window.drawings, inputs));
+        case SeriesForm::Statistic:
+            break;
         default:
             return std::nullopt;
     }
+    if (kind->reach != Reach::Place) return RangeText(*ConditionKindSeries(*kind, window.drawings, inputs));
+    if (kind->place == Place::Thousand && match != kFourDigits)
+        return match == kThreeDigits ? std::optional<std::string>("") : std::nullopt;
+    return DigitSetText(*ConditionKindSeries(*kind, window.drawings, inputs));
 }
 
 // The numbers of one drawing line; a line that does not read leaves the drawing empty.
