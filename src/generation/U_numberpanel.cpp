@@ -24,6 +24,17 @@ using platform::SetHint;
 
 namespace {
 bool IsPicked(const TRzButton* button) { return button->FontColor() == kPickedColor; }
+
+// The look shared by the pages' info memos.
+QPlainTextEdit* InfoMemo(QWidget* page, const char* name) {
+    auto* memo = Named(new QPlainTextEdit(page), name);
+    memo->setReadOnly(true);
+    memo->setFixedHeight(86);
+    memo->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                            .arg(platform::BgrToQColor(platform::kGridBackground).name(),
+                                 platform::BgrToQColor(kPickedColor).name()));
+    return memo;
+}
 }  // namespace
 
 TNumberPanel::TNumberPanel(QWidget* parent) : QWidget(parent) {
@@ -274,12 +285,7 @@ QWidget* TNumberPanel::BuildPositionPage() {
         layout->addWidget(row);
     }
     layout->addStretch();
-    MemInfo = Named(new QPlainTextEdit(page), "MemInfo");
-    MemInfo->setReadOnly(true);
-    MemInfo->setFixedHeight(86);
-    MemInfo->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                               .arg(platform::BgrToQColor(platform::kGridBackground).name(),
-                                    platform::BgrToQColor(kPickedColor).name()));
+    MemInfo = InfoMemo(page, "MemInfo");
     SetHint(MemInfo, QStringLiteral("Selected Numbers Information"));
     layout->addWidget(MemInfo);
     return page;
@@ -319,10 +325,7 @@ QWidget* TNumberPanel::BuildWheelPage() {
     connect(RzBitBtn18, &QPushButton::clicked, this, &TNumberPanel::RzBitBtn18Click);
     row->addWidget(RzBitBtn18);
     layout->addLayout(row);
-    MemInfoBOX = Named(new QPlainTextEdit(page), "MemInfoBOX");
-    MemInfoBOX->setReadOnly(true);
-    MemInfoBOX->setFixedHeight(86);
-    MemInfoBOX->setStyleSheet(MemInfo->styleSheet());
+    MemInfoBOX = InfoMemo(page, "MemInfoBOX");
     layout->addWidget(MemInfoBOX);
     auto* randomRow = new QHBoxLayout;
     randomRow->addWidget(Named(new QLabel(QStringLiteral("Random Count:"), page), "Label8"));
@@ -373,10 +376,7 @@ QWidget* TNumberPanel::BuildSumPage() {
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
-    sumRzMemo = Named(new QPlainTextEdit(page), "sumRzMemo");
-    sumRzMemo->setReadOnly(true);
-    sumRzMemo->setFixedHeight(86);
-    sumRzMemo->setStyleSheet(MemInfo->styleSheet());
+    sumRzMemo = InfoMemo(page, "sumRzMemo");
     layout->addWidget(sumRzMemo);
     return page;
 }
