@@ -83,6 +83,17 @@ TEST_F(GenerationTest, Pick4ProductFromTheMenuKeyFillsHundredPages) {
     EXPECT_TRUE(w->RzPanel3->wrgRzComboBox->isEnabled());
 }
 
+TEST_F(GenerationTest, RunAboveTheLimitAsksFirst) {
+    WriteFile("Data/Tickets.Txt", "1k2k3k4ktwp");
+    ShowGame(4);
+    panel->ApplySelectedNumbers("0-99", "0-99", "0-99", "0-99");
+    panel->BitBtnBuildClick();  // answered No
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("100000000")));
+    EXPECT_EQ(dialogs_.messages[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(ReadFile("Data/Tickets.Txt"), "1k2k3k4ktwp");
+}
+
 TEST_F(GenerationTest, StructureClassFiltersAndPanelMenuGenerates) {
     panel->ApplySelectedNumbers("1", "1", "1 2", "");
     panel->sdtRzComboBox->setCurrentIndex(kStructureDouble);
