@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     connect(BtnOK, &QToolButton::clicked, RzPanel3, &TTicketPanel::BtnOKClick);
     connect(BtnPrint, &QToolButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
     connect(RzBitBtn1, &QPushButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
+    WireGenerationCommands();
     // Every control's hint, or its absence, reaches the status bar when the mouse enters it.
     qApp->installEventFilter(this);
 
@@ -97,6 +99,32 @@ void TfrmMaim::BuildMenus() {
     MnuView->setObjectName(QStringLiteral("MnuView"));
     menuBar()->addMenu(QStringLiteral("&System(S)"));
     menuBar()->addMenu(QStringLiteral("&Help(H)"));
+}
+
+void TfrmMaim::WireGenerationCommands() {
+    // "Tickets Generate " heads the ticket commands of "&Tickets(&T)".
+    QAction* firstTicketCommand = MnuView->actions().value(0);
+    auto* buildTickets1 = Named(new QAction(QStringLiteral("Tickets Generate "), MnuView), "buildTickets1");
+    buildTickets1->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(buildTickets1, &QAction::triggered, RzPanel4, &TNumberPanel::BitBtnBuildClick);
+    MnuView->insertAction(firstTicketCommand, buildTickets1);
+    MnuView->insertSeparator(firstTicketCommand);
+    // "Add Bouns Number" stands before the delete commands, between separators.
+    QAction* deleteCommand = MnuView->findChild<QAction*>(QStringLiteral("DeleteTag2"));
+    auto* addBouns = Named(new QAction(QStringLiteral("Add Bouns Number"), MnuView), "AddBounsNumber1");
+    connect(addBouns, &QAction::triggered, RzPanel4, &TNumberPanel::AddBonusNumber1Click);
+    MnuView->insertAction(deleteCommand, addBouns);
+    MnuView->insertSeparator(deleteCommand);
+    // "Add Bonus Number" follows "Copy Selected..." in the ticket grid's pop-up.
+    QMenu* popup = RzPanel3->PopupMenu3;
+    auto* addBonus = Named(new QAction(QStringLiteral("Add Bonus Number"), popup), "AddBonusNumber1");
+    connect(addBonus, &QAction::triggered, RzPanel4, &TNumberPanel::AddBonusNumber1Click);
+    popup->insertAction(popup->findChild<QAction*>(QStringLiteral("StatNumbersCont1")), addBonus);
+    connect(RzPanel4, &TNumberPanel::TicketsGenerated, this, [this] {
+        RzPanel3->wrgRzComboBox->setEnabled(true);
+        RzPanel3->wrgLabel->setEnabled(true);
+        RzPanel3->wrgRzComboBox->setCurrentIndex(0);
+    });
 }
 
 void TfrmMaim::BuildToolBar() {

@@ -78,6 +78,8 @@ protected:
 
 private:
     void BuildMenus();
+    // Menu items of the ticket menus whose commands the number panel runs.
+    void WireGenerationCommands();
     void BuildToolBar();
     QWidget* BuildBottomBar();
     void BuildStatusBar();

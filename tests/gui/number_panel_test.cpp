@@ -1,13 +1,27 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/U_main.h"
+#include "core/common/exception.h"
+#include "core/common/ini_file.h"
 #include "generation/U_numberpanel.h"
+#include "generation/U_random.h"
 #include "platform/components.h"
 #include "program_fixture.h"
+#include "shared/U_globals.h"
 #include "shared/generation_globals.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,6 +66,221 @@ TEST_F(ProgramTest, DigitClicksKeepAscendingListAndMemo) {
     w->RzPanel4->RzButton41->click();
     EXPECT_TRUE(g_vSelectedNumbers1.empty());
     EXPECT_EQ(w->RzPanel4->DigitButtons[2]->FontColor(), 0);
+}
+
+// The picks of position `position` as its buttons show them: the digits whose button is picked.
+std::vector<int> PickedButtons(const TNumberPanel* panel, int position) {
+    std::vector<int> digits;
+    for (int digit = 0; digit < 10; ++digit)
+        if (panel->DigitButtons[(position - 1) * 10 + digit]->FontColor() == kPickedColor)
+            digits.push_back(digit);
+    return digits;
+}
+
+std::string RememberedText(const char* section, const char* key) {
+    return IniFile(g_sLotteryDir + "Current_Set.ini").ReadString(section, key, "?");
+}
+
+// A preset or "Input" of one position, the dialog answered with `typed` (or not shown).
+struct PresetCase {
+    const char* name;
+    int position;
+    const char* item;  // a preset item, or "Input"
+    const char* typed;
+    std::vector<std::string> list;
+    std::vector<int> buttons;
+};
+
+class PresetTest : public ProgramTest, public ::testing::WithParamInterface<PresetCase> {};
+
+TEST_P(PresetTest, FillsOnlyItsPosition) {
+    TfrmMaim* w = Start();
+    TNumberPanel* panel = w->RzPanel4;
+    panel->ApplySelectedNumbers("8", "8", "8", "");
+    const auto& c = GetParam();
+    dialogs_.onModal = [&c](QDialog* dialog) {
+        auto* form = static_cast<TrandomForm*>(dialog);
+        form->Edit1->setText(QString::fromLatin1(c.typed));
+        form->BitBtnOk->click();
+        return QDialog::Accepted;
+    };
+    if (std::string(c.item) == "Input") {
+        panel->InputButtons[c.position - 1]->click();
+        EXPECT_EQ(RememberedText("Select", "SelectNumbers"), c.typed);
+    } else {
+        QComboBox* combo = panel->PresetCombos[c.position - 1];
+        combo->setCurrentText(QString::fromLatin1(c.item));
+        panel->PresetChange(c.position);
+    }
+    EXPECT_EQ(SelectedNumbers(c.position), c.list);
+    EXPECT_EQ(PickedButtons(panel, c.position), c.buttons);
+    const int other = c.position == 1 ? 2 : 1;
+    EXPECT_EQ(SelectedNumbers(other), (std::vector<std::string>{"8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PresetTest,
+    ::testing::Values(
+        PresetCase{"OddOnPosition3", 3, "Odd", "", {"1", "3", "5", "7", "9"}, {1, 3, 5, 7, 9}},
+        PresetCase{"EvenOnPosition1", 1, "Even", "", {"0", "2", "4", "6", "8"}, {0, 2, 4, 6, 8}},
+        PresetCase{"HighOnPosition2", 2, "High", "", {"5", "6", "7", "8", "9"}, {5, 6, 7, 8, 9}},
+        PresetCase{"LowOnPosition2", 2, "Low", "", {"0", "1", "2", "3", "4"}, {0, 1, 2, 3, 4}},
+        PresetCase{"RandomAboveFreeDigitsPicksAll",
+                   2,
+                   "Random",
+                   "15",
+                   {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        PresetCase{"RandomZeroPicksNone", 1, "Random", "0", {}, {}},
+        PresetCase{"InputKeepsTextOrder", 1, "Input", "9 0", {"9", "0"}, {0, 9}},
+        PresetCase{"InputTwicePressedUnpicks", 2, "Input", "4 4", {"4", "4"}, {}},
+        PresetCase{"InputRange", 3, "Input", "2-5", {"2", "3", "4", "5"}, {2, 3, 4, 5}},
+        PresetCase{"InputBlanksOnly", 1, "Input", "   ", {}, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ProgramTest, RandomPresetDrawsDistinctDigitsAndRefusesText) {
+    TfrmMaim* w = Start();
+    TNumberPanel* panel = w->RzPanel4;
+    bool stayedOpen = false;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        auto* form = static_cast<TrandomForm*>(dialog);
+        form->resize(409, 174);
+        fs::create_directories(TICKETS_SCREENSHOT_DIR);
+        form->grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/TrandomForm.png"));
+        form->Edit1->setText(QStringLiteral("x"));
+        form->BitBtnOk->click();
+        stayedOpen = !form->OkClicked && !dialogs_.messages.empty() &&
+                     dialogs_.messages.back().text == QStringLiteral("Formate error!");
+        form->Edit1->setText(QStringLiteral("3"));
+        form->BitBtnOk->click();
+        return QDialog::Accepted;
+    };
+    panel->PresetCombos[1]->setCurrentText(QStringLiteral("Random"));
+    panel->PresetChange(2);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(g_vSelectedNumbers2.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(g_vSelectedNumbers2.begin(), g_vSelectedNumbers2.end()));
+    EXPECT_EQ(PickedButtons(panel, 2).size(), 3u);
+    EXPECT_EQ(RememberedText("Ramdom", "RamdomNumbers"), "3");
+}
+
+TEST_F(ProgramTest, InputWithBadTextKeepsPicksAndRemembersText) {
+    TfrmMaim* w = Start();
+    TNumberPanel* panel = w->RzPanel4;
+    panel->ApplySelectedNumbers("6", "", "", "");
+    dialogs_.onModal = [](QDialog* dialog) {
+        auto* form = static_cast<TrandomForm*>(dialog);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Input Numbers"));
+        form->Edit1->setText(QStringLiteral("1  2"));
+        form->BitBtnOk->click();
+        return QDialog::Accepted;
+    };
+    EXPECT_THROW(panel->InputNumbers(1), Exception);
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"6"}));
+    EXPECT_EQ(PickedButtons(panel, 1), (std::vector<int>{6}));
+    EXPECT_EQ(RememberedText("Select", "SelectNumbers"), "1  2");
+    // The next "Input" offers the remembered text; a cancel changes nothing.
+    dialogs_.onModal = [](QDialog* dialog) {
+        auto* form = static_cast<TrandomForm*>(dialog);
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("1  2"));
+        form->BitBtnCnacel->click();
+        return QDialog::Rejected;
+    };
+    panel->InputNumbers(1);
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"6"}));
+}
+
+class DrawingPicksTest : public ProgramTest {
+protected:
+    // A Pick 4 history, oldest first; the newest three hold 1 2 3 4, 3 2 1 4 and 1 1 9 4 (newest first).
+    void SetUp() override {
+        ProgramTest::SetUp();
+        WriteFile("Drawings/Delaware_Midday_Pick-4.dat",
+                  "1/1/2020 4 5 6 7\r\n1/2/2020 1 1 9 4\r\n1/3/2020 3 2 1 4\r\n1/4/2020 1 2 3 4\r\n");
+        w = Start();
+        panel = w->RzPanel4;
+    }
+    void Trigger(const char* item) {
+        panel->PopupMenu4->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    TfrmMaim* w = nullptr;
+    TNumberPanel* panel = nullptr;
+};
+
+TEST_F(DrawingPicksTest, RecentDrawingsReplaceEveryPick) {
+    panel->ApplySelectedNumbers("7", "7", "7", "7");
+    panel->SumCheckBoxes[3]->setChecked(true);
+    Trigger("Before5Numbers1");  // the newest 3
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(g_vSelectedNumbers2, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(g_vSelectedNumbers3, (std::vector<std::string>{"1", "3", "9"}));
+    EXPECT_EQ(g_vSelectedNumbers4, (std::vector<std::string>{"4"}));
+    EXPECT_EQ(PickedButtons(panel, 1), (std::vector<int>{1, 3}));
+    EXPECT_FALSE(panel->SumCheckBoxes[3]->isChecked());
+    Trigger("UnBefore10DrawingsNumbers1");  // 20 drawings of a history of 4: all of it
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "3", "4"}));
+
+    WriteFile("Drawings/Delaware_Midday_Pick-4.dat", "");
+    EXPECT_THROW(Trigger("Before1Numbers1"), Exception);
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "3", "4"})) << "picks kept";
+}
+
+TEST_F(DrawingPicksTest, HotAndColdInRankOrder) {
+    Trigger("PickHotNumbersLast10Drawings1");
+    // Position 1 over 4 drawings: 1 twice, 3 and 4 once; ties rank the smaller digit first.
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "3", "4", "0"}));
+    EXPECT_EQ(g_vSelectedNumbers4, (std::vector<std::string>{"4", "7", "0", "1"}));
+    Trigger("PickColdNumbersLast10Drawings1");
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"9", "8", "7", "6"}));
+    EXPECT_EQ(PickedButtons(panel, 1), (std::vector<int>{6, 7, 8, 9}));
+    EXPECT_TRUE(panel->MemInfo->toPlainText().startsWith(QStringLiteral("Position 1:  9 8 7 6")));
+}
+
+TEST_F(DrawingPicksTest, SumPresetTicksTheDrawingsSums) {
+    panel->SumCheckBoxes[20]->setChecked(true);
+    panel->PopupMenu5->findChild<QAction*>(QStringLiteral("Least1DrawingsSUMValue1"))->trigger();
+    EXPECT_EQ(panel->CheckedSums(), (std::vector<int>{10}));
+    panel->PopupMenu5->findChild<QAction*>(QStringLiteral("Least30DrawingsSUMValue1"))->trigger();
+    EXPECT_EQ(panel->CheckedSums(), (std::vector<int>{10, 15, 22})) << "every drawing of a short history";
+}
+
+TEST_F(ProgramTest, RealHistoryDrivesEveryPreset) {
+    TfrmMaim* w = Start();
+    TNumberPanel* panel = w->RzPanel4;
+    for (QMenu* menu : {panel->PopupMenu4, panel->PopupMenu5}) {
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            SCOPED_TRACE(item->objectName().toStdString());
+            EXPECT_NO_THROW(item->trigger());
+        }
+    }
+    for (int position = 1; position <= 4; ++position) EXPECT_FALSE(SelectedNumbers(position).empty());
+    EXPECT_FALSE(panel->CheckedSums().empty());
+}
+
+TEST_F(ProgramTest, WheelPoolKeepsPickOrderAndRandomLinesAreSaved) {
+    TfrmMaim* w = Start();
+    TNumberPanel* panel = w->RzPanel4;
+    for (int digit : {3, 7, 1, 7}) panel->WheelButtons[digit]->click();
+    EXPECT_EQ(g_vOneLineNumbers, (std::vector<std::string>{"3", "1"}));
+    panel->RzBitBtn18->click();
+    EXPECT_EQ(g_vOneLineNumbers,
+              (std::vector<std::string>{"3", "1", "9", "8", "7", "6", "5", "4", "2", "0"}));
+    EXPECT_EQ(panel->MemInfoBOX->toPlainText(), QStringLiteral("Selected Digits:  3 1 9 8 7 6 5 4 2 0"));
+    panel->RzButton41->click();
+    EXPECT_EQ(g_vOneLineNumbers.size(), 10u) << "the Position page's Clear All leaves the pool";
+
+    panel->randomRzComboBox->setCurrentText(QStringLiteral("1"));
+    panel->RzButton85->click();
+    ASSERT_EQ(panel->randomRzListBox->count(), 1);
+    const std::string line = panel->randomRzListBox->item(0)->text().toStdString();
+    EXPECT_EQ(line.size(), 7u) << "four digits of the Pick 4 lottery";
+    EXPECT_EQ(ReadFile("randomlines.txt"), line + "\r\n");
+    panel->GenRzPageControl->setCurrentIndex(kWheelPage);
+    SaveScreenshot("wheel_page");
+    panel->RzButton44->click();
+    EXPECT_TRUE(g_vOneLineNumbers.empty());
+    EXPECT_EQ(panel->MemInfoBOX->toPlainText(), QStringLiteral("Selected Digits: "));
 }
 
 }  // namespace

@@ -76,19 +76,6 @@ private:
     long long written_ = 0;
 };
 
-void CheckRequest(const std::vector<int>& numbers, int count, BonusMode mode) {
-    const auto largest = static_cast<int>(std::min<std::size_t>(numbers.size(), kMaxBonusCount));
-    if (count < 1 || count > largest)
-        throw Exception("The bonus count must lie between 1 and " + IntToStr(largest) + ".");
-    if (mode == BonusMode::Random) {
-        // Drawing distinct values from fewer different values would never end.
-        const std::size_t different = std::set<int>(numbers.begin(), numbers.end()).size();
-        if (different < static_cast<std::size_t>(count))
-            throw Exception("The bonus numbers hold only " + IntToStr(static_cast<long long>(different)) +
-                            " different values, fewer than the count " + IntToStr(count) + ".");
-    }
-}
-
 // k distinct values drawn from the list, their texts in ascending text order.
 void AppendRandomBonus(const std::vector<int>& numbers, int count, std::mt19937& rng, std::vector<int>& drawn,
                        std::vector<std::string>& texts, std::string& bonusText) {
@@ -116,7 +103,7 @@ long long CountBonusTickets(long long tickets, std::size_t listLength, int count
 
 long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& numbers, int count,
                           BonusMode mode, std::mt19937& rng) {
-    CheckRequest(numbers, count, mode);
+    CheckBonusRequest(numbers, count, mode);
     const std::string readError = "Read File Error: " + ticketFile.string();
     // Checked before the rewrite starts, so a missing or empty file is reported as unreadable.
     std::error_code sizeError;
@@ -164,4 +151,17 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
         },
         WriteErrorMessage(ticketFile));
     return written;
+}
+
+void CheckBonusRequest(const std::vector<int>& numbers, int count, BonusMode mode) {
+    const auto largest = static_cast<int>(std::min<std::size_t>(numbers.size(), kMaxBonusCount));
+    if (count < 1 || count > largest)
+        throw Exception("The bonus count must lie between 1 and " + IntToStr(largest) + ".");
+    if (mode == BonusMode::Random) {
+        // Drawing distinct values from fewer different values would never end.
+        const std::size_t different = std::set<int>(numbers.begin(), numbers.end()).size();
+        if (different < static_cast<std::size_t>(count))
+            throw Exception("The bonus numbers hold only " + IntToStr(static_cast<long long>(different)) +
+                            " different values, fewer than the count " + IntToStr(count) + ".");
+    }
 }

@@ -26,6 +26,10 @@ void BuildBonusCombinations(const std::vector<int>& numbers, int count, Visit&& 
     });
 }
 
+// Throws, with a message for the user, when the count lies outside 1 .. min(list length,
+// kMaxBonusCount) or when the random mode asks for more numbers than the list has different values.
+void CheckBonusRequest(const std::vector<int>& numbers, int count, BonusMode mode);
+
 // Tickets after a run on a file of `tickets` tickets (held at kCountCeiling when huge).
 long long CountBonusTickets(long long tickets, std::size_t listLength, int count, BonusMode mode);
 

@@ -1,0 +1,211 @@
+// The number panel's ways to pick besides clicking digits: presets and "Input", recent drawings,
+// hot and cold digits, the wheel page and the sum page.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <memory>
+
+#include "core/common/text_routines.h"
+#include "core/generation/presets.h"
+#include "generation/U_numberpanel.h"
+#include "generation/U_random.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
+
+using platform::ToQString;
+using platform::ToStdString;
+
+namespace {
+
+bool IsPicked(const TRzButton* button) { return button->FontColor() == kPickedColor; }
+
+std::vector<std::string> NumberTexts(const std::vector<int>& numbers) {
+    std::vector<std::string> texts;
+    for (const int number : numbers) texts.push_back(IntToStr(number));
+    return texts;
+}
+
+// The dialog run modally; it is deleted on every way out, an exception included.
+struct RandomFormRun {
+    std::unique_ptr<TrandomForm> form;
+    explicit RandomFormRun(QWidget* owner) : form(new TrandomForm(owner)) { randomForm = form.get(); }
+    ~RandomFormRun() { randomForm = nullptr; }
+};
+
+std::string RememberedText(const char* section, const char* key) {
+    IniFile ini(g_sLotteryDir + "Current_Set.ini");
+    return ini.ReadString(section, key, "");
+}
+
+// The last sum box of the game's range: sums 0 to 27 for Pick 3, 0 to 36 for Pick 4.
+int LastSumTag(bool pick4) { return pick4 ? 37 : 28; }
+
+}  // namespace
+
+// ---- presets and "Input" ----
+
+void TNumberPanel::PresetChange(int position) {
+    const std::string item = ToStdString(PresetCombos[position - 1]->currentText());
+    if (const auto digits = FixedPresetDigits(item)) {
+        ClearButtons[position - 1]->click();
+        for (const int digit : *digits) DigitButton(position, digit)->click();
+        SelectedNumbers(position) = NumberTexts(*digits);
+        return;
+    }
+    if (item != "Random") return;
+    int count = 0;
+    {
+        RandomFormRun run(this);
+        run.form->Edit1->setText(ToQString(RememberedText(kRandomSection, kRandomKey)));
+        platform::ShowModal(run.form.get());
+        if (!run.form->OkClicked) return;
+        count = StrToInt(Trim(ToStdString(run.form->Edit1->text())));
+    }
+    ClearButtons[position - 1]->click();
+    for (const int digit : DrawRandomDigits(count, g_iFrom, random_)) {
+        TRzButton* button = DigitButton(position, digit);
+        if (!button->isHidden() && !IsPicked(button)) button->click();
+    }
+}
+
+void TNumberPanel::InputNumbers(int position) {
+    std::optional<std::vector<int>> numbers;
+    {
+        RandomFormRun run(this);
+        run.form->setWindowTitle(QStringLiteral("Input Numbers"));
+        run.form->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        run.form->Label2->setText(QStringLiteral("Formate: 0 4 7 9"));
+        run.form->Edit1->setText(ToQString(RememberedText(kInputSection, kInputKey)));
+        platform::ShowModal(run.form.get());
+        if (run.form->OkClicked) numbers = ParseInputNumbers(ToStdString(run.form->Edit1->text()));
+    }
+    if (numbers) {
+        ClearButtons[position - 1]->click();
+        for (const int number : *numbers)
+            if (number >= 0 && number < 10) DigitButton(position, number)->click();
+        SelectedNumbers(position) = NumberTexts(*numbers);
+    }
+    ShowSelectedNumbersInfo();
+}
+
+// ---- recent drawings, hot and cold ----
+
+void TNumberPanel::Before1Numbers1Click(int drawings) {
+    ApplyPositionDigitLists(CollectPreviousDrawingsDigits(g_sDrawingsFile, drawings, g_iMatch));
+}
+
+void TNumberPanel::PickHotColdNumbers(DigitHeat heat, int drawings) {
+    ApplyPositionDigitLists(RankHotColdDigits(g_sDrawingsFile, heat, drawings, ComboDrawndata->currentIndex(),
+                                              g_iMatch, g_iFrom));
+}
+
+void TNumberPanel::ApplyPositionDigitLists(const PositionDigits& lists) {
+    const std::size_t positions = lists.size() > 3 ? 4 : 3;
+    RzButton41->click();
+    for (std::size_t p = 0; p < 4; ++p) {
+        auto& picked = SelectedNumbers(static_cast<int>(p) + 1);
+        picked.clear();
+        if (p >= positions || p >= lists.size()) continue;
+        for (const int digit : lists[p]) {
+            if (digit >= 0 && digit < 10)
+                DigitButton(static_cast<int>(p) + 1, digit)->SetFontColor(kPickedColor);
+            picked.push_back(IntToStr(digit));
+        }
+    }
+    ShowSelectedNumbersInfo();
+}
+
+// ---- the "Wheel" page ----
+
+void TNumberPanel::WheelDigitClick(TRzButton* pressed) {
+    const std::string digit = ToStdString(pressed->text());
+    if (pressed->FontColor() == 0) {
+        pressed->SetFontColor(kPickedColor);
+        PickWheelDigit(g_vOneLineNumbers, digit);
+    } else {
+        pressed->SetFontColor(0);
+        UnpickWheelDigit(g_vOneLineNumbers, digit);
+    }
+    ShowWheelDigitsInfo();
+}
+
+void TNumberPanel::RzButton44Click() {
+    g_vOneLineNumbers.clear();
+    for (TRzButton* button : WheelButtons)
+        if (IsPicked(button)) button->SetFontColor(0);
+    ShowWheelDigitsInfo();
+}
+
+void TNumberPanel::RzBitBtn18Click() {
+    for (int digit = 9; digit >= 0; --digit)
+        if (!IsPicked(WheelButtons[digit])) WheelButtons[digit]->click();
+    ShowWheelDigitsInfo();
+}
+
+void TNumberPanel::RzButton85Click() {
+    randomRzListBox->clear();
+    const int count = StrToInt(ToStdString(randomRzComboBox->currentText()));
+    const auto lines = DrawRandomLines(count, g_iMatch, random_);
+    for (const auto& line : lines) randomRzListBox->addItem(ToQString(line));
+    SaveRandomLines(g_sAppDir + kRandomLinesFileName, lines);
+}
+
+// ---- the "SUM" page ----
+
+std::vector<int> TNumberPanel::CheckedSums() const {
+    std::vector<int> sums;
+    const int lastTag = LastSumTag(IsPick4GameShown());
+    for (const TRzCheckBox* box : SumCheckBoxes)
+        if (box->Tag() <= lastTag && box->isChecked() && !box->isHidden())
+            sums.push_back(StrToInt(ToStdString(box->text())));
+    return sums;
+}
+
+void TNumberPanel::sumChecked0Click() {
+    sumRzMemo->clear();
+    QString header = QStringLiteral("Checked SUM Value: ");
+    const int lastTag = LastSumTag(IsPick4GameShown());
+    for (const TRzCheckBox* box : SumCheckBoxes)
+        if (box->Tag() <= lastTag && box->isChecked()) header += box->text() + QLatin1Char(' ');
+    // The counts are read once per program folder; a tick never reads the file again.
+    if (!sumLineCounts_ || sumLineCountsFolder_ != g_sAppDir) {
+        sumLineCounts_.emplace(g_sAppDir);
+        sumLineCountsFolder_ = g_sAppDir;
+    }
+    const long long count = sumLineCounts_->Count(IsPick4GameShown() ? 4 : 3, CheckedSums());
+    sumRzMemo->setPlainText(header + QStringLiteral("\nTotal: %1 Combinations.").arg(count));
+}
+
+void TNumberPanel::sumchekedRzBitBtnClick() {
+    const int lastTag = LastSumTag(IsPick4GameShown());
+    for (TRzCheckBox* box : SumCheckBoxes)
+        if (box->Tag() <= lastTag) box->setChecked(true);
+}
+
+void TNumberPanel::sumclearRzBitBtnClick() {
+    const int lastTag = LastSumTag(IsPick4GameShown());
+    for (TRzCheckBox* box : SumCheckBoxes)
+        if (box->Tag() <= lastTag) box->setChecked(false);
+}
+
+void TNumberPanel::SelectPreviousDrawingsSums(int drawings) {
+    const auto sums = PreviousDrawingsSums(g_sDrawingsFile, drawings, g_iMatch);
+    if (!sums) return;
+    const int lastTag = LastSumTag(IsPick4GameShown());
+    for (TRzCheckBox* box : SumCheckBoxes) {
+        if (box->Tag() > lastTag) continue;
+        const int sum = box->Tag() - 1;
+        box->setChecked(std::find(sums->begin(), sums->end(), sum) != sums->end());
+    }
+}
+
+void TNumberPanel::OpenFilterAssistant(int /*position*/) {
+    // The filter assistant is wired here once it exists.
+}
