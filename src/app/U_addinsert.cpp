@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "platform/components.h"
 
 using platform::Named;
@@ -17,13 +18,10 @@ using platform::Named;
 TAddInsertForm* AddInsertForm = nullptr;
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("AddInsertForm"));
-    setWindowTitle(QStringLiteral("Add Drawings"));
-    resize(300, 170);
-    auto* outer = new QVBoxLayout(this);
-    RzPageControl1 = Named(new QTabWidget(this), "RzPageControl1");
-    auto* page = new QWidget(RzPageControl1);
-    RzPageControl1->addTab(page, QStringLiteral("Add Drawings"));
+    DialogFrame frame = BuildDialogFrame(this, "AddInsertForm", QStringLiteral("Add Drawings"),
+                                         QStringLiteral("Add Drawings"), QSize(300, 170));
+    RzPageControl1 = frame.tabs;
+    QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
     RzDateTimePicker1 = Named(new QDateEdit(page), "RzDateTimePicker1");
     RzDateTimePicker1->setCalendarPopup(true);
@@ -33,15 +31,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     grid->addWidget(RzEdit1, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Formate: 1 0 7"), page), 2, 1);
     grid->setColumnStretch(1, 1);
-    outer->addWidget(RzPageControl1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    RzBitBtn2 = Named(new QPushButton(QStringLiteral("Ok(&S)"), this), "RzBitBtn2");
-    RzBitBtn3 = Named(new QPushButton(QStringLiteral("Close(&C)"), this), "RzBitBtn3");
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    outer->addLayout(buttons);
+    RzBitBtn2 = frame.AddButton("RzBitBtn2", QStringLiteral("Ok(&S)"));
+    RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
     connect(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn3Click);
 }

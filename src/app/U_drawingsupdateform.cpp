@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/U_main.h"
+#include "app/dialog_frame.h"
 #include "app/run_guarded.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
@@ -67,13 +68,9 @@ bool IsConnectionFailure(QNetworkReply::NetworkError error) {
 }  // namespace
 
 TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("updateForm"));
-    setWindowTitle(QStringLiteral("Drawings Update"));
-    resize(360, 180);
-    auto* outer = new QVBoxLayout(this);
-    auto* tabs = Named(new QTabWidget(this), "RzPageControl1");
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Drawings Update"));
+    DialogFrame frame = BuildDialogFrame(this, "updateForm", QStringLiteral("Drawings Update"),
+                                         QStringLiteral("Drawings Update"), QSize(360, 180));
+    QWidget* page = frame.page;
     auto* pageLayout = new QVBoxLayout(page);
     auto* group = Named(new QGroupBox(QStringLiteral(" Drawings Update  "), page), "RzGroupBox1");
     auto* groupLayout = new QVBoxLayout(group);
@@ -93,12 +90,7 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     groupLayout->addLayout(hostRow);
     groupLayout->addWidget(RzBitBtn1, 0, Qt::AlignHCenter);
     pageLayout->addWidget(group);
-    outer->addWidget(tabs, 1);
-    auto* buttons = new QHBoxLayout;
-    BitBtnOk = Named(new QPushButton(QStringLiteral("Close"), this), "BitBtnOk");
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    outer->addLayout(buttons);
+    BitBtnOk = frame.AddButton("BitBtnOk", QStringLiteral("Close"));
 
     IdHTTP3 = new QNetworkAccessManager(this);
     Timer1 = new QTimer(this);

@@ -17,6 +17,7 @@
 #include "app/U_drawingsupdateform.h"
 #include "app/U_main.h"
 #include "app/U_split.h"
+#include "app/dialog_frame.h"
 #include "app/run_guarded.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
@@ -39,13 +40,9 @@ DrawingShape CurrentShape() { return {g_iMatch, g_iBouns}; }
 }  // namespace
 
 TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("DrawingsForm"));
-    setWindowTitle(QStringLiteral("Edit Drawings"));
-    resize(430, 440);
-    auto* outer = new QVBoxLayout(this);
-    auto* tabs = Named(new QTabWidget(this), "RzPageControl1");
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Edit Drawings"));
+    DialogFrame frame = BuildDialogFrame(this, "DrawingsForm", QStringLiteral("Edit Drawings"),
+                                         QStringLiteral("Edit Drawings"), QSize(430, 440));
+    QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("Drawings:"), page), 0, 0);
     drawsListBox = Named(new QListWidget(page), "drawsListBox");
@@ -80,14 +77,9 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     column->addStretch();
     grid->addLayout(column, 1, 2, 2, 1);
     grid->setColumnStretch(0, 1);
-    outer->addWidget(tabs, 1);
-
-    auto* bottom = new QHBoxLayout;
     totalLabel = Named(new QLabel(QStringLiteral("totalLabel"), this), "totalLabel");
-    RzBitBtn3 = Named(new QPushButton(QStringLiteral("Close(&C)"), this), "RzBitBtn3");
-    bottom->addWidget(totalLabel, 1);
-    bottom->addWidget(RzBitBtn3);
-    outer->addLayout(bottom);
+    frame.buttons->insertWidget(0, totalLabel, 1);
+    RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn1Click(); }); });

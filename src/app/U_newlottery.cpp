@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "app/run_guarded.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/lottery_name.h"
@@ -24,13 +25,9 @@ using platform::ToStdString;
 TNewLotteryForm* NewLotteryForm = nullptr;
 
 TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("NewLotteryForm"));
-    setWindowTitle(QStringLiteral("Create a New Lottery"));
-    resize(360, 250);
-    auto* outer = new QVBoxLayout(this);
-    auto* tabs = Named(new QTabWidget(this), "RzPageControl1");
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Create a New Lottery"));
+    DialogFrame frame = BuildDialogFrame(this, "NewLotteryForm", QStringLiteral("Create a New Lottery"),
+                                         QStringLiteral("Create a New Lottery"), QSize(360, 250));
+    QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
     ComboGroups = Named(new QComboBox(page), "ComboGroups");
     ComboGroups->addItems({QStringLiteral("United States"), QStringLiteral("Other")});
@@ -58,15 +55,8 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(line, 1);
-    outer->addWidget(tabs, 1);
-
-    auto* buttons = new QHBoxLayout;
-    RzBitBtn2 = Named(new QPushButton(QStringLiteral("Ok(&S)"), this), "RzBitBtn2");
-    RzBitBtn3 = Named(new QPushButton(QStringLiteral("Close(&C)"), this), "RzBitBtn3");
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    outer->addLayout(buttons);
+    RzBitBtn2 = frame.AddButton("RzBitBtn2", QStringLiteral("Ok(&S)"));
+    RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(ComboGroups, &QComboBox::activated, this,
             [this] { RunGuarded([this] { ComboGroupsChange(); }); });

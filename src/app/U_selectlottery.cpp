@@ -15,6 +15,7 @@
 
 #include "app/U_main.h"
 #include "app/U_newlottery.h"
+#include "app/dialog_frame.h"
 #include "app/run_guarded.h"
 #include "core/common/text_routines.h"
 #include "platform/components.h"
@@ -55,13 +56,9 @@ public:
 }  // namespace
 
 TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("LotteryForm"));
-    setWindowTitle(QStringLiteral("Select Lottery"));
-    resize(420, 380);
-    auto* outer = new QVBoxLayout(this);
-    auto* tabs = Named(new QTabWidget(this), "RzPageControl1");
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Select Lottery"));
+    DialogFrame frame = BuildDialogFrame(this, "LotteryForm", QStringLiteral("Select Lottery"),
+                                         QStringLiteral("Select Lottery"), QSize(420, 380));
+    QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
     grid->addWidget(Named(new QLabel(QStringLiteral("Group:"), page), "Label"), 0, 0);
     ComboGroups = Named(new QComboBox(page), "ComboGroups");
@@ -82,17 +79,10 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     DBGridEhFBase->setModel(DataMod->QueLottery.Model());
     grid->addWidget(DBGridEhFBase, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    outer->addWidget(tabs, 1);
-
-    auto* buttons = new QHBoxLayout;
-    RzBitBtn1 = Named(new QPushButton(QStringLiteral("New(&N)"), this), "RzBitBtn1");
-    RzBitBtn2 = Named(new QPushButton(QStringLiteral("Ok(&S)"), this), "RzBitBtn2");
-    RzBitBtn3 = Named(new QPushButton(QStringLiteral("Close(&C)"), this), "RzBitBtn3");
-    buttons->addWidget(RzBitBtn1);
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    outer->addLayout(buttons);
+    RzBitBtn1 = frame.AddButton("RzBitBtn1", QStringLiteral("New(&N)"));
+    frame.buttons->insertWidget(0, RzBitBtn1);  // left of the stretch
+    RzBitBtn2 = frame.AddButton("RzBitBtn2", QStringLiteral("Ok(&S)"));
+    RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(ComboGroups, &QComboBox::activated, this,
             [this] { RunGuarded([this] { ComboGroupsChange(); }); });

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 
@@ -15,26 +16,15 @@ using platform::Named;
 TSplitForm* SplitForm = nullptr;
 
 TSplitForm::TSplitForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("SplitForm"));
-    setWindowTitle(QStringLiteral("Split Drawings"));
-    resize(300, 140);
-    auto* outer = new QVBoxLayout(this);
-    auto* tabs = Named(new QTabWidget(this), "RzPageControl1");
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Split - Day of the week"));
+    DialogFrame frame = BuildDialogFrame(this, "SplitForm", QStringLiteral("Split Drawings"),
+                                         QStringLiteral("Split - Day of the week"), QSize(300, 140));
+    QWidget* page = frame.page;
     auto* row = new QHBoxLayout(page);
     row->addWidget(new QLabel(QStringLiteral("Split:"), page));
     SplitRzComboBox = Named(new QComboBox(page), "SplitRzComboBox");
     row->addWidget(SplitRzComboBox, 1);
-    outer->addWidget(tabs, 1);
-
-    auto* buttons = new QHBoxLayout;
-    RzBitBtn2 = Named(new QPushButton(QStringLiteral("Ok(&S)"), this), "RzBitBtn2");
-    RzBitBtn3 = Named(new QPushButton(QStringLiteral("Close(&C)"), this), "RzBitBtn3");
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    outer->addLayout(buttons);
+    RzBitBtn2 = frame.AddButton("RzBitBtn2", QStringLiteral("Ok(&S)"));
+    RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
     connect(RzBitBtn2, &QPushButton::clicked, this, &TSplitForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TSplitForm::RzBitBtn3Click);
 }
