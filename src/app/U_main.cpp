@@ -68,6 +68,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     BuildStatusBar();
 
     connect(RzPanel4->ComboDrawndata, &QComboBox::activated, this, [this] { ComboDrawndataChange(); });
+    connect(RzPanel4->RzButton50, &QPushButton::clicked, this, &TfrmMaim::EditDraingsClick);
     connect(RzPanel4, &TNumberPanel::TicketFileChanged, RzPanel3, &TTicketPanel::RestartTicketPages);
     connect(BtnOK, &QToolButton::clicked, RzPanel3, &TTicketPanel::BtnOKClick);
     connect(BtnPrint, &QToolButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
@@ -88,6 +89,27 @@ TfrmMaim::~TfrmMaim() {
 void TfrmMaim::BuildMenus() {
     MnuFile = menuBar()->addMenu(QStringLiteral("File"));
     MnuFile->setObjectName(QStringLiteral("MnuFile"));
+    const struct {
+        QAction** action;
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        void (TfrmMaim::*handler)();
+    } lotteryItems[] = {
+        {&MnuWelcome, "MnuWelcome", "Select Lottery", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+         &TfrmMaim::MnuWelcomeClick},
+        {&EditDraings, "EditDraings", "Edit Drawings", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E),
+         &TfrmMaim::EditDraingsClick},
+        {&DrawingsUpdate2, "DrawingsUpdate2", "Drawings Update", QKeySequence(Qt::CTRL | Qt::Key_U),
+         &TfrmMaim::DrawingsUpdate2Click},
+    };
+    for (const auto& item : lotteryItems) {
+        *item.action = Named(new QAction(QString::fromLatin1(item.caption), this), item.name);
+        (*item.action)->setShortcut(item.shortcut);
+        connect(*item.action, &QAction::triggered, this, item.handler);
+        MnuFile->addAction(*item.action);
+    }
+    MnuFile->addSeparator();
     MnuExit = Named(new QAction(QStringLiteral("E&xit"), this), "MnuExit");
     MnuExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
@@ -132,6 +154,11 @@ void TfrmMaim::BuildToolBar() {
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     TbrMain->setMovable(false);
     addToolBar(TbrMain);
+    BtnJumptoLine = Named(new QToolButton(TbrMain), "BtnJumptoLine");
+    BtnJumptoLine->setText(QStringLiteral("Drawings"));
+    SetHint(BtnJumptoLine, QStringLiteral("Edit Drawings"));
+    connect(BtnJumptoLine, &QToolButton::clicked, this, &TfrmMaim::EditDraingsClick);
+    TbrMain->addWidget(BtnJumptoLine);
     BtnOK = Named(new QToolButton(TbrMain), "BtnOK");
     BtnOK->setText(QStringLiteral("Check Win"));
     SetHint(BtnOK, QStringLiteral("Check Winnings"));

@@ -46,6 +46,11 @@ public:
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
 
+    // Lotteries and their drawing histories
+    void MnuWelcomeClick();
+    void EditDraingsClick();
+    void DrawingsUpdate2Click();
+
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
     QToolButton* BtnExit = nullptr;
@@ -53,6 +58,10 @@ public:
     QToolButton* BtnPrint = nullptr;  // "Print"
     QMenu* MnuFile = nullptr;
     QAction* MnuExit = nullptr;
+    QAction* MnuWelcome = nullptr;
+    QAction* EditDraings = nullptr;
+    QAction* DrawingsUpdate2 = nullptr;
+    QToolButton* BtnJumptoLine = nullptr;
 
     // The panels, named as the regions they fill.
     TNumberPanel* RzPanel4 = nullptr;

@@ -16,11 +16,13 @@ Dataset::Dataset(QString connectionName, QString sql)
       sql_(std::move(sql)),
       model_(std::make_unique<QSqlQueryModel>()) {}
 
-void Dataset::Open() {
+void Dataset::Open(const std::vector<QVariant>& boundValues) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.isOpen()) throw Exception("Database " + connectionName_.toStdString() + " is not connected.");
     QSqlQuery query(db);
-    if (!query.exec(sql_)) ThrowSqlError(query.lastError());
+    if (!query.prepare(sql_)) ThrowSqlError(query.lastError());
+    for (const auto& value : boundValues) query.addBindValue(value);
+    if (!query.exec()) ThrowSqlError(query.lastError());
     model_->setQuery(std::move(query));
     if (model_->lastError().isValid()) ThrowSqlError(model_->lastError());
     while (model_->canFetchMore()) model_->fetchMore();

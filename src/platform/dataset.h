@@ -15,8 +15,9 @@ public:
     void SetSql(const QString& sql) { sql_ = sql; }
     const QString& Sql() const { return sql_; }
 
-    // Both throw Exception with the driver's message on failure.
-    void Open();
+    // Both throw Exception with the driver's message on failure. Values reach the SQL text
+    // only as bound parameters ("?").
+    void Open(const std::vector<QVariant>& boundValues = {});
     void ExecSQL(const std::vector<QVariant>& boundValues = {});
     void Close();
     bool Active() const { return active_; }

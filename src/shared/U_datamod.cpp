@@ -226,6 +226,43 @@ void TDataMod::WriteTicketRows(const std::vector<TicketRow>& rows) {
     transaction.Commit();
 }
 
+QStringList TDataMod::OpenLotteryStates(Dataset& on, const QString& group) {
+    on.Close();
+    on.SetSql(QStringLiteral("select Country_State from lottery where Groups = ? group by Country_State"));
+    on.Open({group});
+    QStringList states;
+    for (on.First(); !on.Eof(); on.Next()) states << on.Field(0);
+    on.First();
+    return states;
+}
+
+void TDataMod::OpenLotteries(const QString& group, const QString& state) {
+    QueLottery.Close();
+    QueLottery.SetSql(QStringLiteral("select * from lottery where Groups = ? and Country_State = ?"));
+    QueLottery.Open({group, state});
+}
+
+bool TDataMod::LotteryNameExists(const QString& name) {
+    QueLotteryEdit.Close();
+    QueLotteryEdit.SetSql(QStringLiteral("select * from lottery where Lottery_Name = ?"));
+    QueLotteryEdit.Open({name});
+    return QueLotteryEdit.RecordCount() > 0;
+}
+
+void TDataMod::AppendLottery(const QStringList& columns) {
+    QueLotteryEdit.Close();
+    QueLotteryEdit.SetSql(QStringLiteral("insert into lottery values (?, ?, ?, ?, ?, ?, ?)"));
+    std::vector<QVariant> values;
+    for (const QString& column : columns) values.emplace_back(column);
+    QueLotteryEdit.ExecSQL(values);
+    QueLotteryEdit.SetSql(QStringLiteral("select * from lottery"));
+}
+
+void TDataMod::CloseLotteryQueries() {
+    QueLottery.Close();
+    QueLotteryEdit.Close();
+}
+
 void TDataMod::ShowFilterPage(FilterPage page) {
     QueFilters.Close();
     QueFilters.SetSql(

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ public:
     // transaction (none of them is written when one fails).
     void EmptyTicketsTable();
     void WriteTicketRows(const std::vector<TicketRow>& rows);
+
+    // Table lottery. OpenLotteryStates runs on `on` (QueLottery or QueLotteryEdit) and returns the
+    // states or countries of `group`; OpenLotteries opens QueLottery on the lotteries of one
+    // group and state. AppendLottery writes one row by column position, every value as text.
+    QStringList OpenLotteryStates(Dataset& on, const QString& group);
+    void OpenLotteries(const QString& group, const QString& state);
+    bool LotteryNameExists(const QString& name);
+    void AppendLottery(const QStringList& columns);
+    void CloseLotteryQueries();
 
     // Table CheckWinning through checkQuery: the winners of the last check.
     void OpenCheckWinning();

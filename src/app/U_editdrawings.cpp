@@ -1,0 +1,290 @@
+#include "app/U_editdrawings.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/U_addinsert.h"
+#include "app/U_drawingsupdateform.h"
+#include "app/U_main.h"
+#include "app/U_split.h"
+#include "app/dialog_frame.h"
+#include "app/run_guarded.h"
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/drawings/drawing_history.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/protected_files.h"
+#include "platform/qt_text.h"
+#include "shared/U_globals.h"
+
+using platform::Named;
+using platform::ToQString;
+using platform::ToStdString;
+
+TDrawingsForm* DrawingsForm = nullptr;
+
+namespace {
+const QString kTextFilter = QStringLiteral("Text file(*.Txt)");
+DrawingShape CurrentShape() { return {g_iMatch, g_iBouns}; }
+}  // namespace
+
+TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
+    DialogFrame frame = BuildDialogFrame(this, "DrawingsForm", QStringLiteral("Edit Drawings"),
+                                         QStringLiteral("Edit Drawings"), QSize(430, 440));
+    QWidget* page = frame.page;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Drawings:"), page), 0, 0);
+    drawsListBox = Named(new QListWidget(page), "drawsListBox");
+    grid->addWidget(drawsListBox, 1, 0, 1, 2);
+    RzEdit1 = Named(new QLineEdit(page), "RzEdit1");
+    grid->addWidget(RzEdit1, 2, 0);
+    RzBitBtn1 = Named(new QPushButton(QStringLiteral("Modify(&M)"), page), "RzBitBtn1");
+    grid->addWidget(RzBitBtn1, 2, 1);
+    auto* column = new QVBoxLayout;
+    const struct {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        void (TDrawingsForm::*handler)();
+    } commands[] = {
+        {&splitRzBitBtn1, "splitRzBitBtn1", "Split(&S)", &TDrawingsForm::splitRzBitBtn1Click},
+        {&RzBitBtn2, "RzBitBtn2", "Add(&A)", &TDrawingsForm::RzBitBtn2Click},
+        {&RzBitBtn7, "RzBitBtn7", "Insert(&T)", &TDrawingsForm::RzBitBtn7Click},
+        {&RzBitBtn4, "RzBitBtn4", "Delete(&D)", &TDrawingsForm::RzBitBtn4Click},
+        {&RzBitBtn5, "RzBitBtn5", "Export(&E)", &TDrawingsForm::RzBitBtn5Click},
+        {&RzBitBtn6, "RzBitBtn6", "Import(&I)", &TDrawingsForm::RzBitBtn6Click},
+        {&RzBitBtn10, "RzBitBtn10", "Update", &TDrawingsForm::RzBitBtn10Click},
+        {&RzBitBtn9, "RzBitBtn9", "Next(&E)", &TDrawingsForm::RzBitBtn9Click},
+        {&RzBitBtn8, "RzBitBtn8", "Previous(&P)", &TDrawingsForm::RzBitBtn8Click},
+    };
+    for (const auto& command : commands) {
+        *command.button = Named(new QPushButton(QString::fromLatin1(command.caption), page), command.name);
+        column->addWidget(*command.button);
+        connect(*command.button, &QPushButton::clicked, this,
+                [this, handler = command.handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    }
+    column->addStretch();
+    grid->addLayout(column, 1, 2, 2, 1);
+    grid->setColumnStretch(0, 1);
+    totalLabel = Named(new QLabel(QStringLiteral("totalLabel"), this), "totalLabel");
+    frame.buttons->insertWidget(0, totalLabel, 1);
+    RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
+
+    connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn1Click(); }); });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn3Click(); }); });
+}
+
+void TDrawingsForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TDrawingsForm::FormShow() {
+    // A file that cannot be read or listed shows what was listed before the fault.
+    try {
+        ListDrawings(ReadDrawingHistory(g_sDrawingsFile), Weekdays::Collect);
+    } catch (const std::exception&) {
+    }
+    OpenedDrawingCount = drawsListBox->count();
+}
+
+void TDrawingsForm::ListDrawings(const Drawings& drawings, Weekdays weekdays) {
+    drawsListBox->clear();
+    for (const auto& drawing : drawings) {
+        const std::string item = DrawingListItem(drawing);
+        if (weekdays == Weekdays::Collect) WeekDayNames.insert(item.substr(0, item.find(' ')));
+        drawsListBox->addItem(ToQString(item));
+    }
+    drawsListBox->setCurrentRow(drawsListBox->count() - 1);
+    totalLabel->setText(QStringLiteral("Total Drawings: %1.").arg(drawings.size()));
+    if (!drawings.empty()) RzEdit1->setText(ToQString(drawings.back()));
+}
+
+void TDrawingsForm::ChangeDrawings(const std::function<void(Drawings&)>& change, Weekdays weekdays) {
+    const int selected = drawsListBox->currentRow();
+    Drawings drawings = ReadDrawingHistory(g_sDrawingsFile);
+    bool changed = true;
+    try {
+        change(drawings);
+    } catch (const Exception&) {
+        changed = false;  // no line to work on: nothing is written
+    }
+    if (changed) {
+        try {
+            WriteDrawingHistory(g_sDrawingsFile, drawings);
+        } catch (const Exception&) {
+            platform::ShowCurrentException();
+            drawings = ReadDrawingHistory(g_sDrawingsFile);
+        }
+    }
+    ListDrawings(drawings, weekdays);
+    drawsListBox->setCurrentRow(selected);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::drawsListBoxClick() {
+    const int row = drawsListBox->currentRow();
+    if (row < 0) return;
+    try {
+        const Drawings drawings = ReadDrawingHistory(g_sDrawingsFile);
+        if (static_cast<std::size_t>(row) < drawings.size())
+            RzEdit1->setText(ToQString(drawings[static_cast<std::size_t>(row)]));
+    } catch (const std::exception&) {
+        // An unreadable file leaves the edit box as it is.
+    }
+}
+
+void TDrawingsForm::RzBitBtn1Click() {
+    const int selected = drawsListBox->currentRow();
+    const std::string text = ToStdString(RzEdit1->text());
+    ChangeDrawings([&](Drawings& drawings) { ModifyDrawing(drawings, selected, text); }, Weekdays::Collect);
+}
+
+void TDrawingsForm::RzBitBtn4Click() {
+    if (platform::MessageBox(this, QStringLiteral("Delete this line?"), QStringLiteral("Tip"),
+                             platform::Buttons::YesNo, platform::Icon::Information) != platform::Answer::Yes)
+        return;
+    const int selected = drawsListBox->currentRow();
+    ChangeDrawings([&](Drawings& drawings) { DeleteDrawing(drawings, selected); }, Weekdays::Keep);
+    DrawingsChanged = true;
+}
+
+bool TDrawingsForm::AskNewDrawing(std::string& line) {
+    AddInsertForm = new TAddInsertForm(this);
+    AddInsertForm->setWindowTitle(QStringLiteral("Insert Drawings"));
+    AddInsertForm->RzPageControl1->setTabText(0, QStringLiteral("Insert Drawings"));
+    platform::ShowModal(AddInsertForm);
+    const bool ok = AddInsertForm->OkClicked;
+    const QDate date = AddInsertForm->RzDateTimePicker1->date();
+    line = NewDrawingLine(date.year(), date.month(), date.day(), ToStdString(AddInsertForm->RzEdit1->text()));
+    delete AddInsertForm;
+    AddInsertForm = nullptr;
+    return ok;
+}
+
+void TDrawingsForm::RzBitBtn2Click() {
+    std::string line;
+    if (!AskNewDrawing(line)) return;
+    ChangeDrawings([&](Drawings& drawings) { AddDrawing(drawings, line); }, Weekdays::Keep);
+    DrawingsChanged = true;
+}
+
+void TDrawingsForm::RzBitBtn7Click() {
+    std::string line;
+    if (!AskNewDrawing(line)) return;
+    const int selected = drawsListBox->currentRow();
+    ChangeDrawings([&](Drawings& drawings) { InsertDrawing(drawings, selected, line); }, Weekdays::Keep);
+    DrawingsChanged = true;
+}
+
+void TDrawingsForm::RzBitBtn5Click() {
+    const std::string proposed = Trim(g_sDrawingsFile.substr(0, g_sDrawingsFile.find(';')));
+    const auto chosen =
+        platform::GetSaveFileName(this, QStringLiteral("Export"), ToQString(proposed), kTextFilter);
+    if (!chosen) return;
+    const std::string target = DrawingsExportTarget(ToStdString(*chosen));
+    if (platform::RefuseProtectedTarget(ToQString(target))) return;
+    if (std::filesystem::exists(target) &&
+        platform::MessageBox(this, QStringLiteral("The file already exist, replace? "),
+                             QStringLiteral("Replace?"), platform::Buttons::YesNo,
+                             platform::Icon::Warning) != platform::Answer::Yes)
+        return;
+    ExportDrawingHistory(g_sDrawingsFile, target);
+}
+
+void TDrawingsForm::RzBitBtn6Click() {
+    const auto chosen = platform::GetOpenFileName(this, QStringLiteral("Import"), QString(), kTextFilter);
+    if (!chosen) return;
+    Drawings drawings;
+    try {
+        drawings = ReadImportDrawings(ToStdString(*chosen), CurrentShape());
+    } catch (const Exception& e) {
+        platform::MessageBox(this, ToQString(e.what()) + QStringLiteral("\nThe drawings were not changed."),
+                             QStringLiteral("Information"));
+        return;
+    }
+    WriteDrawingHistory(g_sDrawingsFile, drawings);
+    DrawingsChanged = true;
+    ListDrawings(drawings, Weekdays::Keep);
+}
+
+void TDrawingsForm::RzBitBtn10Click() {
+    updateForm = new TupdateForm(this);
+    updateForm->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
+    platform::ShowModal(updateForm);
+    const bool replaced = updateForm->DrawingsReplaced;
+    delete updateForm;
+    updateForm = nullptr;
+    // The main window's list was refilled by the download itself.
+    if (replaced) DrawingsChanged = false;
+    // The edit box still shows a line of the old file: the new file is listed, nothing is written.
+    ListDrawings(ReadDrawingHistory(g_sDrawingsFile), Weekdays::Collect);
+}
+
+void TDrawingsForm::RzBitBtn9Click() {
+    if (drawsListBox->currentRow() + 1 < drawsListBox->count())
+        drawsListBox->setCurrentRow(drawsListBox->currentRow() + 1);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::RzBitBtn8Click() {
+    drawsListBox->setCurrentRow(drawsListBox->currentRow() - 1);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::splitRzBitBtn1Click() {
+    SplitForm = new TSplitForm(this);
+    for (const auto& name : WeekDayNames) SplitForm->SplitRzComboBox->addItem(ToQString(name));
+    SplitForm->SplitRzComboBox->setCurrentIndex(SplitForm->SplitRzComboBox->count() > 0 ? 0 : -1);
+    platform::ShowModal(SplitForm);
+    const bool ok = SplitForm->OkClicked;
+    const std::string weekday = ToStdString(SplitForm->SplitRzComboBox->currentText());
+    delete SplitForm;
+    SplitForm = nullptr;
+    if (!ok) return;
+    Drawings kept;
+    try {
+        kept = SplitByWeekday(ReadDrawingHistory(g_sDrawingsFile), weekday);
+    } catch (const Exception& e) {
+        platform::MessageBox(this, ToQString(e.what()), QStringLiteral("Information"));
+        return;
+    }
+    WriteDrawingHistory(g_sDrawingsFile, kept);
+    DrawingsChanged = true;
+    ListDrawings(kept, Weekdays::Keep);
+}
+
+void TDrawingsForm::RzBitBtn3Click() {
+    if (DrawingsChanged) frmMaim->FillDrawingsCombo();
+    close();
+}
+
+void TDrawingsForm::done(int result) {
+    RunGuarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TDrawingsForm::FormClose() {
+    if (drawsListBox->count() > OpenedDrawingCount) frmMaim->LoadLotterySettings();
+}
+
+void TfrmMaim::EditDraingsClick() {
+    DrawingsForm = new TDrawingsForm(this);
+    platform::ShowModal(DrawingsForm);
+    delete DrawingsForm;
+    DrawingsForm = nullptr;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/application.h"
+
+// Runs a command's body and shows what escapes it as the exception display does, so that a
+// handler called directly (a button's click, a test) never lets an error out.
+template <typename Body>
+void RunGuarded(Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        platform::ShowCurrentException();
+    }
+}

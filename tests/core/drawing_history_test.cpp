@@ -1,0 +1,235 @@
+#include "core/drawings/drawing_history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/drawings/drawings_download.h"
+#include "core/drawings/lottery_name.h"
+#include "test_folder.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string MessageOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+class DrawingHistoryTest : public ::testing::Test {
+protected:
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    TestFolder testFolder_{"drawing_history"};
+    fs::path dir_ = testFolder_.path();
+};
+
+const Lines kHistory = {"1/2/2006 1 0 7", "1/3/2006 2 2 2", "1/4/2006 3 4 5"};
+
+TEST(DrawingEdits, ChangeTheListAtTheIndex) {
+    const struct {
+        const char* name;
+        std::function<void(Lines&)> edit;
+        Lines expected;
+    } cases[] = {
+        {"ModifyTrims",
+         [](Lines& l) { ModifyDrawing(l, 1, "  1/3/2006 9 9 9 "); },
+         {"1/2/2006 1 0 7", "1/3/2006 9 9 9", "1/4/2006 3 4 5"}},
+        {"DeleteLast", [](Lines& l) { DeleteDrawing(l, 2); }, {"1/2/2006 1 0 7", "1/3/2006 2 2 2"}},
+        {"AddAppendsEvenAnOlderDate",
+         [](Lines& l) { AddDrawing(l, "1/1/2006 5 5 5"); },
+         {"1/2/2006 1 0 7", "1/3/2006 2 2 2", "1/4/2006 3 4 5", "1/1/2006 5 5 5"}},
+        {"InsertBeforeTheSelected",
+         [](Lines& l) { InsertDrawing(l, 1, "1/9/2006 0 0 0"); },
+         {"1/2/2006 1 0 7", "1/9/2006 0 0 0", "1/3/2006 2 2 2", "1/4/2006 3 4 5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines lines = kHistory;
+        c.edit(lines);
+        EXPECT_EQ(lines, c.expected);
+    }
+}
+
+TEST(DrawingEdits, WithoutSelectionNothingChanges) {
+    Lines lines = kHistory;
+    for (int index : {-1, 3}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(MessageOf([&] { ModifyDrawing(lines, index, "x"); }), "No drawing is selected.");
+        EXPECT_EQ(MessageOf([&] { DeleteDrawing(lines, index); }), "No drawing is selected.");
+        EXPECT_EQ(MessageOf([&] { InsertDrawing(lines, index, "x"); }), "No drawing is selected.");
+    }
+    Lines empty;
+    EXPECT_THROW(InsertDrawing(empty, 0, "1/3/2006 1 0 7"), Exception);
+    EXPECT_EQ(lines, kHistory);
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST(DrawingTexts, ListItemsNewLinesAndExportNames) {
+    EXPECT_EQ(DrawingListItem("1/2/2006 1 0 7"), "Monday 1/2/2006 - 1 0 7");
+    EXPECT_EQ(DrawingListItem("12/31/2005 9 9 0"), "Saturday 12/31/2005 - 9 9 0");
+    EXPECT_THROW(DrawingListItem("garbage 1 2 3"), Exception);
+    EXPECT_EQ(NewDrawingLine(2006, 1, 3, " 1 0 7 "), "1/3/2006 1 0 7");
+    EXPECT_EQ(NewDrawingLine(2006, 1, 3, "   "), "1/3/2006 ");
+    const struct {
+        const char* chosen;
+        const char* written;
+    } exports[] = {{"draws", "draws.Txt"},         {"draws.TXT", "draws.Txt"},
+                   {"draws.txt", "draws.Txt"},     {"draws.tXt", "draws.tXt.Txt"},
+                   {"draws.dat", "draws.dat.Txt"}, {"/p/Drawings/D.dat", "/p/Drawings/D.dat.Txt"}};
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.chosen);
+        EXPECT_EQ(DrawingsExportTarget(e.chosen), e.written);
+    }
+}
+
+TEST(DrawingLineGrammar, AcceptsDrawingsOfTheShapeOnly) {
+    const DrawingShape pick3{3, 0};
+    const DrawingShape pick4Bonus{4, 1};
+    const struct {
+        const char* name;
+        const char* line;
+        DrawingShape shape;
+        bool good;
+    } cases[] = {
+        {"Pick3", "1/2/2006 1 0 7", pick3, true},
+        {"DashedDate", "1-2-2006 1 0 7", pick3, true},
+        {"Pick4WithBonus", "1/2/2006 1 0 7 3 12", pick4Bonus, true},
+        {"Pick4WithoutBonus", "1/2/2006 1 0 7 3", pick4Bonus, true},
+        {"TooFewDigits", "1/2/2006 1 0", pick3, false},
+        {"TooManyDigits", "1/2/2006 1 0 7 3", pick3, false},
+        {"TwoDigitNumber", "1/2/2006 10 0 7", pick3, false},
+        {"Range", "1/2/2006 0-9 0 7", pick3, false},
+        {"Letter", "1/2/2006 1 x 7", pick3, false},
+        {"DoubleBlank", "1/2/2006 1  0 7", pick3, false},
+        {"NoNumbers", "1/2/2006", pick3, false},
+        {"NotADate", "Monday 1 0 7", pick3, false},
+        {"ImpossibleDate", "13/2/2006 1 0 7", pick3, false},
+        {"DateWithSign", "+1/2/2006 1 0 7", pick3, false},
+        {"HtmlPage", "<html><body>Not found</body></html>", pick3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DrawingLineProblem(c.line, c.shape).empty(), c.good) << DrawingLineProblem(c.line, c.shape);
+    }
+}
+
+TEST_F(DrawingHistoryTest, WritesWholeLinesAndReadsThemBack) {
+    const fs::path file = dir_ / "d.dat";
+    EXPECT_TRUE(ReadDrawingHistory(file).empty());
+    WriteDrawingHistory(file, kHistory);
+    EXPECT_EQ(ReadWholeFile(file), "1/2/2006 1 0 7\r\n1/3/2006 2 2 2\r\n1/4/2006 3 4 5\r\n");
+    EXPECT_EQ(ReadDrawingHistory(file), kHistory);
+    const fs::path nowhere = dir_ / "missing" / "d.dat";
+    EXPECT_EQ(MessageOf([&] { WriteDrawingHistory(nowhere, kHistory); }),
+              "Cannot write file:  " + nowhere.string() + "\nThe drawings were not changed.");
+}
+
+TEST_F(DrawingHistoryTest, ImportChecksEveryLineAndNamesTheFirstBadOne) {
+    const DrawingShape pick3{3, 0};
+    EXPECT_EQ(ReadImportDrawings(Write("good.Txt", "1/2/2006 1 0 7\r\n\r\n1/3/2006 2 2 2\n"), pick3),
+              (Lines{"1/2/2006 1 0 7", "1/3/2006 2 2 2"}));
+    const fs::path bad = Write("bad.Txt", "1/2/2006 1 0 7\n\n1/3/2006 2 2\n1/4/2006 x\n");
+    EXPECT_EQ(MessageOf([&] { ReadImportDrawings(bad, pick3); }),
+              "Line 3 of " + bad.string() + ": expected 3 digits after the date.");
+    const fs::path empty = Write("empty.Txt", "\r\n");
+    EXPECT_EQ(MessageOf([&] { ReadImportDrawings(empty, pick3); }), empty.string() + " holds no drawing.");
+    EXPECT_EQ(MessageOf([&] { ReadImportDrawings(dir_ / "none.Txt", pick3); }),
+              CannotReadMessage(dir_ / "none.Txt"));
+}
+
+TEST(SplitByWeekday, KeepsOneWeekdayAndRefusesAnEmptyResult) {
+    const Lines history = {"1/2/2006 1 0 7", "1/4/2006 2 2 2", "1/9/2006 3 4 5", "1/6/2006 6 6 6"};
+    EXPECT_EQ(SplitByWeekday(history, "Monday"), (Lines{"1/2/2006 1 0 7", "1/9/2006 3 4 5"}));
+    EXPECT_EQ(SplitByWeekday(SplitByWeekday(history, "Friday"), "Friday"), (Lines{"1/6/2006 6 6 6"}));
+    EXPECT_EQ(MessageOf([&] { SplitByWeekday(history, "Sunday"); }),
+              "No drawing falls on a Sunday: the drawings were not changed.");
+    EXPECT_THROW(SplitByWeekday({"1/2/2006 1 0 7", "bad 1 2 3"}, "Monday"), Exception);
+}
+
+TEST(DrawingsDownload, AddressesEncodeTheName) {
+    const struct {
+        const char* name;
+        const char* base;
+        const char* lottery;
+        const char* address;
+    } cases[] = {
+        {"BlanksBecomeUnderscores", "https://d.example", "Delaware Midday Pick-4",
+         "https://d.example/download2/drawingsdownload/Delaware_Midday_Pick-4.Txt"},
+        {"TrailingSlashDropped", "http://127.0.0.1:8080/", "A",
+         "http://127.0.0.1:8080/download2/drawingsdownload/A.Txt"},
+        {"PartAfterLastBackslashOrColon", "https://d.example", "x\\y:Ohio Daily",
+         "https://d.example/download2/drawingsdownload/Ohio_Daily.Txt"},
+        {"ReservedCharactersEncoded", "https://d.example", "Q?#&%é",
+         "https://d.example/download2/drawingsdownload/Q%3F%23%26%25%C3%A9.Txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DrawingsDownloadAddress(c.base, c.lottery), c.address);
+    }
+    for (const char* base : {"ftp://d.example", "file:///etc", "d.example", "https://", "https://a b"}) {
+        SCOPED_TRACE(base);
+        EXPECT_THROW(DrawingsDownloadAddress(base, "A"), Exception);
+    }
+}
+
+TEST_F(DrawingHistoryTest, DownloadedBodyIsCheckedBeforeItReplacesAnything) {
+    const DrawingShape pick3{3, 0};
+    const std::string three = "1/2/2006 1 0 7\r\n1/3/2006 2 2 2\r\n1/4/2006 3 4 5\r\n";
+    EXPECT_EQ(CheckDownloadedDrawings(Write("b", three), pick3, 2), kHistory);
+    EXPECT_EQ(CheckDownloadedDrawings(Write("b", three), pick3, 3), kHistory);
+    const struct {
+        const char* name;
+        std::string body;
+        std::size_t previous;
+        std::string message;
+    } refused[] = {
+        {"Empty", "", 0, "The server sent no drawings. The drawings were not changed."},
+        {"BadLine", "1/2/2006 1 0 7\n<html>", 0,
+         "Line 2 of the downloaded file: no blank between the date and the numbers. The drawings were not "
+         "changed."},
+        {"Fewer", three, 4,
+         "The server sent 3 drawings, fewer than the 4 of the history. The drawings were not changed."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        const fs::path body = Write("b", r.body);
+        EXPECT_EQ(MessageOf([&] { CheckDownloadedDrawings(body, pick3, r.previous); }), r.message);
+    }
+}
+
+TEST(LotteryName, MustBeOnePlainFolderName) {
+    const struct {
+        const char* name;
+        const char* typed;
+        bool usable;
+    } cases[] = {
+        {"Plain", "River Daily", true},
+        {"SurroundingBlanksKept", " River Daily ", true},
+        {"Empty", "", false},
+        {"Blanks", "   ", false},
+        {"Slash", "a/b", false},
+        {"Backslash", "a\\b", false},
+        {"Colon", "a:b", false},
+        {"Parent", "..", false},
+        {"ControlCharacter", "a\tb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LotteryNameProblem(c.typed).empty(), c.usable);
+    }
+    EXPECT_EQ(LotteryNameProblem("  "), "Lottery Name is empty!");
+}
+
+}  // namespace

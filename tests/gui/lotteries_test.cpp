@@ -1,0 +1,565 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <typeindex>
+
+#include "app/U_addinsert.h"
+#include "app/U_drawingsupdateform.h"
+#include "app/U_editdrawings.h"
+#include "app/U_main.h"
+#include "app/U_newlottery.h"
+#include "app/U_selectlottery.h"
+#include "app/U_split.h"
+#include "core/common/ini_file.h"
+#include "generation/U_numberpanel.h"
+#include "platform/qt_text.h"
+#include "program_fixture.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+namespace {
+
+const char* const kDrawings = "Drawings/Delaware_Midday_Pick-4.dat";
+// Monday, Wednesday, Friday and Monday again.
+const std::string kHistory =
+    "1/2/2006 1 0 7 4\r\n1/4/2006 2 2 2 2\r\n1/6/2006 3 4 5 6\r\n1/9/2006 9 9 0 1\r\n";
+const std::vector<std::string> kHistoryItems = {"Monday 1/2/2006 - 1 0 7 4", "Wednesday 1/4/2006 - 2 2 2 2",
+                                                "Friday 1/6/2006 - 3 4 5 6", "Monday 1/9/2006 - 9 9 0 1"};
+
+std::vector<std::string> Items(const QListWidget* list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+    return items;
+}
+
+// Runs every modal dialog by the handler registered for its class; a dialog without one is closed.
+class LotteryTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        dialogs_.onModal = [this](QDialog* dialog) {
+            dialog->show();
+            const auto handler = handlers_.find(std::type_index(typeid(*dialog)));
+            if (handler != handlers_.end()) handler->second(dialog);
+            if (dialog->isVisible()) dialog->reject();
+            return dialog->result();
+        };
+    }
+
+    template <typename Form>
+    void OnModal(std::function<void(Form*)> handler) {
+        handlers_[std::type_index(typeid(Form))] = [handler](QDialog* d) { handler(dynamic_cast<Form*>(d)); };
+    }
+
+    TfrmMaim* StartWithHistory(const std::string& history = kHistory) {
+        WriteFile(kDrawings, history);
+        return Start();
+    }
+
+    // The editor, open as the main window opens it (without a modal loop of its own).
+    TDrawingsForm* OpenEditor() {
+        DrawingsForm = new TDrawingsForm(frmMaim);
+        DrawingsForm->show();
+        return DrawingsForm;
+    }
+    void CloseEditor() {
+        delete DrawingsForm;
+        DrawingsForm = nullptr;
+    }
+
+    void SaveDialogPicture(QWidget* dialog, const char* name) const {
+        fs::create_directories(TICKETS_SCREENSHOT_DIR);
+        dialog->grab().save(
+            QString::fromStdString(std::string(TICKETS_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const auto& m : dialogs_.messages) texts << m.text;
+        return texts;
+    }
+
+    std::map<std::type_index, std::function<void(QDialog*)>> handlers_;
+};
+
+int CheckedFilterCount() {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    EXPECT_TRUE(query.exec(QStringLiteral("select count(*) from Filters where Checked = '1'")));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+void SetAllFiltersChecked(bool checked) {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    query.prepare(QStringLiteral("update Filters set Checked = ?"));
+    query.addBindValue(checked ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_TRUE(query.exec());
+}
+
+void ChooseLottery(TLotteryForm* form, const QString& state, const QString& name) {
+    form->ComboBoxState->setCurrentIndex(form->ComboBoxState->findText(state));
+    form->ComboBoxStateChange();
+    for (int recNo = 1; recNo <= DataMod->QueLottery.RecordCount(); ++recNo) {
+        DataMod->QueLottery.SetRecNo(recNo);
+        if (DataMod->QueLottery.Field(2) == name) form->SetCurrentRecNo(recNo);
+    }
+}
+
+TEST_F(LotteryTest, ChoosingALotterySwitchesFolderFiltersAndDrawingList) {
+    WriteFile("Drawings/New_York_Midday_Pick-4.dat",
+              "1/2/2006 1 0 7 4\r\n1/3/2006 5 5 5 5\r\n1/4/2006 6 7 8 9\r\n");
+    TfrmMaim* w = Start();
+    QComboBox* drawingList = w->RzPanel4->ComboDrawndata;
+    const int delawareDrawings = drawingList->count();
+    SetAllFiltersChecked(true);
+    const int delawareChecked = CheckedFilterCount();
+    ASSERT_GT(delawareChecked, 0);
+
+    OnModal<TLotteryForm>([&](TLotteryForm* form) {
+        EXPECT_EQ(form->ComboGroups->currentText().toStdString(), "United States") << "no saved choice yet";
+        SaveDialogPicture(form, "select_lottery");
+        ChooseLottery(form, QStringLiteral("New York"), QStringLiteral("New York Midday Pick-4"));
+        form->RzBitBtn2->click();
+    });
+    w->MnuWelcomeClick();
+    EXPECT_EQ(g_sLotteryName, "New York Midday Pick-4");
+    EXPECT_EQ(g_sLotteryDir, AppDir() + "New York Midday Pick-4/");
+    EXPECT_TRUE(fs::is_directory(g_sLotteryDir));
+    EXPECT_TRUE(fs::exists(AppDir() + "Delaware Midday Pick-4/Filters_Data.mdb"))
+        << "the left lottery keeps its filters";
+    EXPECT_EQ(drawingList->count(), 3);
+    EXPECT_EQ(drawingList->currentText().toStdString(), "1/4/2006");
+    EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{6, 7, 8, 9}));
+    IniFile settings(AppDir() + "Lottery_Set.ini");
+    EXPECT_EQ(settings.ReadString("PlayLottery", "LotteryFile", ""), "New_York_Midday_Pick-4.dat");
+    EXPECT_NE(settings.ReadString("SelectForm", "State", "0"), "0") << "New York is not the first state";
+
+    SetAllFiltersChecked(false);
+    OnModal<TLotteryForm>([&](TLotteryForm* form) {
+        EXPECT_EQ(form->ComboBoxState->currentText().toStdString(), "New York")
+            << "the last choice is restored";
+        DataMod->QueLottery.SetRecNo(form->CurrentRecNo());
+        EXPECT_EQ(DataMod->QueLottery.Field(2).toStdString(), "New York Midday Pick-4");
+        ChooseLottery(form, QStringLiteral("Delaware"), QStringLiteral("Delaware Midday Pick-4"));
+        form->RzBitBtn2->click();
+    });
+    w->MnuWelcomeClick();
+    EXPECT_EQ(g_sLotteryName, "Delaware Midday Pick-4");
+    EXPECT_EQ(CheckedFilterCount(), delawareChecked) << "Delaware's saved filters are back";
+    EXPECT_EQ(drawingList->count(), delawareDrawings);
+}
+
+TEST_F(LotteryTest, NewLotteryNamesAreCheckedBeforeARowIsAdded) {
+    Start();
+    const struct {
+        const char* name;
+        QString typed;
+        std::string message;
+    } refused[] = {
+        {"Empty", QString(), "Lottery Name is empty!"},
+        {"OnlyBlanks", QStringLiteral("   "), "Lottery Name is empty!"},
+        {"Duplicate", QStringLiteral("Delaware Midday Pick-4"), "Lottery Name already exist!"},
+        {"DuplicateWithBlanks", QStringLiteral(" Delaware Midday Pick-4 "), "Lottery Name already exist!"},
+        {"PathSeparator", QStringLiteral("../Data"), ""},
+        {"Colon", QStringLiteral("C:Daily"), ""},
+    };
+    OnModal<TNewLotteryForm>([&](TNewLotteryForm* form) {
+        SaveDialogPicture(form, "new_lottery");
+        EXPECT_EQ(form->Label1->text().toStdString(), "State:") << "the selection dialog's label";
+        EXPECT_EQ(form->ComboGroups->count(), 3);
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.name);
+            dialogs_.messages.clear();
+            form->Edit1->setText(r.typed);
+            form->RzBitBtn2->click();
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            if (!r.message.empty()) {
+                EXPECT_EQ(dialogs_.messages[0].text.toStdString(), r.message);
+            }
+            EXPECT_TRUE(form->isVisible());
+        }
+        form->RzComboBox3->setCurrentText(QStringLiteral("4"));
+        form->Edit1->setText(QStringLiteral(" River Daily"));
+        form->RzBitBtn2->click();
+        EXPECT_FALSE(form->isVisible());
+    });
+    int rowsBefore = 0;
+    QString currentBefore;
+    OnModal<TLotteryForm>([&](TLotteryForm* form) {
+        ChooseLottery(form, QStringLiteral("Delaware"), QStringLiteral("Delaware Evening Pick-3"));
+        rowsBefore = DataMod->QueLottery.RecordCount();
+        const int recNo = form->CurrentRecNo();
+        form->RzBitBtn1->click();
+        EXPECT_EQ(DataMod->QueLottery.RecordCount(), rowsBefore + 1) << "the new lottery is listed";
+        EXPECT_EQ(form->CurrentRecNo(), recNo) << "the row that was current stays current";
+    });
+    frmMaim->MnuWelcomeClick();
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("select Groups, Country_State, \"From\", \"Match\", Bouns, Lottery_File from lottery "
+                       "where Lottery_Name = ' River Daily'")));
+    ASSERT_TRUE(query.next());
+    for (int column = 0; column < 6; ++column) {
+        const char* expected[] = {"United States", "Delaware", "9", "4", "0", " River Daily49.dat"};
+        EXPECT_EQ(query.value(column).toString(), QString::fromUtf8(expected[column]));
+    }
+    EXPECT_FALSE(query.next());
+}
+
+TEST_F(LotteryTest, EditorCommandsRewriteTheHistoryAndListIt) {
+    const auto addOn = [this](int year, int month, int day, const QString& numbers) {
+        OnModal<TAddInsertForm>([=](TAddInsertForm* form) {
+            EXPECT_EQ(form->windowTitle().toStdString(), "Insert Drawings");
+            EXPECT_EQ(form->RzDateTimePicker1->date(), QDate::currentDate());
+            form->RzDateTimePicker1->setDate(QDate(year, month, day));
+            form->RzEdit1->setText(numbers);
+            form->RzBitBtn2->click();
+        });
+    };
+    const struct {
+        const char* name;
+        int selected;
+        std::function<void(TDrawingsForm*)> command;
+        std::string file;
+        std::string editBox;
+        bool changed;
+    } cases[] = {
+        {"ModifyWritesTheTrimmedEditBox", 1,
+         [](TDrawingsForm* f) {
+             f->RzEdit1->setText(QStringLiteral("  1/5/2006 8 8 8 8 "));
+             f->RzBitBtn1->click();
+         },
+         "1/2/2006 1 0 7 4\r\n1/5/2006 8 8 8 8\r\n1/6/2006 3 4 5 6\r\n1/9/2006 9 9 0 1\r\n",
+         "1/5/2006 8 8 8 8", false},
+        {"DeleteAnsweredYes", 1,
+         [this](TDrawingsForm* f) {
+             dialogs_.answers.push_back(Answer::Yes);
+             f->RzBitBtn4->click();
+         },
+         "1/2/2006 1 0 7 4\r\n1/6/2006 3 4 5 6\r\n1/9/2006 9 9 0 1\r\n", "1/6/2006 3 4 5 6", true},
+        {"DeleteAnsweredNo", 1,
+         [this](TDrawingsForm* f) {
+             dialogs_.answers.push_back(Answer::No);
+             f->RzBitBtn4->click();
+         },
+         kHistory, "1/4/2006 2 2 2 2", false},
+        {"DeleteLastLine", 3,
+         [this](TDrawingsForm* f) {
+             dialogs_.answers.push_back(Answer::Yes);
+             f->RzBitBtn4->click();
+         },
+         "1/2/2006 1 0 7 4\r\n1/4/2006 2 2 2 2\r\n1/6/2006 3 4 5 6\r\n", "1/6/2006 3 4 5 6", true},
+        {"AddAppendsWithTheDateOfThePicker", 1,
+         [&](TDrawingsForm* f) {
+             addOn(2006, 1, 3, QStringLiteral(" 1 0 7 3 "));
+             f->RzBitBtn2->click();
+         },
+         kHistory + "1/3/2006 1 0 7 3\r\n", "1/4/2006 2 2 2 2", true},
+        {"InsertBeforeTheSelectedLine", 2,
+         [&](TDrawingsForm* f) {
+             addOn(2006, 1, 5, QStringLiteral("5 5 5 5"));
+             f->RzBitBtn7->click();
+         },
+         "1/2/2006 1 0 7 4\r\n1/4/2006 2 2 2 2\r\n1/5/2006 5 5 5 5\r\n1/6/2006 3 4 5 6\r\n1/9/2006 9 9 0 "
+         "1\r\n",
+         "1/5/2006 5 5 5 5", true},
+        {"InsertWithoutSelectionWritesNothing", -1,
+         [&](TDrawingsForm* f) {
+             addOn(2006, 1, 5, QStringLiteral("5 5 5 5"));
+             f->RzBitBtn7->click();
+         },
+         kHistory, "1/9/2006 9 9 0 1", true},
+    };
+    StartWithHistory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kDrawings, kHistory);
+        TDrawingsForm* form = OpenEditor();
+        EXPECT_EQ(Items(form->drawsListBox), kHistoryItems);
+        form->drawsListBox->setCurrentRow(c.selected);
+        form->drawsListBoxClick();
+        c.command(form);
+        EXPECT_EQ(ReadFile(kDrawings), c.file);
+        EXPECT_EQ(form->RzEdit1->text().toStdString(), c.editBox);
+        EXPECT_EQ(form->DrawingsChanged, c.changed);
+        EXPECT_EQ(form->totalLabel->text(),
+                  QStringLiteral("Total Drawings: %1.").arg(std::count(c.file.begin(), c.file.end(), '\n')));
+        CloseEditor();
+    }
+}
+
+TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    SaveDialogPicture(form, "edit_drawings");
+    EXPECT_EQ(form->totalLabel->text().toStdString(), "Total Drawings: 4.");
+    EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/9/2006 9 9 0 1");
+    form->drawsListBox->setCurrentRow(0);
+    form->drawsListBoxClick();
+    EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/2/2006 1 0 7 4") << "the file line, not the list item";
+    form->RzBitBtn9->click();
+    EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/4/2006 2 2 2 2");
+    form->RzBitBtn8->click();
+    form->RzBitBtn8->click();
+    EXPECT_EQ(form->drawsListBox->currentRow(), -1);
+    form->RzBitBtn9->click();
+    EXPECT_EQ(form->drawsListBox->currentRow(), 0);
+    CloseEditor();
+}
+
+TEST_F(LotteryTest, ClosingAfterAnAddRefreshesTheMainWindow) {
+    TfrmMaim* w = StartWithHistory();
+    ASSERT_EQ(w->RzPanel4->ComboDrawndata->count(), 4);
+    OnModal<TAddInsertForm>([](TAddInsertForm* form) {
+        form->RzDateTimePicker1->setDate(QDate(2006, 1, 10));
+        form->RzEdit1->setText(QStringLiteral("4 3 2 1"));
+        form->RzBitBtn2->click();
+    });
+    OnModal<TDrawingsForm>([](TDrawingsForm* form) {
+        form->RzBitBtn2->click();
+        form->RzBitBtn3->click();
+    });
+    w->EditDraingsClick();
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(), 5);
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentText().toStdString(), "1/10/2006");
+    EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(DrawingsForm, nullptr);
+}
+
+TEST_F(LotteryTest, ExportAsksBeforeReplacingAFile) {
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    const std::string target = AppDir() + "out.Txt";
+    WriteFile("out.Txt", "old");
+    const struct {
+        const char* name;
+        Answer answer;
+        std::string content;
+    } cases[] = {{"No", Answer::No, "old"}, {"Yes", Answer::Yes, kHistory}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.messages.clear();
+        dialogs_.fileNames.push_back(QString::fromStdString(AppDir() + "out.TXT"));
+        dialogs_.answers.push_back(c.answer);
+        form->RzBitBtn5->click();
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.toStdString(), "The file already exist, replace? ");
+        EXPECT_EQ(dialogs_.messages[0].caption.toStdString(), "Replace?");
+        EXPECT_EQ(ReadFile("out.Txt"), c.content);
+    }
+    dialogs_.fileNames.push_back(QString::fromStdString(AppDir() + kDrawings));
+    form->RzBitBtn5->click();
+    EXPECT_EQ(ReadFile(std::string(kDrawings) + ".Txt"), kHistory) << "beside the drawing file";
+    CloseEditor();
+}
+
+TEST_F(LotteryTest, ImportTakesACheckedFileOnly) {
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    WriteFile("bad.Txt", "1/2/2007 1 2 3 4\r\n1/3/2007 1 2 3\r\n");
+    dialogs_.fileNames.push_back(QString::fromStdString(AppDir() + "bad.Txt"));
+    form->RzBitBtn6->click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
+              "Line 2 of " + AppDir() + "bad.Txt" +
+                  ": expected 4 digits and at most 1 bonus numbers after the date."
+                  "\nThe drawings were not changed.");
+    EXPECT_EQ(ReadFile(kDrawings), kHistory);
+    EXPECT_FALSE(form->DrawingsChanged);
+
+    WriteFile("good.Txt", "1/2/2007 1 2 3 4\n1/3/2007 5 6 7 8\n");
+    dialogs_.fileNames.push_back(QString::fromStdString(AppDir() + "good.Txt"));
+    form->RzBitBtn6->click();
+    EXPECT_EQ(ReadFile(kDrawings), "1/2/2007 1 2 3 4\r\n1/3/2007 5 6 7 8\r\n");
+    EXPECT_EQ(Items(form->drawsListBox),
+              (std::vector<std::string>{"Tuesday 1/2/2007 - 1 2 3 4", "Wednesday 1/3/2007 - 5 6 7 8"}));
+    EXPECT_TRUE(form->DrawingsChanged);
+    CloseEditor();
+}
+
+TEST_F(LotteryTest, SplitKeepsOneWeekdayAndRefusesAnEmptyResult) {
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    OnModal<TSplitForm>([this](TSplitForm* split) {
+        SaveDialogPicture(split, "split_drawings");
+        EXPECT_EQ(split->SplitRzComboBox->count(), 3);
+        EXPECT_EQ(split->SplitRzComboBox->currentText().toStdString(), "Friday");
+        split->SplitRzComboBox->setCurrentText(QStringLiteral("Monday"));
+        dialogs_.answers.push_back(Answer::No);
+        split->RzBitBtn2->click();
+        EXPECT_TRUE(split->isVisible()) << "No keeps the dialog open";
+        dialogs_.answers.push_back(Answer::Yes);
+        split->RzBitBtn2->click();
+    });
+    form->splitRzBitBtn1->click();
+    EXPECT_EQ(ReadFile(kDrawings), "1/2/2006 1 0 7 4\r\n1/9/2006 9 9 0 1\r\n");
+    EXPECT_EQ(Items(form->drawsListBox), (std::vector<std::string>{kHistoryItems[0], kHistoryItems[3]}));
+    EXPECT_EQ(form->totalLabel->text().toStdString(), "Total Drawings: 2.");
+    EXPECT_TRUE(form->DrawingsChanged);
+
+    // Wednesday is still offered: it was met when the editor opened.
+    dialogs_.messages.clear();
+    OnModal<TSplitForm>([this](TSplitForm* split) {
+        split->SplitRzComboBox->setCurrentText(QStringLiteral("Wednesday"));
+        dialogs_.answers.push_back(Answer::Yes);
+        split->RzBitBtn2->click();
+    });
+    form->splitRzBitBtn1->click();
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_EQ(dialogs_.messages[1].text.toStdString(),
+              "No drawing falls on a Wednesday: the drawings were not changed.");
+    EXPECT_EQ(ReadFile(kDrawings), "1/2/2006 1 0 7 4\r\n1/9/2006 9 9 0 1\r\n");
+    CloseEditor();
+}
+
+// A one-reply HTTP server on 127.0.0.1 for the download: it answers every request with `response`,
+// or never answers when that is empty, and stops listening by itself after ten seconds.
+class TinyHttpServer : public QObject {
+public:
+    explicit TinyHttpServer(QByteArray response) : response_(std::move(response)) {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    request_ += socket->readAll();
+                    if (!request_.contains("\r\n\r\n") || response_.isEmpty()) return;
+                    socket->write(response_);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        QTimer::singleShot(10000, &server_, [this] { server_.close(); });
+    }
+    static QByteArray Ok(const std::string& body) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+               QByteArray::number(static_cast<qsizetype>(body.size())) + "\r\n\r\n" +
+               QByteArray::fromStdString(body);
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+    const QByteArray& Request() const { return request_; }
+
+private:
+    QTcpServer server_;
+    QByteArray response_;
+    QByteArray request_;
+};
+
+const QString kConnectError = QStringLiteral(
+    "Unable to connect to remote server!\n\n Please try again later or check your Internet, ISP, Firewall or "
+    "Proxy Server settings.");
+const std::string kThreeMore = "1/10/2006 1 1 1 1\r\n1/11/2006 2 2 2 2\r\n1/12/2006 3 3 3 3\r\n";
+
+class DownloadTest : public LotteryTest {
+protected:
+    void PointAt(const TinyHttpServer& server) {
+        IniFile(AppDir() + "Delaware Midday Pick-4/Current_Set.ini")
+            .WriteString("LotteryParam", "DrawingsServer", server.Base());
+    }
+    // Presses "Update" and waits (bounded) until the download closes the window.
+    void DownloadOnOpening() {
+        OnModal<TupdateForm>([this](TupdateForm* form) {
+            SaveDialogPicture(form, "drawings_update");
+            form->TimeoutMs = 500;
+            form->RzBitBtn1->click();
+            EXPECT_TRUE(form->Label1->isVisible());
+            form->Timer1->setInterval(10);
+            QEventLoop loop;
+            QObject::connect(form, &QDialog::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+            if (form->isVisible()) loop.exec();
+            EXPECT_FALSE(form->isVisible()) << "the download ends by closing the window";
+        });
+    }
+};
+
+TEST_F(DownloadTest, AnswersAreCheckedBeforeTheyReplaceTheHistory) {
+    const struct {
+        const char* name;
+        QByteArray response;
+        std::string fileAfter;
+        std::string message;
+        std::string caption;
+    } cases[] = {
+        {"ThreeMore", TinyHttpServer::Ok(kHistory + kThreeMore), kHistory + kThreeMore,
+         "Total added: 3 drawings.", "Tip!"},
+        {"Equal", TinyHttpServer::Ok(kHistory), kHistory,
+         "You will need either enter past drawings manually or import \npast drawings to bring the "
+         "lottery database up-to-date.",
+         "Tip!"},
+        {"Shorter", TinyHttpServer::Ok("1/2/2006 1 0 7 4\n1/4/2006 2 2 2 2\n"), kHistory,
+         "The server sent 2 drawings, fewer than the 4 of the history. The drawings were not changed.",
+         "File Error"},
+        {"Garbled", TinyHttpServer::Ok(kHistory + "<html>Moved</html>\n"), kHistory,
+         "Line 5 of the downloaded file: no blank between the date and the numbers. The drawings "
+         "were not changed.",
+         "File Error"},
+        {"Empty", TinyHttpServer::Ok(""), kHistory,
+         "The server sent no drawings. The drawings were not changed.", "File Error"},
+        {"NotFound", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", kHistory,
+         "Can't find the drawing file, please contact the developer.", "File Error"},
+        {"NoAnswer", QByteArray(), kHistory, kConnectError.toStdString(), "Connect Error"},
+    };
+    TfrmMaim* w = StartWithHistory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kDrawings, kHistory);
+        w->FillDrawingsCombo();
+        TinyHttpServer server(c.response);
+        PointAt(server);
+        dialogs_.messages.clear();
+        DownloadOnOpening();
+        w->DrawingsUpdate2Click();
+        EXPECT_TRUE(
+            server.Request().startsWith("GET /download2/drawingsdownload/Delaware_Midday_Pick-4.Txt "));
+        EXPECT_EQ(ReadFile(kDrawings), c.fileAfter);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.toStdString(), c.message);
+        EXPECT_EQ(dialogs_.messages[0].caption.toStdString(), c.caption);
+        EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(),
+                  std::count(c.fileAfter.begin(), c.fileAfter.end(), '\n'));
+        EXPECT_FALSE(fs::exists(AppDir() + "tmp.Txt"));
+    }
+}
+
+TEST_F(DownloadTest, EditorRelistsTheNewFileWithoutWritingItsEditBox) {
+    StartWithHistory();
+    TinyHttpServer server(TinyHttpServer::Ok(kHistory + kThreeMore));
+    PointAt(server);
+    TDrawingsForm* form = OpenEditor();
+    dialogs_.answers.push_back(Answer::Yes);
+    form->drawsListBox->setCurrentRow(0);
+    form->RzBitBtn4->click();  // the history is one shorter now
+    ASSERT_TRUE(form->DrawingsChanged);
+    form->drawsListBox->setCurrentRow(0);
+    form->RzEdit1->setText(QStringLiteral("stale text"));
+    dialogs_.messages.clear();
+    DownloadOnOpening();
+    form->RzBitBtn10->click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text.toStdString(), "Total added: 4 drawings.")
+        << "counted from the current history";
+    EXPECT_EQ(ReadFile(kDrawings), kHistory + kThreeMore);
+    EXPECT_EQ(form->drawsListBox->count(), 7);
+    EXPECT_EQ(form->drawsListBox->currentRow(), 6);
+    EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/12/2006 3 3 3 3");
+    EXPECT_FALSE(form->DrawingsChanged);
+    EXPECT_EQ(frmMaim->RzPanel4->ComboDrawndata->count(), 7);
+    CloseEditor();
+}
+
+}  // namespace
