@@ -46,6 +46,26 @@ public:
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
 
+    // Statistics menu and tool bar: the one statistics window, at a page.
+    void BtnInsertImageClick();
+    void ComprehensiveAnalyze1Click();
+    void DrawingsDistributing1Click();
+    void DrawingsNumber1Click();
+    void HotColdAnalyze1Click();
+    void OddEvenAnalyze1Click();
+    void BigSmallAnalyze1Click();
+    void BeJoinedAnalyze1Click();
+    void SumAnalyze1Click();
+    void ApartAnalyze1Click();
+    void IntervalAnalyze1Click();
+    void ACAnalyze1Click();
+    void ResidueAnalyze1Click();
+    void MultipleAnalyze1Click();
+    void SameTheTimeAppearCountAnalyze1Click();
+    void DraingsAnalyze1Click();
+    void HitsSkip1Click();
+    void ChartGraph1Click();
+
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
     QToolButton* BtnExit = nullptr;
@@ -58,6 +78,8 @@ public:
     TFilterPanel* RzPanel2 = nullptr;
     TTicketPanel* RzPanel3 = nullptr;
     QMenu* MnuView = nullptr;  // "&Tickets(&T)"
+    QMenu* StatCharts1 = nullptr;
+    QToolButton* BtnInsertImage = nullptr;
 
     QComboBox* ComboRight = nullptr;
     QPushButton* BitBtnFiltering = nullptr;
@@ -74,6 +96,7 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildStatisticsMenu();
     void BuildToolBar();
     QWidget* BuildBottomBar();
     void BuildStatusBar();
