@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -226,6 +227,23 @@ TEST_F(StatisticsWindowTest, ExportsTheFocusedGridOrElseTheLastSummary) {
     EXPECT_EQ(pageLines[0], "Drawing_Date\tNumbers\tAC");
     EXPECT_EQ(pageLines[30], Cell(ac, 29, 0).toStdString() + "\t" + Cell(ac, 29, 1).toStdString() + "\t" +
                                  Cell(ac, 29, 2).toStdString());
+}
+
+TEST_F(StatisticsWindowTest, PrintPreviewsThePageGridUnderItsTitle) {
+    OpenOnRealHistory(7);
+    QString previewTitle;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        previewTitle = dialog->windowTitle();
+        return 0;
+    };
+    statisticForm->BtnPrintClick();
+    EXPECT_EQ(previewTitle, QString::fromStdString(g_sLotteryName) + QStringLiteral(": Sum Analysis Report"));
+    EXPECT_FALSE(statisticForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    previewTitle.clear();
+    statisticForm->RzPageControl->setCurrentIndex(15);  // no grid to print
+    statisticForm->BtnPrintClick();
+    EXPECT_TRUE(previewTitle.isEmpty());
 }
 
 }  // namespace
