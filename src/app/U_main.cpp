@@ -32,6 +32,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/assistant_globals.h"
+#include "statistics/U_statisticform.h"
 
 using platform::Named;
 using platform::SetHint;
@@ -114,7 +115,7 @@ void TfrmMaim::BuildMenus() {
     MnuExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
     MnuFile->addAction(MnuExit);
-    menuBar()->addMenu(QStringLiteral("Statistics"));
+    BuildStatisticsMenu();
     Filters1 = menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
     Filters1->setObjectName(QStringLiteral("Filters1"));
     MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
@@ -149,6 +150,66 @@ void TfrmMaim::WireGenerationCommands() {
     });
 }
 
+void TfrmMaim::BuildStatisticsMenu() {
+    StatCharts1 = Named(menuBar()->addMenu(QStringLiteral("Statistics")), "StatCharts1");
+    using Handler = void (TfrmMaim::*)();
+    struct Item {
+        const char* name;  // nullptr: a separator
+        const char* caption;
+        Handler handler;
+    };
+    const Item items[] = {
+        {"ComprehensiveAnalyze1", "Base", &TfrmMaim::ComprehensiveAnalyze1Click},
+        {"DrawingsDistributing1", "Drawings Distributing", &TfrmMaim::DrawingsDistributing1Click},
+        {"DrawingsNumber1", "Drawings", &TfrmMaim::DrawingsNumber1Click},
+        {nullptr, nullptr, nullptr},
+        {"HotColdAnalyze1", "Hot-Cold", &TfrmMaim::HotColdAnalyze1Click},
+        {"OddEvenAnalyze1", "Odd-Even", &TfrmMaim::OddEvenAnalyze1Click},
+        {"BigSmallAnalyze1", "Low-High", &TfrmMaim::BigSmallAnalyze1Click},
+        {"BeJoinedAnalyze1", "Successive", &TfrmMaim::BeJoinedAnalyze1Click},
+        {"SumAnalyze1", "Sum", &TfrmMaim::SumAnalyze1Click},
+        {"ApartAnalyze1", "Distance", &TfrmMaim::ApartAnalyze1Click},
+        {"IntervalAnalyze1", "Range", &TfrmMaim::IntervalAnalyze1Click},
+        {"ACAnalyze1", "AC", &TfrmMaim::ACAnalyze1Click},
+        {"ResidueAnalyze1", "Divided", &TfrmMaim::ResidueAnalyze1Click},
+        {"MultipleAnalyze1", "Multiple", &TfrmMaim::MultipleAnalyze1Click},
+        {nullptr, nullptr, nullptr},
+        {"SameTheTimeAppearCountAnalyze1", "Locked Number", &TfrmMaim::SameTheTimeAppearCountAnalyze1Click},
+        {"DraingsAnalyze1", "Prior Drawing", &TfrmMaim::DraingsAnalyze1Click},
+        {nullptr, nullptr, nullptr},
+        {"ChartGraph1", "Chart/Graph", &TfrmMaim::ChartGraph1Click},
+        {"HitsSkip1", "Hits && Skip", &TfrmMaim::HitsSkip1Click},
+    };
+    for (const Item& item : items) {
+        if (!item.name) {
+            StatCharts1->addSeparator();
+            continue;
+        }
+        QAction* action = Named(StatCharts1->addAction(QString::fromLatin1(item.caption)), item.name);
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+    StatCharts1->actions().constFirst()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void TfrmMaim::BtnInsertImageClick() { ShowStatisticsPage(this, -1); }
+void TfrmMaim::ComprehensiveAnalyze1Click() { ShowStatisticsPage(this, 0); }
+void TfrmMaim::DrawingsDistributing1Click() { ShowStatisticsPage(this, 1); }
+void TfrmMaim::DrawingsNumber1Click() { ShowStatisticsPage(this, 2); }
+void TfrmMaim::HotColdAnalyze1Click() { ShowStatisticsPage(this, 3); }
+void TfrmMaim::OddEvenAnalyze1Click() { ShowStatisticsPage(this, 4); }
+void TfrmMaim::BigSmallAnalyze1Click() { ShowStatisticsPage(this, 5); }
+void TfrmMaim::BeJoinedAnalyze1Click() { ShowStatisticsPage(this, 6); }
+void TfrmMaim::SumAnalyze1Click() { ShowStatisticsPage(this, 7); }
+void TfrmMaim::ApartAnalyze1Click() { ShowStatisticsPage(this, 8); }
+void TfrmMaim::IntervalAnalyze1Click() { ShowStatisticsPage(this, 9); }
+void TfrmMaim::ACAnalyze1Click() { ShowStatisticsPage(this, 10); }
+void TfrmMaim::ResidueAnalyze1Click() { ShowStatisticsPage(this, 11); }
+void TfrmMaim::MultipleAnalyze1Click() { ShowStatisticsPage(this, 12); }
+void TfrmMaim::SameTheTimeAppearCountAnalyze1Click() { ShowStatisticsPage(this, 13); }
+void TfrmMaim::DraingsAnalyze1Click() { ShowStatisticsPage(this, 14); }
+void TfrmMaim::HitsSkip1Click() { ShowStatisticsPage(this, 15); }
+void TfrmMaim::ChartGraph1Click() { RunStatisticsChart(this); }
+
 void TfrmMaim::BuildToolBar() {
     TbrMain = Named(new QToolBar(this), "TbrMain");
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -159,6 +220,11 @@ void TfrmMaim::BuildToolBar() {
     SetHint(BtnJumptoLine, QStringLiteral("Edit Drawings"));
     connect(BtnJumptoLine, &QToolButton::clicked, this, &TfrmMaim::EditDraingsClick);
     TbrMain->addWidget(BtnJumptoLine);
+    BtnInsertImage = Named(new QToolButton(TbrMain), "BtnInsertImage");
+    BtnInsertImage->setText(QStringLiteral("Statistics"));
+    SetHint(BtnInsertImage, QStringLiteral("Statistic Drawings"));
+    connect(BtnInsertImage, &QToolButton::clicked, this, &TfrmMaim::BtnInsertImageClick);
+    TbrMain->addWidget(BtnInsertImage);
     BtnOK = Named(new QToolButton(TbrMain), "BtnOK");
     BtnOK->setText(QStringLiteral("Check Win"));
     SetHint(BtnOK, QStringLiteral("Check Winnings"));

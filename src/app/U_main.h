@@ -50,6 +50,25 @@ public:
     void MnuWelcomeClick();
     void EditDraingsClick();
     void DrawingsUpdate2Click();
+    // Statistics menu and tool bar: the one statistics window, at a page.
+    void BtnInsertImageClick();
+    void ComprehensiveAnalyze1Click();
+    void DrawingsDistributing1Click();
+    void DrawingsNumber1Click();
+    void HotColdAnalyze1Click();
+    void OddEvenAnalyze1Click();
+    void BigSmallAnalyze1Click();
+    void BeJoinedAnalyze1Click();
+    void SumAnalyze1Click();
+    void ApartAnalyze1Click();
+    void IntervalAnalyze1Click();
+    void ACAnalyze1Click();
+    void ResidueAnalyze1Click();
+    void MultipleAnalyze1Click();
+    void SameTheTimeAppearCountAnalyze1Click();
+    void DraingsAnalyze1Click();
+    void HitsSkip1Click();
+    void ChartGraph1Click();
 
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
@@ -70,6 +89,8 @@ public:
     TTicketPanel* RzPanel3 = nullptr;
     QMenu* Filters1 = nullptr;  // "&Filters(&F)", filled by the filter panel
     QMenu* MnuView = nullptr;   // "&Tickets(&T)"
+    QMenu* StatCharts1 = nullptr;
+    QToolButton* BtnInsertImage = nullptr;
 
     QComboBox* ComboRight = nullptr;
     QPushButton* BitBtnFiltering = nullptr;
@@ -89,6 +110,7 @@ private:
     void BuildMenus();
     // Menu items of the ticket menus whose commands the number panel runs.
     void WireGenerationCommands();
+    void BuildStatisticsMenu();
     void BuildToolBar();
     QWidget* BuildBottomBar();
     void BuildStatusBar();

@@ -1,0 +1,75 @@
+#include "statistics/statistics_grid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include "core/statistics/grid_tools.h"
+#include "platform/components.h"
+#include "platform/qt_text.h"
+
+void TStatisticsTableModel::SetTable(QStringList titles, std::vector<TextRow> rows) {
+    beginResetModel();
+    titles_ = std::move(titles);
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int TStatisticsTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TStatisticsTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+}
+
+QVariant TStatisticsTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const TextRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const auto column = static_cast<std::size_t>(index.column());
+    return column < row.size() ? platform::ToQString(row[column]) : QString();
+}
+
+QVariant TStatisticsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return Title(section);
+    return section + 1;
+}
+
+TStatisticsCellDelegate::TStatisticsCellDelegate(QTableView* grid, CellColouring colouring)
+    : QStyledItemDelegate(grid), grid_(grid), colouring_(colouring) {}
+
+void TStatisticsCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index == grid_->currentIndex()) {
+        option->backgroundBrush = platform::BgrToQColor(colouring_.focusColourBgr);
+        // The focus colour marks the cell; the text keeps its own colour.
+        option->state &= ~QStyle::State_Selected;
+    }
+    const int column = index.column();
+    if (colouring_.firstColoured < 0 || column < colouring_.firstColoured) return;
+    std::optional<int> colour;
+    if (colouring_.colourByBlock)
+        colour = ValueColour(((column - colouring_.firstColoured) / 10) % 4);
+    else
+        colour = CellValueColour(platform::ToStdString(option->text));
+    if (colour) option->palette.setColor(QPalette::Text, platform::BgrToQColor(*colour));
+}
+
+QTableView* CreateStatisticsGrid(QWidget* parent, const char* objectName, CellColouring colouring,
+                                 int backgroundBgr) {
+    auto* grid = platform::Named(new QTableView(parent), objectName);
+    grid->setItemDelegate(new TStatisticsCellDelegate(grid, colouring));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+    grid->verticalHeader()->hide();
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, platform::BgrToQColor(backgroundBgr));
+    palette.setColor(QPalette::Text, Qt::darkBlue);
+    grid->setPalette(palette);
+    QFont font = grid->font();
+    font.setPointSize(9);
+    grid->setFont(font);
+    return grid;
+}

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <filesystem>
+
+#include "app/U_main.h"
+#include "core/common/file_util.h"
+#include "program_fixture.h"
+#include "shared/U_globals.h"
+#include "statistics/U_statisticform.h"
+#include "statistics/statistics_chart.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StatisticsWindowTest : public ProgramTest {
+protected:
+    // The program on the real New York history, with the statistics window open at `page`.
+    TstatisticForm* OpenOnRealHistory(int page) {
+        TfrmMaim* main = Start();
+        fs::copy_file(TestDataFile("NY_Win4_Evening.txt"), g_sDrawingsFile,
+                      fs::copy_options::overwrite_existing);
+        lines_ = LoadLines(g_sDrawingsFile);
+        ShowStatisticsPage(main, page);
+        return statisticForm;
+    }
+    static QTableView* Grid(const char* name) {
+        return statisticForm->findChild<QTableView*>(QString::fromLatin1(name));
+    }
+    static QString Cell(const QTableView* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static QString Title(const QTableView* grid, int column) {
+        return grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    static void CloseWindow() {
+        statisticForm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void ClickColumn(QTableView* grid, int column) {
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        emit grid->clicked(grid->currentIndex());
+    }
+    void SaveWindowScreenshot(const char* name) const {
+        fs::create_directories(TICKETS_SCREENSHOT_DIR);
+        statisticForm->grab().save(
+            QString::fromStdString(std::string(TICKETS_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+    std::vector<std::string> lines_;
+};
+
+TEST_F(StatisticsWindowTest, OpenedTwiceIsOneWindowAtThePage) {
+    TfrmMaim* main = Start();
+    main->findChild<QAction*>(QStringLiteral("ComprehensiveAnalyze1"))->trigger();
+    TstatisticForm* first = statisticForm;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(g_bStatisticFormOpen);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Statistics"));
+    EXPECT_EQ(first->totalLabel->text(), QStringLiteral("Total: 30 Drawings"));
+
+    main->findChild<QAction*>(QStringLiteral("SumAnalyze1"))->trigger();
+    EXPECT_EQ(statisticForm, first);
+    EXPECT_EQ(first->RzPageControl->currentIndex(), 7);
+    main->BtnInsertImageClick();  // the tool bar keeps the page
+    EXPECT_EQ(first->RzPageControl->currentIndex(), 7);
+    EXPECT_EQ(main->findChildren<TstatisticForm*>().size(), 1);
+
+    CloseWindow();
+    EXPECT_FALSE(g_bStatisticFormOpen);
+    EXPECT_EQ(statisticForm, nullptr);
+    main->HitsSkip1Click();
+    ASSERT_NE(statisticForm, nullptr);
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 15);
+    EXPECT_EQ(main->findChildren<TstatisticForm*>().size(), 1);
+}
+
+// Every page refreshed on the real history: its rows and the titles its grid shows.
+TEST_F(StatisticsWindowTest, EveryPageShowsItsRowsAndTitles) {
+    struct Case {
+        int page;
+        const char* grid;
+        int rows;
+        std::vector<std::pair<int, const char*>> titles;
+        int firstHidden;  // -1: every column shown
+    };
+    const std::vector<Case> cases = {
+        {0, "comDBGridEh", 30, {{0, "Drawing_Date"}, {2, "Units_0"}, {32, "Same_Last_Drawn"}}, -1},
+        {1, "distributingDBGridEh", 30, {{2, "0"}, {11, "9"}, {41, "9"}}, 42},
+        {2, "drawingsDBGridEh", 30, {{2, "Number_1"}, {5, "Number_4"}}, 6},
+        {3, "hotcoldDBGridEh", 31, {{2, "Hot"}, {7, "Warm_Hits"}}, -1},
+        {4, "oddevenDBGridEh", 30, {{2, "Odd_Digits"}, {8, "Pattern"}}, -1},
+        {5, "bigsmallDBGridEh", 30, {{2, "Low_Digits"}, {8, "Pattern"}}, -1},
+        {6, "bejoinedDBGridEh", 30, {{2, "Successive"}}, -1},
+        {7, "sumDBGridEh", 30, {{2, "Number_Sum"}, {8, "Root_Sum"}}, -1},
+        {8, "apartDBGridEh", 30, {{2, "First_Last_Distance"}}, -1},
+        {9, "intervalDBGridEh", 30, {{2, "0-4"}, {3, "5-9"}, {4, "Tmp3"}}, 4},
+        {10, "acDBGridEh", 30, {{2, "AC"}}, -1},
+        {11, "divDBGridEh", 30, {{2, "Pattern"}, {5, "Residue_2"}}, 6},
+        {12, "multipleDBGridEh", 30, {{3, "Multiple_7"}}, -1},
+        {13, "appearDBGridEh", 9, {{0, "Number"}, {5, "Together_4_More"}}, 6},
+        {14, "beforedrawingsDBGridEh", 30, {{2, "Prior_1"}, {9, "Last_5_Together"}}, -1},
+    };
+    OpenOnRealHistory(0);
+    const QString firstKey =
+        QString::fromStdString(lines_[lines_.size() - 30].substr(0, lines_[lines_.size() - 30].find(' ')));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        statisticForm->RzPageControl->setCurrentIndex(c.page);
+        EXPECT_TRUE(dialogs_.messages.empty());
+        const QTableView* grid = Grid(c.grid);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->model()->rowCount(), c.rows);
+        if (c.page != 13) {
+            EXPECT_EQ(Cell(grid, 0, 0), firstKey);
+        }
+        for (const auto& [column, title] : c.titles)
+            EXPECT_EQ(Title(grid, column), QString::fromLatin1(title));
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            EXPECT_EQ(grid->isColumnHidden(column), c.firstHidden >= 0 && column >= c.firstHidden) << column;
+        }
+        EXPECT_EQ(grid->columnWidth(1), c.page == 13 ? 300 : 60);
+        if (c.page == 3) {
+            EXPECT_EQ(Cell(grid, 30, 0), QStringLiteral("Next Drawing"));
+        }
+    }
+
+    statisticForm->findChild<QAction*>(QStringLiteral("HitsSkip1"))->trigger();
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 15);
+    const QStringList report = statisticForm->HitsMemo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(report.size(), 20);
+    EXPECT_EQ(report[2], QStringLiteral("Numbers Appear Times(Hits): "));
+    EXPECT_TRUE(report[4].endsWith(QStringLiteral(" times).")));
+    EXPECT_EQ(statisticForm->totalLabel->text(), QStringLiteral("Total: 30 Drawings"));
+}
+
+TEST_F(StatisticsWindowTest, ScreenshotsOfPages) {
+    OpenOnRealHistory(0);
+    ClickColumn(Grid("comDBGridEh"), 17);
+    SaveWindowScreenshot("statistics_base");
+    for (const auto& [page, name] : {std::pair{1, "statistics_distributing"},
+                                     {3, "statistics_hotcold"},
+                                     {13, "statistics_appear_count"},
+                                     {15, "statistics_hits_skip"}}) {
+        statisticForm->RzPageControl->setCurrentIndex(page);
+        SaveWindowScreenshot(name);
+    }
+    EXPECT_EQ(statisticForm->size(), QSize(1040, 570));
+}
+
+TEST_F(StatisticsWindowTest, FewerThanTwoPositionsAreRefused) {
+    OpenOnRealHistory(4);
+    QListWidget* positions = statisticForm->seposCheckList;
+    ASSERT_EQ(positions->count(), g_iMatch + g_iBouns);
+    ASSERT_EQ(g_iMatch, 4);
+    positions->item(3)->setCheckState(Qt::Unchecked);
+    positions->item(2)->setCheckState(Qt::Unchecked);
+    const QTableView* grid = Grid("oddevenDBGridEh");
+    const QString pattern = Cell(grid, 0, 8);
+    EXPECT_EQ(pattern.size(), 2);  // two ticked positions
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    positions->item(0)->setCheckState(Qt::Unchecked);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Contain Positions must >=2. "));
+    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip"));
+    EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Information);
+    EXPECT_EQ(positions->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Cell(grid, 0, 8), pattern);
+    EXPECT_EQ(g_vContainPositions, (std::vector<int>{1, 2}));
+}
+
+TEST_F(StatisticsWindowTest, ColumnClickChartsAndSummarisesTheColumn) {
+    OpenOnRealHistory(0);
+    QTableView* base = Grid("comDBGridEh");
+    const QTableView* summary = Grid("DBGridEh1");
+    const auto* chart = statisticForm->findChild<TStatisticsChart*>(QStringLiteral("comChart2"));
+    ClickColumn(base, 1);  // the numbers column charts nothing
+    EXPECT_EQ(summary->model()->rowCount(), 0);
+    EXPECT_EQ(chart->PointCount(), 0);
+
+    ClickColumn(base, 12);
+    EXPECT_EQ(chart->Title(), QStringLiteral("Base (Odd)"));
+    EXPECT_EQ(chart->PointCount(), 30);
+    const int rows = summary->model()->rowCount();
+    ASSERT_GE(rows, 7);
+    EXPECT_EQ(Title(summary, 0), QStringLiteral("Num_Value"));
+    EXPECT_EQ(Cell(summary, rows - 6, 0), QStringLiteral("Total"));
+    EXPECT_EQ(Cell(summary, rows - 6, 1), QStringLiteral("30"));
+    EXPECT_EQ(Cell(summary, rows - 1, 0), QStringLiteral("Average"));
+    EXPECT_TRUE(summary->isColumnHidden(6));
+    EXPECT_EQ(summary->columnWidth(3), 70);
+
+    // The Chart/Graph command on the open window keeps its page.
+    frmMaim->ChartGraph1Click();
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 0);
+}
+
+TEST_F(StatisticsWindowTest, ExportsTheFocusedGridOrElseTheLastSummary) {
+    OpenOnRealHistory(10);
+    QTableView* ac = Grid("acDBGridEh");
+    ClickColumn(ac, 2);
+    const fs::path pageFile = folder_ / "ac.txt";
+    const fs::path summaryFile = folder_ / "summary.txt";
+
+    statisticForm->seposCheckList->setFocus();  // no grid has the focus
+    dialogs_.fileNames.push_back(QString::fromStdString(summaryFile.string()));
+    statisticForm->findChild<QAction*>(QStringLiteral("SaveGridToTxtT1"))->trigger();
+    const auto summaryLines = LoadLines(summaryFile);
+    ASSERT_FALSE(summaryLines.empty());
+    EXPECT_EQ(summaryLines[0], "Num_Value\tFrequency\tShare\tSkips\tAverage_Skip\tCurrent_Skip");
+    EXPECT_EQ(summaryLines.back().substr(0, 8), "Average\t");
+
+    ac->setFocus();
+    dialogs_.fileNames.push_back(QString::fromStdString(pageFile.string()));
+    statisticForm->SaveGridToTxtT1Click();
+    const auto pageLines = LoadLines(pageFile);
+    ASSERT_EQ(pageLines.size(), 31u);
+    EXPECT_EQ(pageLines[0], "Drawing_Date\tNumbers\tAC");
+    EXPECT_EQ(pageLines[30], Cell(ac, 29, 0).toStdString() + "\t" + Cell(ac, 29, 1).toStdString() + "\t" +
+                                 Cell(ac, 29, 2).toStdString());
+}
+
+TEST_F(StatisticsWindowTest, PrintPreviewsThePageGridUnderItsTitle) {
+    OpenOnRealHistory(7);
+    QString previewTitle;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        previewTitle = dialog->windowTitle();
+        return 0;
+    };
+    statisticForm->BtnPrintClick();
+    EXPECT_EQ(previewTitle, QString::fromStdString(g_sLotteryName) + QStringLiteral(": Sum Analysis Report"));
+    EXPECT_FALSE(statisticForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    previewTitle.clear();
+    statisticForm->RzPageControl->setCurrentIndex(15);  // no grid to print
+    statisticForm->BtnPrintClick();
+    EXPECT_TRUE(previewTitle.isEmpty());
+}
+
+}  // namespace
