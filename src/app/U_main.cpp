@@ -31,6 +31,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/assistant_globals.h"
+#include "statistics/U_predictionform.h"
 
 using platform::Named;
 using platform::SetHint;
@@ -91,6 +92,9 @@ void TfrmMaim::BuildMenus() {
     menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
     MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
     MnuView->setObjectName(QStringLiteral("MnuView"));
+    Prediction1 = Named(MnuView->addAction(QStringLiteral("Prediction")), "Prediction1");
+    connect(Prediction1, &QAction::triggered, this, &TfrmMaim::BttPredictionClick);
+    MnuView->addSeparator();
     menuBar()->addMenu(QStringLiteral("&System(S)"));
     menuBar()->addMenu(QStringLiteral("&Help(H)"));
 }
@@ -100,11 +104,22 @@ void TfrmMaim::BuildToolBar() {
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     TbrMain->setMovable(false);
     addToolBar(TbrMain);
+    BttPrediction = Named(new QToolButton(TbrMain), "BttPrediction");
+    BttPrediction->setText(QStringLiteral("Prediction"));
+    connect(BttPrediction, &QToolButton::clicked, this, &TfrmMaim::BttPredictionClick);
+    TbrMain->addWidget(BttPrediction);
     BtnExit = Named(new QToolButton(TbrMain), "BtnExit");
     BtnExit->setText(QStringLiteral("Exit"));
     SetHint(BtnExit, QStringLiteral("Exit Program"));
     connect(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
     TbrMain->addWidget(BtnExit);
+}
+
+void TfrmMaim::BttPredictionClick() {
+    auto form = std::make_unique<TPredictionForm>(this, [this](const std::array<std::string, 4>& texts) {
+        RzPanel4->ApplySelectedNumbers(texts[0], texts[1], texts[2], texts[3]);
+    });
+    platform::ShowModal(form.get());
 }
 
 QWidget* TfrmMaim::BuildBottomBar() {

@@ -45,9 +45,12 @@ public:
     void FillDrawingsCombo();
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
+    void BttPredictionClick();
 
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
+    QToolButton* BttPrediction = nullptr;
+    QAction* Prediction1 = nullptr;
     QToolButton* BtnExit = nullptr;
     QMenu* MnuFile = nullptr;
     QAction* MnuExit = nullptr;
