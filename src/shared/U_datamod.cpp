@@ -271,18 +271,20 @@ void TDataMod::OpenValidation(int match) {
     tmpValidation.Open();
 }
 
-void TDataMod::WriteTrendRows(const std::vector<std::vector<std::string>>& rows) {
-    const QString table = QStringLiteral("DrawingsDistributing");
-    tmpStatistic.Close();
+// Replaces every row of a table whose columns are taken as the database has them, and reopens
+// `dataset` on it.
+void ReplaceRowsAndReopen(Dataset& dataset, const QString& table,
+                          const std::vector<std::vector<std::string>>& rows) {
+    dataset.Close();
     ReplaceTableRows(table, TableColumns(table), rows);
-    tmpStatistic.SetSql(QStringLiteral("select * from DrawingsDistributing"));
-    tmpStatistic.Open();
+    dataset.SetSql(QStringLiteral("select * from ") + table);
+    dataset.Open();
+}
+
+void TDataMod::WriteTrendRows(const std::vector<std::vector<std::string>>& rows) {
+    ReplaceRowsAndReopen(tmpStatistic, QStringLiteral("DrawingsDistributing"), rows);
 }
 
 void TDataMod::WriteVerificationSummary(const std::vector<std::vector<std::string>>& rows) {
-    const QString table = QStringLiteral("tmp");
-    tmpQuery.Close();
-    ReplaceTableRows(table, TableColumns(table), rows);
-    tmpQuery.SetSql(QStringLiteral("select * from tmp"));
-    tmpQuery.Open();
+    ReplaceRowsAndReopen(tmpQuery, QStringLiteral("tmp"), rows);
 }

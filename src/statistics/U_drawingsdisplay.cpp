@@ -115,21 +115,17 @@ void TdrdisForm::ShowSamples() {
                                .arg(BgrToQColor(samples_.gridColor).name()));
 }
 
-void TdrdisForm::tfPanelClick() {
+void TdrdisForm::ChooseFont(QFont& sample) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, samples_.titleFont, this);
+    const QFont chosen = QFontDialog::getFont(&ok, sample, this);
     if (!ok) return;
-    samples_.titleFont = chosen;
+    sample = chosen;
     ShowSamples();
 }
 
-void TdrdisForm::dfPanelClick() {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, samples_.cellFont, this);
-    if (!ok) return;
-    samples_.cellFont = chosen;
-    ShowSamples();
-}
+void TdrdisForm::tfPanelClick() { ChooseFont(samples_.titleFont); }
+
+void TdrdisForm::dfPanelClick() { ChooseFont(samples_.cellFont); }
 
 void TdrdisForm::bcPanelClick() {
     const QColor chosen = QColorDialog::getColor(BgrToQColor(samples_.gridColor), this);

@@ -31,6 +31,7 @@ protected:
 
 private:
     void ShowSamples();
+    void ChooseFont(QFont& sample);
     TrendGridLook samples_;
     TrendGridLook defaults_;
 };
