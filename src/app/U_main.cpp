@@ -32,6 +32,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/assistant_globals.h"
+#include "statistics/U_predictionform.h"
 #include "statistics/U_statisticform.h"
 
 using platform::Named;
@@ -120,6 +121,9 @@ void TfrmMaim::BuildMenus() {
     Filters1->setObjectName(QStringLiteral("Filters1"));
     MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
     MnuView->setObjectName(QStringLiteral("MnuView"));
+    Prediction1 = Named(MnuView->addAction(QStringLiteral("Prediction")), "Prediction1");
+    connect(Prediction1, &QAction::triggered, this, &TfrmMaim::BttPredictionClick);
+    MnuView->addSeparator();
     menuBar()->addMenu(QStringLiteral("&System(S)"));
     menuBar()->addMenu(QStringLiteral("&Help(H)"));
 }
@@ -220,6 +224,10 @@ void TfrmMaim::BuildToolBar() {
     SetHint(BtnJumptoLine, QStringLiteral("Edit Drawings"));
     connect(BtnJumptoLine, &QToolButton::clicked, this, &TfrmMaim::EditDraingsClick);
     TbrMain->addWidget(BtnJumptoLine);
+    BttPrediction = Named(new QToolButton(TbrMain), "BttPrediction");
+    BttPrediction->setText(QStringLiteral("Prediction"));
+    connect(BttPrediction, &QToolButton::clicked, this, &TfrmMaim::BttPredictionClick);
+    TbrMain->addWidget(BttPrediction);
     BtnInsertImage = Named(new QToolButton(TbrMain), "BtnInsertImage");
     BtnInsertImage->setText(QStringLiteral("Statistics"));
     SetHint(BtnInsertImage, QStringLiteral("Statistic Drawings"));
@@ -238,6 +246,13 @@ void TfrmMaim::BuildToolBar() {
     SetHint(BtnExit, QStringLiteral("Exit Program"));
     connect(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
     TbrMain->addWidget(BtnExit);
+}
+
+void TfrmMaim::BttPredictionClick() {
+    auto form = std::make_unique<TPredictionForm>(this, [this](const std::array<std::string, 4>& texts) {
+        RzPanel4->ApplySelectedNumbers(texts[0], texts[1], texts[2], texts[3]);
+    });
+    platform::ShowModal(form.get());
 }
 
 QWidget* TfrmMaim::BuildBottomBar() {

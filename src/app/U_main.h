@@ -45,6 +45,7 @@ public:
     void FillDrawingsCombo();
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
+    void BttPredictionClick();
 
     // Lotteries and their drawing histories
     void MnuWelcomeClick();
@@ -72,6 +73,8 @@ public:
 
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
+    QToolButton* BttPrediction = nullptr;
+    QAction* Prediction1 = nullptr;
     QToolButton* BtnExit = nullptr;
     QToolButton* BtnOK = nullptr;     // "Check Win"
     QToolButton* BtnPrint = nullptr;  // "Print"

@@ -75,6 +75,46 @@ void CreateDatabase(const std::string& path, const QStringList& scripts) {
     QSqlDatabase::removeDatabase(connection);
 }
 
+// Empties `table` and inserts the rows (cells past `columns` dropped, missing ones empty) in one
+// transaction: on failure the table keeps its old rows.
+void ReplaceTableRows(const QString& table, const QStringList& columns,
+                      const std::vector<std::vector<std::string>>& rows) {
+    QSqlDatabase db = QSqlDatabase::database(TDataMod::daConnect, false);
+    SqlTransaction transaction(TDataMod::daConnect);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("delete from ") + table)) ThrowSqlError(query.lastError());
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    if (!query.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(u',') +
+                       QStringLiteral(") values (") + marks.join(u',') + QStringLiteral(")")))
+        ThrowSqlError(query.lastError());
+    for (const auto& row : rows) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const auto cell = static_cast<std::size_t>(i);
+            query.bindValue(static_cast<int>(i),
+                            cell < row.size() ? platform::ToQString(row[cell]) : QString());
+        }
+        if (!query.exec()) ThrowSqlError(query.lastError());
+    }
+    transaction.Commit();
+}
+
+// The columns of a table as the database has them, in order.
+QStringList TableColumns(const QString& table) {
+    const QSqlRecord record = QSqlDatabase::database(TDataMod::daConnect, false).record(table);
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i);
+    return columns;
+}
+
+QStringList ValidationColumns(int match) {
+    QStringList columns = {QStringLiteral("Verification"), QStringLiteral("Drawings"),
+                           QStringLiteral("PerdictionPos1"), QStringLiteral("PerdictionPos2"),
+                           QStringLiteral("PerdictionPos3")};
+    if (match == 4) columns << QStringLiteral("PerdictionPos4");
+    return columns << QStringLiteral("CorrectNumbers") << QStringLiteral("CorrectCount");
+}
+
 }  // namespace
 
 SqlTransaction::SqlTransaction(const QString& connectionName) : connectionName_(connectionName) {
@@ -365,4 +405,39 @@ int TDataMod::CheckedFilterCount() {
     if (!count.exec(QStringLiteral("select count(*) from Filters where Checked = '1'")) || !count.next())
         ThrowSqlError(count.lastError());
     return count.value(0).toInt();
+}
+
+void TDataMod::WriteValidationRows(int match, const std::vector<std::vector<std::string>>& rows) {
+    tmpValidation.Close();
+    ReplaceTableRows(QStringLiteral("Validation"), ValidationColumns(match), rows);
+    OpenValidation(match);
+}
+
+void TDataMod::OpenValidation(int match) {
+    tmpValidation.Close();
+    tmpValidation.SetSql(
+        match == 4
+            ? QStringLiteral("select Verification, Drawings, PerdictionPos1, PerdictionPos2, PerdictionPos3, "
+                             "PerdictionPos4, CorrectNumbers, CorrectCount from Validation")
+            : QStringLiteral("select Verification,Drawings,PerdictionPos1,PerdictionPos2,PerdictionPos3,"
+                             "CorrectNumbers,CorrectCount from Validation"));
+    tmpValidation.Open();
+}
+
+// Replaces every row of a table whose columns are taken as the database has them, and reopens
+// `dataset` on it.
+void ReplaceRowsAndReopen(Dataset& dataset, const QString& table,
+                          const std::vector<std::vector<std::string>>& rows) {
+    dataset.Close();
+    ReplaceTableRows(table, TableColumns(table), rows);
+    dataset.SetSql(QStringLiteral("select * from ") + table);
+    dataset.Open();
+}
+
+void TDataMod::WriteTrendRows(const std::vector<std::vector<std::string>>& rows) {
+    ReplaceRowsAndReopen(tmpStatistic, QStringLiteral("DrawingsDistributing"), rows);
+}
+
+void TDataMod::WriteVerificationSummary(const std::vector<std::vector<std::string>>& rows) {
+    ReplaceRowsAndReopen(tmpQuery, QStringLiteral("tmp"), rows);
 }

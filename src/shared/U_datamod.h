@@ -50,6 +50,16 @@ public:
     void EmptyTicketsTable();
     void WriteTicketRows(const std::vector<TicketRow>& rows);
 
+    // Table Validation: the back-test rows of a three- or four-position game replace the table
+    // in one transaction; OpenValidation opens tmpValidation on the game's select text.
+    void WriteValidationRows(int match, const std::vector<std::vector<std::string>>& rows);
+    void OpenValidation(int match);
+    // The prediction window's trend table (DrawingsDistributing, through tmpStatistic) and the
+    // Correct Count summary (tmp, through tmpQuery): each replaces the table's rows in one
+    // transaction and reopens its dataset.
+    void WriteTrendRows(const std::vector<std::vector<std::string>>& rows);
+    void WriteVerificationSummary(const std::vector<std::vector<std::string>>& rows);
+
     // Table lottery. OpenLotteryStates runs on `on` (QueLottery or QueLotteryEdit) and returns the
     // states or countries of `group`; OpenLotteries opens QueLottery on the lotteries of one
     // group and state. AppendLottery writes one row by column position, every value as text.

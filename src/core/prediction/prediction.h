@@ -1,0 +1,57 @@
+#pragma once
+// Predict Now and its back-test: per position, the most frequent digits of the N drawings
+// before a drawing, and how many digits of each verified drawing they held.
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/statistics/column_statistics.h"
+#include "core/statistics/statistics_range.h"
+
+struct PredictionSettings {
+    int match = 3;            // positions of the game, 3 or 4 (anything else counts as 3)
+    int from = 9;             // the lottery's From: how many digits the ranking holds
+    int window = 10;          // N, the drawings each prediction is made from
+    int predictionCount = 6;  // digits per prediction set
+};
+
+// N of the formula list's item index: 10, 20, 30, 40 or 50; 10 without a selection.
+int FormulaWindow(int formulaIndex);
+// "Drawings data must >=N.": the refusal when fewer than N drawings are there to predict from.
+std::string TooFewDrawingsMessage(int window);
+
+// The prediction sets of the newest `window` drawing lines ("key d d d"), one per position.
+// Fewer lines throws Exception(TooFewDrawingsMessage).
+std::vector<std::vector<int>> PredictNow(const std::vector<std::string>& lines,
+                                         const PredictionSettings& settings);
+// "Position k Prediction Numbers: " and every digit of the set followed by a blank.
+std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>& sets);
+
+// Rows of table Validation: key, drawn digits, one prediction set per position, the digits
+// predicted right ("X" for a miss) and their count.
+struct VerificationResult {
+    std::vector<TextRow> rows;
+    bool aborted = false;  // `abort` was seen; rows holds what was verified before it
+};
+using VerificationProgress = std::function<void(int verified, int total)>;
+// Back-tests every line from `fromIndex` to `toIndex` (clamped to the file) against the
+// prediction from the `window` lines before it. A first line with fewer than `window` lines
+// before it (no selection included) throws Exception(TooFewDrawingsMessage); `fromIndex` after
+// `toIndex` verifies nothing.
+VerificationResult RunVerification(const std::vector<std::string>& lines, const PredictionSettings& settings,
+                                   int fromIndex, int toIndex, const VerificationProgress& progress,
+                                   const std::atomic<bool>& abort);
+// The column of CorrectCount in a Validation row: 6 for three positions, 7 for four.
+int CorrectCountColumn(int match);
+
+// The chart and the frequency summary of the Correct Count column, titled "Correct Count".
+ColumnStatistics VerificationStatistics(const std::vector<TextRow>& rows, int match);
+
+// The number-list texts "Add to Panel" hands over: per position, a memo line's text after its
+// first ":" (the whole line without one), positions past `match` empty. Nothing when the memo
+// has fewer lines than positions.
+std::optional<std::array<std::string, 4>> PanelTextsFromMemo(const std::vector<std::string>& memoLines,
+                                                             int match);

@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+
+#include "statistics/U_predictionform.h"
+
+class QLabel;
+class QPushButton;
+
+// "Drawings Display": the fonts and background colour of the prediction window's trend grid.
+class TdrdisForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdrdisForm(QWidget* owner);
+    ~TdrdisForm() override;
+
+    void FormShow();
+    void tfPanelClick();
+    void dfPanelClick();
+    void bcPanelClick();
+    void RzBitBtn2Click();
+    void RzBitBtn1Click();
+    void RzBitBtn3Click() { close(); }
+
+    // The samples: title font, drawings font, background colour; Panel3-1 hold the defaults.
+    QLabel *tfPanel, *dfPanel, *bcPanel, *Panel3, *Panel2, *Panel1;
+    QPushButton *RzBitBtn2, *RzBitBtn1, *RzBitBtn3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowSamples();
+    void ChooseFont(QFont& sample);
+    TrendGridLook samples_;
+    TrendGridLook defaults_;
+};
+
+extern TdrdisForm* drdisForm;

@@ -1,0 +1,127 @@
+#pragma once
+#include <QDialog>
+#include <QFont>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/common/ini_file.h"
+#include "core/statistics/statistics_range.h"
+
+class QAction;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QListWidget;
+class QMenu;
+class QModelIndex;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+// The ticked "Contain Positions:" of the last trend table build; lives as long as the program.
+extern std::vector<int> g_vTrendPositions;
+
+// The look of the trend grid that the display dialog edits and the settings keep.
+struct TrendGridLook {
+    QFont titleFont;
+    int titleFontColor = 0;
+    QFont cellFont;
+    int cellFontColor = 17919;
+    int gridColor = 14286847;
+};
+
+// "Prediction": the digit-trend table, Predict Now and its back-test for the current lottery.
+class TPredictionForm : public QDialog {
+    Q_OBJECT
+public:
+    // Hands the four number-list texts of "Add to Panel" to the main window's number panel.
+    using AddToPanel = std::function<void(const std::array<std::string, 4>&)>;
+    TPredictionForm(QWidget* owner, AddToPanel addToPanel);
+    ~TPredictionForm() override;
+
+    void FormShow();
+    void FormClose();
+    void RzPageControlChange();
+    void FillDrawingChoices();
+    void BuildTrendTable();
+    void fromComboBoxChange();
+    void BitBtnBuildClick();
+    void ShowVerificationStatistics();
+
+    void distributingDBGridEhCellClick(const QModelIndex& index);
+    void ClearNextDrawingsNumbers1Click();
+    void PickNestDrawingNumbers1Click();
+    void getnumSpeedButtonClick() { PickNestDrawingNumbers1Click(); }
+    void addRzBitBtnClick();
+    void seposCheckListChange();
+
+    void setSpeedButtonClick();
+    void expSpeedButtonClick();
+    void digitRadioButtonClick();
+    void signRadioButtonClick();
+    void signComboBoxChange();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+
+    const TrendGridLook& TrendLook() const { return look_; }
+    void SetTrendLook(const TrendGridLook& look);
+
+    QLabel *Label1, *Label4, *LabelTotal, *Label3, *Label5, *posLabel;
+    QComboBox *fromComboBox, *toComboBox, *formulaComboBox, *precountComboBox;
+    QPushButton *BitBtnBuild, *addRzBitBtn;
+    QTabWidget* RzPageControl;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3;
+    QTableView* distributingDBGridEh;
+    QWidget* drPanel;
+    QToolButton *setSpeedButton, *expSpeedButton, *getnumSpeedButton;
+    QRadioButton *digitRadioButton, *signRadioButton;
+    QComboBox* signComboBox;
+    QPlainTextEdit* RzMemo;
+    QChartView* comChart2;
+    QLineSeries* BarSeries1;
+    QTableView* validationDBGridEh;
+    QTableView* DBGridEh1;
+    QListWidget* seposCheckList;
+    QMenu* editPopupMenu;
+    QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1, *PickNestDrawingNumbers1,
+        *ClearNextDrawingsNumbers1;
+    IniFile RzRegIniFile;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    QWidget* BuildTopBar();
+    QWidget* BuildTrendPage();
+    QWidget* BuildPredictorPage();
+    QWidget* BuildVerificationPage();
+    QWidget* BuildBottomBar();
+    void BuildPopupMenu();
+
+    int Match() const;
+    QString ComboText(const QComboBox* combo) const;
+    void ShowTrendRows();
+    void SetValidationColumnWidths();
+    void RunPredictNow();
+    void RunVerification();
+    void ExportFocusedGrid(int kind);
+    void LoadSettings();
+    QStringList MemoLines() const;
+
+    AddToPanel addToPanel_;
+    std::vector<TextRow> trendRows_;  // the rows of DrawingsDistributing as last written
+    TrendGridLook look_;
+    std::atomic<bool> abortVerification_{false};
+    bool shown_ = false;
+};
+
+extern TPredictionForm* PredictionForm;

@@ -1,0 +1,153 @@
+#include "core/prediction/prediction.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "core/common/exception.h"
+
+namespace {
+
+// Lines "k<i> a b c" from digit triples, oldest first.
+std::vector<std::string> Lines(const std::vector<std::string>& digits) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        lines.push_back("k" + std::to_string(i) + " " + digits[i]);
+    return lines;
+}
+
+std::string Message(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+const std::atomic<bool> kGoOn{false};
+
+TEST(FormulaWindow, IndexGivesWindowAndNoSelectionGivesTen) {
+    const struct {
+        int index;
+        int window;
+    } cases[] = {{0, 10}, {2, 30}, {4, 50}, {-1, 10}, {5, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(FormulaWindow(c.index), c.window);
+    }
+}
+
+TEST(PredictNow, NewestWindowGivesOneMemoLinePerPosition) {
+    // The oldest line would change position 1's ranking if it were read.
+    auto lines = Lines({"9 9 9", "3 1 2", "7 1 2", "3 5 2"});
+    const PredictionSettings settings{3, 9, 3, 3};
+    const auto sets = PredictNow(lines, settings);
+    EXPECT_EQ(sets, (std::vector<std::vector<int>>{{3, 7, 0}, {1, 5, 0}, {2, 0, 1}}));
+    EXPECT_EQ(PredictionMemoLines(sets), (std::vector<std::string>{"Position 1 Prediction Numbers: 3 7 0 ",
+                                                                   "Position 2 Prediction Numbers: 1 5 0 ",
+                                                                   "Position 3 Prediction Numbers: 2 0 1 "}));
+
+    PredictionSettings pick4{4, 9, 2, 2};
+    const auto four = PredictNow(Lines({"1 2 3 4", "5 6 7 8"}), pick4);
+    EXPECT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[3], (std::vector<int>{4, 8}));
+}
+
+TEST(PredictNow, FewerLinesThanWindowIsRefused) {
+    const auto lines = Lines(std::vector<std::string>(9, "1 2 3"));
+    EXPECT_EQ(Message([&] { PredictNow(lines, {3, 9, 10, 6}); }), "Drawings data must >=10.");
+    EXPECT_NO_THROW(PredictNow(Lines(std::vector<std::string>(10, "1 2 3")), {3, 9, 10, 6}));
+}
+
+TEST(RunVerification, RowsScoreEachDrawingAgainstTheLinesBeforeIt) {
+    const auto lines = Lines({"1 2 3", "1 2 4", "5 2 4", "1 6 4", "5 6 3"});
+    const PredictionSettings settings{3, 9, 2, 2};
+    int lastProgress = 0;
+    const auto result = RunVerification(
+        lines, settings, 2, 4, [&](int done, int total) { lastProgress = done * 10 + total; }, kGoOn);
+    const std::vector<TextRow> expected = {
+        {"k2", "5 2 4", "1 0", "2 0", "3 4", "X 2 4", "2"},
+        {"k3", "1 6 4", "1 5", "2 0", "4 0", "1 X 4", "2"},
+        {"k4", "5 6 3", "1 5", "2 6", "4 0", "5 6 X", "2"},
+    };
+    EXPECT_EQ(result.rows, expected);
+    EXPECT_FALSE(result.aborted);
+    EXPECT_EQ(lastProgress, 33);
+}
+
+TEST(RunVerification, Pick4RowHoldsEightColumnsAndFullHit) {
+    const auto lines = Lines({"1 2 3 4", "1 2 3 4"});
+    const auto result = RunVerification(lines, {4, 9, 1, 3}, 1, 1, {}, kGoOn);
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.rows[0], (TextRow{"k1", "1 2 3 4", "1 0 2", "2 0 1", "3 0 1", "4 0 1", "1 2 3 4", "4"}));
+}
+
+TEST(RunVerification, RangeEdges) {
+    const auto lines = Lines(std::vector<std::string>(12, "1 2 3"));
+    const PredictionSettings settings{3, 9, 10, 6};
+    EXPECT_EQ(Message([&] { RunVerification(lines, settings, 9, 11, {}, kGoOn); }),
+              "Drawings data must >=10.");
+    EXPECT_EQ(Message([&] { RunVerification(lines, settings, -1, 11, {}, kGoOn); }),
+              "Drawings data must >=10.")
+        << "no selection in From";
+    EXPECT_EQ(RunVerification(lines, settings, 10, 11, {}, kGoOn).rows.size(), 2u);
+    EXPECT_TRUE(RunVerification(lines, settings, 11, 10, {}, kGoOn).rows.empty()) << "From after To";
+    EXPECT_EQ(RunVerification(lines, settings, 10, 99, {}, kGoOn).rows.size(), 2u) << "To past the file";
+}
+
+TEST(RunVerification, AbortStopsBeforeTheNextDrawing) {
+    const auto lines = Lines(std::vector<std::string>(30, "1 2 3"));
+    std::atomic<bool> abort{false};
+    const auto result = RunVerification(
+        lines, {3, 9, 10, 6}, 10, 29, [&](int done, int) { abort = done == 3; }, abort);
+    EXPECT_TRUE(result.aborted);
+    EXPECT_EQ(result.rows.size(), 3u);
+}
+
+TEST(VerificationStatistics, WorkedExample) {
+    std::vector<TextRow> rows;
+    int i = 0;
+    for (const char* count : {"1", "0", "1", "2", "1"})
+        rows.push_back({"d" + std::to_string(i++), "1 2 3", "", "", "", "1 X X", count});
+    const ColumnStatistics stats = VerificationStatistics(rows, 3);
+    EXPECT_EQ(stats.chartTitle, "Correct Count");
+    const std::vector<ChartPoint> points = {
+        {0, 1, "d0"}, {1, 0, "d1"}, {2, 1, "d2"}, {3, 2, "d3"}, {4, 1, "d4"}};
+    EXPECT_EQ(stats.points, points);
+    const std::vector<TextRow> expected = {
+        {"0", "1", "20.00%", "-", "-", "3"},    {"1", "3", "60.00%", "1-1", "1.00", "0"},
+        {"2", "1", "20.00%", "-", "-", "1"},    {"Total", "5", "100%", "", "", ""},
+        {"Max Frequency", "3", "", "", "", ""}, {"Min Frequency", "1", "", "", "", ""},
+        {"Max", "2", "", "", "", ""},           {"Min", "0", "", "", "", ""},
+        {"Average", "1.00", "", "", "", ""},
+    };
+    EXPECT_EQ(stats.rows, expected);
+
+    const ColumnStatistics empty = VerificationStatistics({}, 4);
+    EXPECT_EQ(empty.rows, (std::vector<TextRow>{{"Total", "0", "100%", "", "", ""}}));
+}
+
+TEST(PanelTextsFromMemo, TextAfterFirstColonPerPosition) {
+    const struct {
+        const char* name;
+        std::vector<std::string> memo;
+        int match;
+        std::optional<std::array<std::string, 4>> expected;
+    } cases[] = {
+        {"Pick3GetsEmptyFourth",
+         {"P 1: 4 7 ", "P 2: 1", "P 3: 0:9", "extra"},
+         3,
+         std::array<std::string, 4>{" 4 7 ", " 1", " 0:9", ""}},
+        {"LinesWithoutColon", {"1 2", "3", "4", "5"}, 4, std::array<std::string, 4>{"1 2", "3", "4", "5"}},
+        {"FewerLinesThanPositions", {"a: 1", "b: 2", "c: 3"}, 4, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PanelTextsFromMemo(c.memo, c.match), c.expected);
+    }
+}
+
+}  // namespace

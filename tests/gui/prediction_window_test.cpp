@@ -1,0 +1,283 @@
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/U_main.h"
+#include "core/common/ini_file.h"
+#include "program_fixture.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
+#include "statistics/U_drawingsdisplay.h"
+#include "statistics/U_exportform.h"
+#include "statistics/U_getnumform.h"
+#include "statistics/U_predictionform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLottery = "Test Pick 3/";
+constexpr int kDrawings = 40;
+
+// 40 Pick 3 drawings; the newest ten are all 7 4 1.
+std::string DrawingFile() {
+    std::string text;
+    for (int i = 0; i < kDrawings; ++i) {
+        const std::string key = std::to_string(i / 28 + 1) + "/" + std::to_string(i % 28 + 1) + "/2020";
+        const std::string digits = i >= 30 ? "7 4 1"
+                                           : std::to_string(i % 10) + " " + std::to_string(i * 3 % 10) + " " +
+                                                 std::to_string(i * 7 % 10);
+        text += key + " " + digits + "\r\n";
+    }
+    return text;
+}
+
+class PredictionTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        WriteFile("Lottery_Set.ini",
+                  "[PlayLottery]\r\nLotteryName=Test Pick 3\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
+                  "LotteryFile=Test_Pick3.dat\r\n");
+        WriteFile("Drawings/Test_Pick3.dat", DrawingFile());
+    }
+
+    // Opens the window from the tool bar, runs `body` on it while it is shown, then closes it.
+    // Dialogs opened from the window go to `nested`.
+    void WithPrediction(const std::function<void(TPredictionForm*)>& body) {
+        TfrmMaim* main = frmMaim ? frmMaim : Start();
+        dialogs_.onModal = [this, &body](QDialog* dialog) {
+            if (auto* form = qobject_cast<TPredictionForm*>(dialog)) {
+                form->show();
+                body(form);
+                form->close();
+                return 0;
+            }
+            return nested ? nested(dialog) : 0;
+        };
+        main->BttPrediction->click();
+        EXPECT_EQ(PredictionForm, nullptr);
+    }
+
+    static QString Cell(QTableView* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static QStringList Row(QTableView* grid, int row) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << Cell(grid, row, c);
+        return cells;
+    }
+    static void SavePicture(QWidget* window, const char* name) {
+        fs::create_directories(TICKETS_SCREENSHOT_DIR);
+        window->grab().save(
+            QString::fromStdString(std::string(TICKETS_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+    std::string NextFile() const { return std::string(kLottery) + "Num_Dis_Next.nxt"; }
+
+    std::function<int(QDialog*)> nested;
+};
+
+TEST_F(PredictionTest, OpensOnNewestTwentyDrawingsWithTrendTable) {
+    WithPrediction([&](TPredictionForm* f) {
+        EXPECT_EQ(f->size(), QSize(979, 550));
+        EXPECT_EQ(f->fromComboBox->currentIndex(), kDrawings - 20);
+        EXPECT_EQ(f->toComboBox->currentIndex(), kDrawings - 1);
+        EXPECT_EQ(f->LabelTotal->text(), QStringLiteral("Total Drawings: 20"));
+        QTableView* grid = f->distributingDBGridEh;
+        ASSERT_EQ(grid->model()->rowCount(), 21);
+        EXPECT_EQ(Cell(grid, 20, 0), QStringLiteral("Next Drawing"));
+        // Row 0 is drawing 20: 0 0 0.
+        EXPECT_EQ(Cell(grid, 0, 2), QStringLiteral("0"));
+        EXPECT_EQ(Cell(grid, 0, 12), QStringLiteral("0"));
+        EXPECT_EQ(grid->model()->headerData(13, Qt::Horizontal).toString(), QStringLiteral("1"));
+        EXPECT_FALSE(grid->isColumnHidden(31));
+        EXPECT_TRUE(grid->isColumnHidden(32));
+        EXPECT_FALSE(f->BitBtnBuild->isVisible());
+        SavePicture(f, "prediction_trend");
+    });
+}
+
+TEST_F(PredictionTest, PredictNowWritesMemoLinesAndCloseSavesThem) {
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(1);
+        EXPECT_FALSE(f->fromComboBox->isEnabled());
+        EXPECT_TRUE(f->addRzBitBtn->isVisible());
+        ASSERT_EQ(f->BitBtnBuild->text(), QStringLiteral("Predict Now"));
+        f->BitBtnBuild->click();
+        EXPECT_EQ(f->RzMemo->toPlainText(), QStringLiteral("Position 1 Prediction Numbers: 7 0 1 \n"
+                                                           "Position 2 Prediction Numbers: 4 0 1 \n"
+                                                           "Position 3 Prediction Numbers: 1 0 2 "));
+        ASSERT_FALSE(dialogs_.messages.empty());
+        EXPECT_EQ(dialogs_.messages.back().caption, QStringLiteral("Congratulations!"));
+        SavePicture(f, "prediction_predictor");
+
+        f->formulaComboBox->setCurrentIndex(4);  // 50 drawings, more than the file holds
+        f->BitBtnBuild->click();
+        EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Drawings data must >=50."));
+        EXPECT_TRUE(
+            f->RzMemo->toPlainText().startsWith(QStringLiteral("Position 1 Prediction Numbers: 7 0 1 ")));
+    });
+    const IniFile settings(folder_ / "Current_Set.ini");
+    EXPECT_EQ(settings.ReadString("LotteryParam", "Pre", "?"), "Position 1 Prediction Numbers: 7 0 1 ");
+    EXPECT_EQ(settings.ReadString("LotteryParam", "Pre_2", "?"), "Position 3 Prediction Numbers: 1 0 2 ");
+    EXPECT_EQ(settings.ReadString("LotteryParam", "Pre_3", "?"), "");
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "Formulaindex", -9), 4);
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Color", -9), 14286847);
+}
+
+TEST_F(PredictionTest, EnteringVerificationBackTestsTheRange) {
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(2);
+        QTableView* rows = f->validationDBGridEh;
+        ASSERT_EQ(rows->model()->rowCount(), 20);
+        EXPECT_EQ(rows->model()->columnCount(), 7);
+        // Drawing 20 (0 0 0) predicted from drawings 10-19, each digit once per position.
+        EXPECT_EQ(Row(rows, 0),
+                  (QStringList{QStringLiteral("1/21/2020"), QStringLiteral("0 0 0"), QStringLiteral("0 1 2"),
+                               QStringLiteral("0 1 2"), QStringLiteral("0 1 2"), QStringLiteral("0 0 0"),
+                               QStringLiteral("3")}));
+        QTableView* summary = f->DBGridEh1;
+        bool totalFound = false;
+        for (int r = 0; r < summary->model()->rowCount(); ++r)
+            if (Cell(summary, r, 0) == QStringLiteral("Total")) {
+                EXPECT_EQ(Cell(summary, r, 1), QStringLiteral("20"));
+                totalFound = true;
+            }
+        EXPECT_TRUE(totalFound);
+        EXPECT_TRUE(summary->isColumnHidden(6));
+        SavePicture(f, "prediction_verification");
+
+        // From before the tenth drawing: refused, and the table stays empty.
+        f->fromComboBox->setCurrentIndex(5);
+        f->BitBtnBuild->click();
+        EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Drawings data must >=10."));
+        EXPECT_EQ(rows->model()->rowCount(), 0);
+    });
+}
+
+TEST_F(PredictionTest, NextDrawingPicksToggleTheFileAndShowInPickDialog) {
+    QString picks;
+    nested = [&picks](QDialog* dialog) {
+        if (auto* pick = qobject_cast<TgetmnuForm*>(dialog)) picks = pick->Memo->toPlainText();
+        return 0;
+    };
+    WithPrediction([&](TPredictionForm* f) {
+        QTableView* grid = f->distributingDBGridEh;
+        const int next = grid->model()->rowCount() - 1;
+        f->distributingDBGridEhCellClick(grid->model()->index(next, 5));
+        f->distributingDBGridEhCellClick(grid->model()->index(next, 19));
+        EXPECT_EQ(ReadFile(NextFile()), "===3=============7============\r\n");
+        EXPECT_EQ(Cell(grid, next, 5), QStringLiteral("3"));
+        f->distributingDBGridEhCellClick(grid->model()->index(next, 19));
+        EXPECT_EQ(ReadFile(NextFile()), "===3==========================\r\n");
+        f->distributingDBGridEhCellClick(grid->model()->index(0, 6));  // a drawing row: nothing
+        EXPECT_EQ(ReadFile(NextFile()), "===3==========================\r\n");
+
+        f->getnumSpeedButton->click();
+        EXPECT_EQ(picks,
+                  QStringLiteral("Position 1 Numbers: 3 \nPosition 2 Numbers: \nPosition 3 Numbers: "));
+
+        f->signRadioButton->click();  // a rebuild keeps the picks from the file
+        EXPECT_EQ(Cell(grid, grid->model()->rowCount() - 1, 5), QStringLiteral("3"));
+        EXPECT_EQ(Cell(grid, 0, 2), QStringLiteral("A"));
+
+        f->ClearNextDrawingsNumbers1->trigger();
+        EXPECT_EQ(Cell(grid, grid->model()->rowCount() - 1, 5), QStringLiteral("="));
+    });
+    EXPECT_TRUE(fs::exists(folder_ / NextFile()));
+    EXPECT_EQ(ReadFile(NextFile()), "");
+}
+
+TEST_F(PredictionTest, AddToPanelFillsNumberPanelAndYesCloses) {
+    bool stillOpenAfterAdd = true;
+    dialogs_.answers = {platform::Answer::Ok, platform::Answer::Yes};
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(1);
+        f->BitBtnBuild->click();
+        f->addRzBitBtn->click();
+        stillOpenAfterAdd = f->isVisible();
+    });
+    EXPECT_FALSE(stillOpenAfterAdd);
+    EXPECT_EQ(dialogs_.messages.back().caption, QStringLiteral("Information!"));
+    EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"7", "0", "1"}));
+    EXPECT_EQ(g_vSelectedNumbers2, (std::vector<std::string>{"4", "0", "1"}));
+    EXPECT_EQ(g_vSelectedNumbers3, (std::vector<std::string>{"1", "0", "2"}));
+    EXPECT_TRUE(g_vSelectedNumbers4.empty());
+}
+
+TEST_F(PredictionTest, ExportsWriteTheChosenGrid) {
+    const fs::path trendFile = folder_ / "trend.txt";
+    const fs::path popupFile = folder_ / "popup.txt";
+    nested = [&](QDialog* dialog) {
+        if (auto* exporter = qobject_cast<TexportForm*>(dialog)) {
+            exporter->txtRadioButton->setChecked(true);
+            exporter->RzBitBtn2->click();
+        }
+        return 0;
+    };
+    WithPrediction([&](TPredictionForm* f) {
+        dialogs_.fileNames.push_back(QString::fromStdString(trendFile.string()));
+        f->expSpeedButton->click();
+        // The popup with no grid focused saves the verification grid.
+        f->RzPageControl->setCurrentIndex(2);
+        f->fromComboBox->setFocus();
+        dialogs_.fileNames.push_back(QString::fromStdString(popupFile.string()));
+        f->SaveGridToTxtT1->trigger();
+    });
+    const std::string trend = ReadFile("trend.txt");
+    EXPECT_NE(trend.find("Next Drawing"), std::string::npos);
+    EXPECT_EQ(trend.rfind("Drawing_Date", 0), 0u) << trend.substr(0, 80);
+    const std::string popup = ReadFile("popup.txt");
+    EXPECT_EQ(popup.rfind("Verification", 0), 0u) << popup.substr(0, 80);
+}
+
+TEST_F(PredictionTest, SignModeAndLookAreRestored) {
+    WithPrediction([&](TPredictionForm* f) {
+        f->signRadioButton->click();
+        f->signComboBox->setCurrentIndex(9);  // "c"
+        f->signComboBoxChange();
+    });
+    nested = [](QDialog* dialog) {
+        if (auto* display = qobject_cast<TdrdisForm*>(dialog)) {
+            display->show();
+            display->RzBitBtn1->click();
+            display->RzBitBtn2->click();
+        }
+        return 0;
+    };
+    WithPrediction([&](TPredictionForm* f) {
+        EXPECT_TRUE(f->signRadioButton->isChecked());
+        EXPECT_TRUE(f->signComboBox->isEnabled());
+        EXPECT_EQ(f->signComboBox->currentText(), QStringLiteral("c"));
+        EXPECT_EQ(Cell(f->distributingDBGridEh, 0, 2), QStringLiteral("c"));
+        f->setSpeedButton->click();
+        EXPECT_EQ(f->TrendLook().cellFont.pointSize(), 8);
+        EXPECT_EQ(f->TrendLook().cellFontColor, 0x0000FF);
+    });
+    const IniFile settings(folder_ / "Current_Set.ini");
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Font-Size", -9), 8);
+}
+
+TEST_F(PredictionTest, MissingDrawingFileIsReportedAndNotCreated) {
+    fs::remove(folder_ / "Drawings/Test_Pick3.dat");
+    Start();
+    dialogs_.messages.clear();
+    WithPrediction([&](TPredictionForm* f) { EXPECT_EQ(f->fromComboBox->count(), 0); });
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_TRUE(dialogs_.messages.front().text.startsWith(QStringLiteral("Cannot find file:  ")));
+    EXPECT_FALSE(fs::exists(folder_ / "Drawings/Test_Pick3.dat"));
+}
+
+}  // namespace
