@@ -22,6 +22,8 @@
 #include "core/common/file_util.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
+#include "filtering/U_filterrepform.h"
+#include "filtering/U_startfiltering.h"
 #include "generation/U_numberpanel.h"
 #include "platform/application.h"
 #include "platform/components.h"
@@ -88,7 +90,12 @@ void TfrmMaim::BuildMenus() {
     connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
     MnuFile->addAction(MnuExit);
     menuBar()->addMenu(QStringLiteral("Statistics"));
-    menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
+    QMenu* filtersMenu = menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
+    filtersMenu->setObjectName(QStringLiteral("Filters1"));
+    filtersMenu->addSeparator();
+    FilteringNow2 = Named(new QAction(QStringLiteral("Started Filtering..."), this), "FilteringNow2");
+    connect(FilteringNow2, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
+    filtersMenu->addAction(FilteringNow2);
     MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
     MnuView->setObjectName(QStringLiteral("MnuView"));
     menuBar()->addMenu(QStringLiteral("&System(S)"));
@@ -116,6 +123,7 @@ QWidget* TfrmMaim::BuildBottomBar() {
     ComboRight->setEditable(true);
     ComboRight->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
     BitBtnFiltering = Named(new QPushButton(QStringLiteral("Start Filtering  >>"), bar), "BitBtnFiltering");
+    connect(BitBtnFiltering, &QPushButton::clicked, this, &TfrmMaim::BitBtnFilteringClick);
     layout->addWidget(RzPanel4->sdtRzComboBox);
     layout->addWidget(RzPanel4->BitBtnBuild);
     // The counters take the free width and never ask for more: a grown count must not widen the window.
@@ -226,3 +234,22 @@ void TfrmMaim::closeEvent(QCloseEvent* e) {
 void TfrmMaim::FormClose() { SaveCurrentSettings(); }
 
 void TfrmMaim::BtnExitClick() { close(); }
+
+void TfrmMaim::BitBtnFilteringClick() {
+    FilteringCommandHost host;
+    host.owner = this;
+    host.ComboRight = ComboRight;
+    host.filterGrids = {RzPanel2->DBGridEhFBase, RzPanel2->DBGridEhAdv1, RzPanel2->DBGridEhAdv2};
+    host.CheckedFilters = &CheckedFilters;
+    host.LabelPage = RzPanel3->LabelPage;
+    host.LabelTotal = RzPanel3->LabelTotal;
+    host.RestartTicketPages = [this] { RzPanel3->RestartTicketPages(); };
+    host.DeleteFilteredOutLines = [this] { RzPanel3->DeleteTagX1Click(); };
+    host.EnableReduction = [this] {
+        RzPanel3->wrgRzComboBox->setEnabled(true);
+        RzPanel3->wrgLabel->setEnabled(true);
+    };
+    StartFiltering(host);
+}
+
+void TfrmMaim::ShowLastFilteringReport1Click() { ::ShowLastFilteringReport1Click(); }

@@ -46,11 +46,16 @@ public:
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
 
+    // Filtering run
+    void BitBtnFilteringClick();
+    void ShowLastFilteringReport1Click();
+
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
     QToolButton* BtnExit = nullptr;
     QMenu* MnuFile = nullptr;
     QAction* MnuExit = nullptr;
+    QAction* FilteringNow2 = nullptr;  // "Started Filtering..."
 
     // The panels, named as the regions they fill.
     TNumberPanel* RzPanel4 = nullptr;

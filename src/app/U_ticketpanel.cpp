@@ -24,6 +24,7 @@
 #include "core/common/text_routines.h"
 #include "core/tickets/ticket_commands.h"
 #include "core/tickets/ticket_file.h"
+#include "filtering/U_filterrepform.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/protected_files.h"
@@ -176,6 +177,9 @@ void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     add(p, "DeleteTagX1", "Delete 'x' Tag Tickets", &TTicketPanel::DeleteTagX1Click);
     add(p, "DeleteTag1", "Delete  ' ' Tag Tickets", &TTicketPanel::DeleteTag1Click);
     add(p, "ClearTickets1", "Clear All Tickets...", &TTicketPanel::ClearTickets1Click);
+    QAction* report = Named(new QAction(QStringLiteral("Filters Report"), p), "ShowLastFilteringReport1");
+    connect(report, &QAction::triggered, this, &ShowLastFilteringReport1Click);
+    p->addAction(report);
     connect(PopupMenu3, &QMenu::aboutToShow, this, &TTicketPanel::PopupMenu3Popup);
 
     QMenu* m = ticketsMenu;

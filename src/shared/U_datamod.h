@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/filter_row.h"
+#include "core/filtering/filtering_run.h"
 #include "core/tickets/ticket_file.h"
 #include "platform/dataset.h"
 #include "shared/filter_rows.h"
@@ -46,6 +48,11 @@ public:
     // transaction (none of them is written when one fails).
     void EmptyTicketsTable();
     void WriteTicketRows(const std::vector<TicketRow>& rows);
+
+    // The ticked rows of table Filters in ID order, for a filtering run.
+    std::vector<FilterRow> CheckedFilterRows();
+    // Replaces the rows of table FilterReport in one transaction: on failure the old rows stay.
+    void WriteFilterReport(const std::vector<FilterReportRow>& rows);
 
     QSqlQueryModel* FilterModel() override { return QueFilters.Model(); }
     void ShowFilterPage(FilterPage page) override;
