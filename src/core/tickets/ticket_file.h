@@ -84,12 +84,16 @@ public:
         std::vector<int> numbers;
         numbers.swap(numbers_);
         for (const char c : bytes) {
-            if (c >= '0' && c <= '9') {
+            // Digits and "k" are nearly every byte: tested first, before the jump table.
+            if (static_cast<unsigned char>(c - '0') <= 9) {
                 number.CollectDigit(c);
                 continue;
             }
+            if (c == 'k') {
+                number.EndInto(numbers);
+                continue;
+            }
             switch (c) {
-                case 'k':
                 case ' ':
                 case '\r':
                     number.EndInto(numbers);
@@ -149,15 +153,42 @@ void ForEachTicket(const std::filesystem::path& path, const std::string& errorMe
 // Buffered output for the writers; nothing reaches the stream before Flush.
 class OutputBuffer {
 public:
+    // The most characters PutNumber writes.
+    static constexpr std::size_t kMaxNumberChars = 11;
+
     explicit OutputBuffer(std::ostream& out);
     void Put(char c) {
         if (used_ == buffer_.size()) Flush();
         buffer_[used_++] = c;
     }
     void PutNumber(int value);
+    // Room for `count` characters written through the pointer, then handed back to Commit:
+    // one bounds check for a whole ticket instead of one per character.
+    char* Reserve(std::size_t count) {
+        if (buffer_.size() - used_ < count) Grow(count);
+        return buffer_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    // Writes the decimal text of `value` at `at` and returns its end.
+    static char* AppendNumber(char* at, int value) {
+        const auto u = static_cast<unsigned>(value);
+        if (u < 10) {
+            *at = static_cast<char>('0' + u);
+            return at + 1;
+        }
+        if (u < 100) {
+            at[0] = static_cast<char>('0' + u / 10);
+            at[1] = static_cast<char>('0' + u % 10);
+            return at + 2;
+        }
+        return AppendWideNumber(at, value);
+    }
     void Flush();
 
 private:
+    static char* AppendWideNumber(char* at, int value);
+    void Grow(std::size_t count);
+
     std::ostream& out_;
     std::string buffer_;
     std::size_t used_ = 0;
