@@ -39,6 +39,7 @@ public:
         if (value_ < kValueLimit) value_ = value_ * 10 + (c - '0');
     }
     void CollectOther() { state_ = State::PastDigits; }
+    bool Empty() const { return state_ == State::Empty; }
     // Appends the value to `numbers`; a separator with nothing before it adds no number.
     void EndInto(std::vector<int>& numbers) {
         if (state_ != State::Empty) numbers.push_back(value_);
@@ -55,6 +56,28 @@ private:
     int value_ = 0;
     State state_ = State::Empty;
 };
+
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// The usual number, up to three digits followed by "k" within [at, end), appended to `numbers`
+// at once; returns the byte after its "k", or null when the bytes hold anything else.
+inline const char* ReadWholeNumber(const char* at, const char* end, std::vector<int>& numbers) {
+    const auto available = end - at;
+    const int first = at[0] - '0';
+    if (available >= 2 && at[1] == 'k') {
+        numbers.push_back(first);
+        return at + 2;
+    }
+    if (available >= 3 && IsDigit(at[1]) && at[2] == 'k') {
+        numbers.push_back(first * 10 + (at[1] - '0'));
+        return at + 3;
+    }
+    if (available >= 4 && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == 'k') {
+        numbers.push_back(first * 100 + (at[1] - '0') * 10 + (at[2] - '0'));
+        return at + 4;
+    }
+    return nullptr;
+}
 
 template <class Visit>
 bool VisitTicket(Visit& visit, const TicketView& ticket) {
@@ -83,9 +106,18 @@ public:
         bool kept = kept_;
         std::vector<int> numbers;
         numbers.swap(numbers_);
-        for (const char c : bytes) {
+        const char* at = bytes.data();
+        const char* const end = at + bytes.size();
+        while (at != end) {
+            const char c = *at++;
             // Digits and "k" are nearly every byte: tested first, before the jump table.
-            if (static_cast<unsigned char>(c - '0') <= 9) {
+            if (ticket_detail::IsDigit(c)) {
+                if (number.Empty()) {
+                    if (const char* next = ticket_detail::ReadWholeNumber(at - 1, end, numbers)) {
+                        at = next;
+                        continue;
+                    }
+                }
                 number.CollectDigit(c);
                 continue;
             }
