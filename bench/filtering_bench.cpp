@@ -11,6 +11,7 @@
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_primitives.h"
 #include "core/drawings/drawing_file.h"
+#include "core/filtering/filter_decider.h"
 #include "core/filtering/filtering_run.h"
 #include "core/tickets/ticket_file.h"
 
@@ -122,8 +123,24 @@ void BM_FilteringRun(benchmark::State& state) {
     SetBytes(state);
 }
 
+// The part of a run that does not grow with the ticket count: every record decided once on
+// each of the 10,000 Pick 4 keys, then the hit counts added up.
+void BM_DecideEveryKeyOnce(benchmark::State& state) {
+    const auto records = OneRecordOfEveryKind();
+    std::vector<int> line(6, 0);
+    for (auto _ : state) {
+        FilterDecider decider(records, {MatchAny}, ConditionContext{9, 4, {1, 2, 3, 4}});
+        for (int key = 0; key < 10000; ++key) {
+            for (int n = 0, rest = key; n < 4; ++n, rest /= 10) line[static_cast<std::size_t>(n)] = rest % 10;
+            benchmark::DoNotOptimize(decider.Decide(line));
+        }
+        benchmark::DoNotOptimize(decider.RecordsWithHitCounts());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DecideEveryKeyOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorReadWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RewriteUndecided)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilteringRun)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,8 @@
 #include "core/common/file_util.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
+#include "filtering/U_filterrepform.h"
+#include "filtering/U_startfiltering.h"
 #include "generation/U_numberpanel.h"
 #include "platform/application.h"
 #include "platform/components.h"
@@ -76,6 +78,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     connect(BtnPrint, &QToolButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
     connect(RzBitBtn1, &QPushButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
     WireGenerationCommands();
+    WireFilteringCommands();
     // Every control's hint, or its absence, reaches the status bar when the mouse enters it.
     qApp->installEventFilter(this);
 
@@ -126,6 +129,14 @@ void TfrmMaim::BuildMenus() {
     MnuView->addSeparator();
     menuBar()->addMenu(QStringLiteral("&System(S)"));
     menuBar()->addMenu(QStringLiteral("&Help(H)"));
+}
+
+void TfrmMaim::WireFilteringCommands() {
+    // "Started Filtering..." closes the filter menu that the filter panel filled.
+    Filters1->addSeparator();
+    FilteringNow2 = Named(new QAction(QStringLiteral("Started Filtering..."), this), "FilteringNow2");
+    connect(FilteringNow2, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
+    Filters1->addAction(FilteringNow2);
 }
 
 void TfrmMaim::WireGenerationCommands() {
@@ -264,6 +275,7 @@ QWidget* TfrmMaim::BuildBottomBar() {
     ComboRight->setEditable(true);
     ComboRight->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
     BitBtnFiltering = Named(new QPushButton(QStringLiteral("Start Filtering  >>"), bar), "BitBtnFiltering");
+    connect(BitBtnFiltering, &QPushButton::clicked, this, &TfrmMaim::BitBtnFilteringClick);
     layout->addWidget(RzPanel4->sdtRzComboBox);
     layout->addWidget(RzPanel4->BitBtnBuild);
     // The counters take the free width and never ask for more: a grown count must not widen the window.
@@ -375,3 +387,22 @@ void TfrmMaim::closeEvent(QCloseEvent* e) {
 void TfrmMaim::FormClose() { SaveCurrentSettings(); }
 
 void TfrmMaim::BtnExitClick() { close(); }
+
+void TfrmMaim::BitBtnFilteringClick() {
+    FilteringCommandHost host;
+    host.owner = this;
+    host.ComboRight = ComboRight;
+    host.filterGrids = {RzPanel2->DBGridEhFBase, RzPanel2->DBGridEhAdv1, RzPanel2->DBGridEhAdv2};
+    host.CheckedFilters = &CheckedFilters;
+    host.LabelPage = RzPanel3->LabelPage;
+    host.LabelTotal = RzPanel3->LabelTotal;
+    host.RestartTicketPages = [this] { RzPanel3->RestartTicketPages(); };
+    host.DeleteFilteredOutLines = [this] { RzPanel3->DeleteTagX1Click(); };
+    host.EnableReduction = [this] {
+        RzPanel3->wrgRzComboBox->setEnabled(true);
+        RzPanel3->wrgLabel->setEnabled(true);
+    };
+    StartFiltering(host);
+}
+
+void TfrmMaim::ShowLastFilteringReport1Click() { ::ShowLastFilteringReport1Click(); }

@@ -71,6 +71,10 @@ public:
     void HitsSkip1Click();
     void ChartGraph1Click();
 
+    // Filtering run
+    void BitBtnFilteringClick();
+    void ShowLastFilteringReport1Click();
+
     // Components named as the form names them (tests and other windows reach them).
     QToolBar* TbrMain = nullptr;
     QToolButton* BttPrediction = nullptr;
@@ -84,6 +88,7 @@ public:
     QAction* EditDraings = nullptr;
     QAction* DrawingsUpdate2 = nullptr;
     QToolButton* BtnJumptoLine = nullptr;
+    QAction* FilteringNow2 = nullptr;  // "Started Filtering..."
 
     // The panels, named as the regions they fill.
     TNumberPanel* RzPanel4 = nullptr;
@@ -113,6 +118,8 @@ private:
     void BuildMenus();
     // Menu items of the ticket menus whose commands the number panel runs.
     void WireGenerationCommands();
+    // "Started Filtering..." of the filter menu.
+    void WireFilteringCommands();
     void BuildStatisticsMenu();
     void BuildToolBar();
     QWidget* BuildBottomBar();

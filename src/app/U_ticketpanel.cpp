@@ -24,6 +24,7 @@
 #include "core/common/text_routines.h"
 #include "core/tickets/ticket_commands.h"
 #include "core/tickets/ticket_file.h"
+#include "filtering/U_filterrepform.h"
 #include "output/U_checkwinningform.h"
 #include "output/U_formateexp.h"
 #include "output/U_printform.h"
@@ -184,6 +185,9 @@ void TTicketPanel::BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu) {
     add(p, "ClearTickets1", "Clear All Tickets...", &TTicketPanel::ClearTickets1Click);
     p->addSeparator();
     add(p, "PrintTickets1", "Print Tickets", &TTicketPanel::BitBtnPrintClick);
+    QAction* report = Named(new QAction(QStringLiteral("Filters Report"), p), "ShowLastFilteringReport1");
+    connect(report, &QAction::triggered, this, &ShowLastFilteringReport1Click);
+    p->addAction(report);
     connect(PopupMenu3, &QMenu::aboutToShow, this, &TTicketPanel::PopupMenu3Popup);
 
     QMenu* m = ticketsMenu;

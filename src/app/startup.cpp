@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/U_main.h"
+#include "filtering/U_filterrepform.h"
 #include "platform/application.h"
 #include "shared/U_datamod.h"
 
@@ -12,10 +13,12 @@ TfrmMaim* CreateProgramWindows() {
     } catch (...) {
         platform::ShowCurrentException();
     }
+    new TfilterrepForm(mainWindow);
     return mainWindow;
 }
 
 void DestroyProgramWindows() {
+    delete filterrepForm;
     delete frmMaim;
     delete DataMod;
 }

@@ -303,6 +303,39 @@ void TDataMod::CloseLotteryQueries() {
     QueLotteryEdit.Close();
 }
 
+std::vector<FilterRow> TDataMod::CheckedFilterRows() {
+    QSqlQuery query(QSqlDatabase::database(daConnect, false));
+    if (!query.exec(QStringLiteral("select * from Filters where Checked='1' order by cast(ID as integer)")))
+        ThrowSqlError(query.lastError());
+    auto text = [&](const char* field) {
+        return platform::ToStdString(query.value(QLatin1String(field)).toString());
+    };
+    std::vector<FilterRow> rows;
+    while (query.next())
+        rows.push_back({text("ID"), text("Checked"), text("Condition_Caption"), text("Condition_Name"),
+                        text("Condition_Type"), text("Condition_Tag"), text("Condition"),
+                        text("Condition_Memo"), text("IncludePos"), text("HoldRemove")});
+    return rows;
+}
+
+void TDataMod::WriteFilterReport(const std::vector<FilterReportRow>& rows) {
+    filterrepQuery.Close();
+    SqlTransaction transaction(daConnect);
+    QSqlQuery query(QSqlDatabase::database(daConnect, false));
+    if (!query.exec(QStringLiteral("delete from FilterReport"))) ThrowSqlError(query.lastError());
+    if (!query.prepare(
+            QStringLiteral("insert into FilterReport (Num, Filter_Name, Tickets_Count) values (?, ?, ?)")))
+        ThrowSqlError(query.lastError());
+    for (const FilterReportRow& row : rows) {
+        // The total rows leave the ordinal unset.
+        query.bindValue(0, row.Num.empty() ? QVariant() : QVariant(platform::ToQString(row.Num)));
+        query.bindValue(1, platform::ToQString(row.Filter_Name));
+        query.bindValue(2, platform::ToQString(row.Tickets_Count));
+        if (!query.exec()) ThrowSqlError(query.lastError());
+    }
+    transaction.Commit();
+}
+
 void TDataMod::ShowFilterPage(FilterPage page) {
     QueFilters.Close();
     QueFilters.SetSql(

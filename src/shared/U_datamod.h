@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/filter_row.h"
+#include "core/filtering/filtering_run.h"
 #include "core/output/number_statistics.h"
 #include "core/output/winnings_check.h"
 #include "core/tickets/ticket_file.h"
@@ -49,6 +51,11 @@ public:
     // transaction (none of them is written when one fails).
     void EmptyTicketsTable();
     void WriteTicketRows(const std::vector<TicketRow>& rows);
+
+    // The ticked rows of table Filters in ID order, for a filtering run.
+    std::vector<FilterRow> CheckedFilterRows();
+    // Replaces the rows of table FilterReport in one transaction: on failure the old rows stay.
+    void WriteFilterReport(const std::vector<FilterReportRow>& rows);
 
     // Table Validation: the back-test rows of a three- or four-position game replace the table
     // in one transaction; OpenValidation opens tmpValidation on the game's select text.

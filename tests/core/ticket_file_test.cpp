@@ -27,12 +27,13 @@ std::vector<std::vector<int>> NumbersOf(std::string_view bytes) {
     return tickets;
 }
 
-TEST(TicketFileReading, NumbersEndAtSeparatorsAndReadTheirLeadingDigits) {
-    struct Case {
-        std::string_view bytes;
-        std::vector<std::vector<int>> tickets;
-    };
-    const Case cases[] = {
+struct ReadingCase {
+    std::string_view bytes;
+    std::vector<std::vector<int>> tickets;
+};
+
+const std::vector<ReadingCase>& ReadingCases() {
+    static const std::vector<ReadingCase> cases = {
         {"1k0k7ktw2k2k5kywp", {{1, 0, 7}, {2, 2, 5}}},
         {"03k01k09k04k12ktw", {{3, 1, 9, 4, 12}}},  // leading zeros of the bonus writer
         {"07ktw", {{7}}},
@@ -47,8 +48,31 @@ TEST(TicketFileReading, NumbersEndAtSeparatorsAndReadTheirLeadingDigits) {
         {"a5k5aktw", {{0, 5}}},
         {"1234567890123ktw", {{123456789}}},  // over-long texts do not overflow
         {"1k2k", {}},                         // no "w": no ticket
+        {"100k7k38ktw", {{100, 7, 38}}},      // bonus numbers of three characters
+        {"1k2k3", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumbersOf(c.bytes), c.tickets) << c.bytes;
+    return cases;
+}
+
+TEST(TicketFileReading, NumbersEndAtSeparatorsAndReadTheirLeadingDigits) {
+    for (const auto& c : ReadingCases()) EXPECT_EQ(NumbersOf(c.bytes), c.tickets) << c.bytes;
+}
+
+// The file arrives in blocks: a number cut by a block end reads as if it were whole.
+TEST(TicketFileReading, EveryCutIntoTwoPiecesReadsTheSame) {
+    for (const auto& c : ReadingCases()) {
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            SCOPED_TRACE(std::string(c.bytes.substr(0, cut)) + "|" + std::string(c.bytes.substr(cut)));
+            std::vector<std::vector<int>> tickets;
+            auto collect = [&](const TicketView& t) {
+                tickets.emplace_back(t.numbers.begin(), t.numbers.end());
+            };
+            TicketScanner scanner;
+            scanner.Feed(c.bytes.substr(0, cut), collect);
+            scanner.Feed(c.bytes.substr(cut), collect);
+            EXPECT_EQ(tickets, c.tickets);
+        }
+    }
 }
 
 TEST(TicketFileReading, TheLastStatusLetterOfATicketCounts) {

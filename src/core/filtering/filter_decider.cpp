@@ -89,7 +89,7 @@ LineKey::LineKey(std::vector<std::size_t> indices) : indices_(std::move(indices)
     keyCount_ = count <= kMaxKeys ? count : 0;
 }
 
-std::size_t LineKey::KeyOf(const std::vector<int>& line) const {
+std::size_t LineKey::KeyOf(std::span<const int> line) const {
     std::size_t key = 0;
     for (const std::size_t i : indices_) {
         std::size_t digit = kAbsent;
@@ -199,12 +199,18 @@ bool FilterDecider::Keeps(int hits) const {
 }
 
 bool FilterDecider::Decide(std::span<const int> numbers) {
-    line_.assign(numbers.begin(), numbers.end());
-    const std::size_t key = runKey_.Usable() ? runKey_.KeyOf(line_) : LineKey::kNoKey;
-    if (key == LineKey::kNoKey) return Keeps(CountHits(line_, true));
+    // The line is copied only for the records to read; a key seen before needs no copy.
+    const std::size_t key = runKey_.Usable() ? runKey_.KeyOf(numbers) : LineKey::kNoKey;
+    if (key == LineKey::kNoKey) {
+        line_.assign(numbers.begin(), numbers.end());
+        return Keeps(CountHits(line_, true));
+    }
     // Per-record hits of keyed tickets are added up per key at the end.
     std::uint8_t& decision = runDecision_[key];
-    if (decision == 0) decision = Keeps(CountHits(line_, false)) ? 2 : 1;
+    if (decision == 0) {
+        line_.assign(numbers.begin(), numbers.end());
+        decision = Keeps(CountHits(line_, false)) ? 2 : 1;
+    }
     ++runTickets_[key];
     return decision == 2;
 }

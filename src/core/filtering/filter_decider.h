@@ -23,7 +23,7 @@ public:
     bool Usable() const { return keyCount_ != 0; }
     std::size_t KeyCount() const { return keyCount_; }
     // kNoKey when a number at an index is not a digit.
-    std::size_t KeyOf(const std::vector<int>& line) const;
+    std::size_t KeyOf(std::span<const int> line) const;
     // A line with the key's numbers at the indices (0 elsewhere), as long as its last present index.
     std::vector<int> LineOf(std::size_t key) const;
 

@@ -12,11 +12,16 @@ namespace fs = std::filesystem;
 
 OutputBuffer::OutputBuffer(std::ostream& out) : out_(out), buffer_(1 << 16, '\0') {}
 
-void OutputBuffer::PutNumber(int value) {
-    if (value >= 0 && value <= 9) return Put(static_cast<char>('0' + value));
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* c = digits; c != end; ++c) Put(*c);
+void OutputBuffer::PutNumber(int value) { Commit(AppendNumber(Reserve(kMaxNumberChars), value)); }
+
+char* OutputBuffer::AppendWideNumber(char* at, int value) {
+    return std::to_chars(at, at + kMaxNumberChars, value).ptr;
+}
+
+void OutputBuffer::Grow(std::size_t count) {
+    Flush();
+    // Only a ticket of very many numbers needs more than the usual buffer.
+    if (buffer_.size() < count) buffer_.resize(count);
 }
 
 void OutputBuffer::Flush() {
@@ -25,13 +30,16 @@ void OutputBuffer::Flush() {
 }
 
 void TicketWriter::Write(std::span<const int> numbers, bool kept) {
+    // Each number and its "k", then the mark, "w" and perhaps "p".
+    char* at = out_.Reserve(numbers.size() * (OutputBuffer::kMaxNumberChars + 1) + 3);
     for (const int number : numbers) {
-        out_.PutNumber(number);
-        out_.Put('k');
+        at = OutputBuffer::AppendNumber(at, number);
+        *at++ = 'k';
     }
-    out_.Put(kept ? 't' : 'y');
-    out_.Put('w');
-    if (++written_ % kTicketsPerPage == 0) out_.Put('p');
+    *at++ = kept ? 't' : 'y';
+    *at++ = 'w';
+    if (++written_ % kTicketsPerPage == 0) *at++ = 'p';
+    out_.Commit(at);
 }
 
 void TicketWriter::Finish() {

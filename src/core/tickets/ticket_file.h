@@ -39,6 +39,7 @@ public:
         if (value_ < kValueLimit) value_ = value_ * 10 + (c - '0');
     }
     void CollectOther() { state_ = State::PastDigits; }
+    bool Empty() const { return state_ == State::Empty; }
     // Appends the value to `numbers`; a separator with nothing before it adds no number.
     void EndInto(std::vector<int>& numbers) {
         if (state_ != State::Empty) numbers.push_back(value_);
@@ -55,6 +56,28 @@ private:
     int value_ = 0;
     State state_ = State::Empty;
 };
+
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// The usual number, up to three digits followed by "k" within [at, end), appended to `numbers`
+// at once; returns the byte after its "k", or null when the bytes hold anything else.
+inline const char* ReadWholeNumber(const char* at, const char* end, std::vector<int>& numbers) {
+    const auto available = end - at;
+    const int first = at[0] - '0';
+    if (available >= 2 && at[1] == 'k') {
+        numbers.push_back(first);
+        return at + 2;
+    }
+    if (available >= 3 && IsDigit(at[1]) && at[2] == 'k') {
+        numbers.push_back(first * 10 + (at[1] - '0'));
+        return at + 3;
+    }
+    if (available >= 4 && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == 'k') {
+        numbers.push_back(first * 100 + (at[1] - '0') * 10 + (at[2] - '0'));
+        return at + 4;
+    }
+    return nullptr;
+}
 
 template <class Visit>
 bool VisitTicket(Visit& visit, const TicketView& ticket) {
@@ -83,13 +106,26 @@ public:
         bool kept = kept_;
         std::vector<int> numbers;
         numbers.swap(numbers_);
-        for (const char c : bytes) {
-            if (c >= '0' && c <= '9') {
+        const char* at = bytes.data();
+        const char* const end = at + bytes.size();
+        while (at != end) {
+            const char c = *at++;
+            // Digits and "k" are nearly every byte: tested first, before the jump table.
+            if (ticket_detail::IsDigit(c)) {
+                if (number.Empty()) {
+                    if (const char* next = ticket_detail::ReadWholeNumber(at - 1, end, numbers)) {
+                        at = next;
+                        continue;
+                    }
+                }
                 number.CollectDigit(c);
                 continue;
             }
+            if (c == 'k') {
+                number.EndInto(numbers);
+                continue;
+            }
             switch (c) {
-                case 'k':
                 case ' ':
                 case '\r':
                     number.EndInto(numbers);
@@ -149,15 +185,42 @@ void ForEachTicket(const std::filesystem::path& path, const std::string& errorMe
 // Buffered output for the writers; nothing reaches the stream before Flush.
 class OutputBuffer {
 public:
+    // The most characters PutNumber writes.
+    static constexpr std::size_t kMaxNumberChars = 11;
+
     explicit OutputBuffer(std::ostream& out);
     void Put(char c) {
         if (used_ == buffer_.size()) Flush();
         buffer_[used_++] = c;
     }
     void PutNumber(int value);
+    // Room for `count` characters written through the pointer, then handed back to Commit:
+    // one bounds check for a whole ticket instead of one per character.
+    char* Reserve(std::size_t count) {
+        if (buffer_.size() - used_ < count) Grow(count);
+        return buffer_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    // Writes the decimal text of `value` at `at` and returns its end.
+    static char* AppendNumber(char* at, int value) {
+        const auto u = static_cast<unsigned>(value);
+        if (u < 10) {
+            *at = static_cast<char>('0' + u);
+            return at + 1;
+        }
+        if (u < 100) {
+            at[0] = static_cast<char>('0' + u / 10);
+            at[1] = static_cast<char>('0' + u % 10);
+            return at + 2;
+        }
+        return AppendWideNumber(at, value);
+    }
     void Flush();
 
 private:
+    static char* AppendWideNumber(char* at, int value);
+    void Grow(std::size_t count);
+
     std::ostream& out_;
     std::string buffer_;
     std::size_t used_ = 0;

@@ -1,0 +1,26 @@
+#include "filtering/U_threadfiltering.h"
+
+#include <exception>
+
+std::atomic<bool> g_bAbortFiltering{false};
+
+TBeginFiltering::TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort)
+    : input_(std::move(input)), abort_(abort), thread_(&TBeginFiltering::Execute, this) {}
+
+TBeginFiltering::~TBeginFiltering() { Join(); }
+
+void TBeginFiltering::Join() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void TBeginFiltering::Execute() {
+    // Nothing may escape the thread: the failure ends the run and the window shows it.
+    try {
+        result_ = RunFiltering(input_.ticketFile, input_.records, input_.matchList, input_.context, abort_);
+    } catch (const std::exception& e) {
+        error_ = e.what();
+    } catch (...) {
+        error_ = "Filtering failed.";
+    }
+    Finished.store(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/conditions/conditions.h"
+#include "core/filtering/filtering_run.h"
+
+// What a run needs, gathered on the window thread before the worker starts: the worker reads
+// no window, global or database.
+struct FilteringInput {
+    std::filesystem::path ticketFile;
+    std::vector<TFilters_Structure> records;
+    std::vector<int> matchList;
+    ConditionContext context;
+};
+
+// The worker of one filtering run. It starts at construction; the owner joins it (the
+// destructor does too). `Finished` is raised last, whether the run completed, was aborted or
+// failed; Result() and Error() may be read once it is raised.
+class TBeginFiltering {
+public:
+    TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort);
+    ~TBeginFiltering();
+    TBeginFiltering(const TBeginFiltering&) = delete;
+    TBeginFiltering& operator=(const TBeginFiltering&) = delete;
+
+    void Join();
+    const FilteringResult& Result() const { return result_; }
+    // The failure that ended the run; empty when there was none.
+    const std::string& Error() const { return error_; }
+
+    std::atomic<bool> Finished{false};
+
+private:
+    void Execute();
+
+    FilteringInput input_;
+    const std::atomic<bool>& abort_;
+    FilteringResult result_;
+    std::string error_;
+    std::thread thread_;  // last: it starts once everything it reads is built
+};
+
+// Raised by the wait dialog when the user confirms the abort; read at every ticket end.
+extern std::atomic<bool> g_bAbortFiltering;
