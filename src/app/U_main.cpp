@@ -137,6 +137,14 @@ void TfrmMaim::WireFilteringCommands() {
     FilteringNow2 = Named(new QAction(QStringLiteral("Started Filtering..."), this), "FilteringNow2");
     connect(FilteringNow2, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
     Filters1->addAction(FilteringNow2);
+    // The filter grids' pop-up ends with the run and its report.
+    QMenu* popup = RzPanel2->PopupMenu2;
+    popup->addSeparator();
+    connect(Named(popup->addAction(QStringLiteral("Start Filtering...")), "StartFiltering1"),
+            &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
+    popup->addSeparator();
+    connect(Named(popup->addAction(QStringLiteral("Filters Report")), "FiltersReport1"), &QAction::triggered,
+            this, &TfrmMaim::ShowLastFilteringReport1Click);
 }
 
 void TfrmMaim::WireGenerationCommands() {

@@ -14,6 +14,7 @@
 #include "core/common/file_util.h"
 #include "core/generation/generators.h"
 #include "core/tickets/ticket_file.h"
+#include "filter_editing/U_filterpanel.h"
 #include "filtering/U_filteringform.h"
 #include "filtering/U_filterrepform.h"
 #include "generation/U_numberpanel.h"
@@ -146,6 +147,16 @@ protected:
 };
 
 const QString kDeleteQuestion = QStringLiteral("Delete all Filtered out lines ?");
+
+TEST_F(FilteringTest, FilterMenusEndWithTheRunAndItsReport) {
+    QStringList captions;
+    for (QAction* action : w->RzPanel2->PopupMenu2->actions())
+        if (!action->isSeparator()) captions << action->text();
+    ASSERT_GE(captions.size(), 2);
+    EXPECT_EQ(captions.mid(captions.size() - 2),
+              (QStringList{QStringLiteral("Start Filtering..."), QStringLiteral("Filters Report")}));
+    EXPECT_EQ(w->Filters1->actions().constLast()->text(), QStringLiteral("Started Filtering..."));
+}
 
 TEST_F(FilteringTest, WaitDialogClosesByItselfWhenTheRunEnds) {
     WriteTickets(250);
