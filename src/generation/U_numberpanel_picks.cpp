@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "assistant/U_assistantfilter.h"
+#include "core/assistant/assistant_values.h"
 #include "core/common/text_routines.h"
 #include "core/generation/presets.h"
 #include "generation/U_numberpanel.h"
@@ -206,6 +208,19 @@ void TNumberPanel::SelectPreviousDrawingsSums(int drawings) {
     }
 }
 
-void TNumberPanel::OpenFilterAssistant(int /*position*/) {
-    // The filter assistant is wired here once it exists.
+void TNumberPanel::OpenFilterAssistant(int position) {
+    AssistantRequest request;
+    if (position == 0) {
+        // The SUM page: the number sum over the game's positions, all ticked.
+        request.conditionTag = 6;
+        request.captionSuffix = " - Number Sum";
+        request.positions = MainPositionItems(g_iMatch, 0);
+    } else {
+        // A position's digit: its place in the game the list shows (the fourth is always the units).
+        const int positions = IsPick4GameShown() || position == 4 ? 4 : 3;
+        request.conditionTag = AssistantKindOfPosition(position, positions);
+        request.captionSuffix = " - Position " + std::to_string(position);
+    }
+    // These openers only show the assistant; they take nothing back.
+    ::OpenFilterAssistant(window(), request);
 }

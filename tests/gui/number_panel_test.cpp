@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/U_main.h"
+#include "assistant/U_assistantfilter.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
 #include "generation/U_numberpanel.h"
@@ -284,3 +285,39 @@ TEST_F(ProgramTest, WheelPoolKeepsPickOrderAndRandomLinesAreSaved) {
 }
 
 }  // namespace
+
+TEST_F(ProgramTest, AssistantButtonsOpenTheAssistantForTheirKind) {
+    TfrmMaim* w = Start();
+    struct Case {
+        const char* button;
+        int gameIndex;  // 0 "Pick 3 Games", 1 "Pick 4 Games"
+        int kind;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"gensteRzBitBtn", 1, 100, "Filters Assistant - Position 1"},
+        {"gensteRzBitBtn", 0, 101, "Filters Assistant - Position 1"},
+        {"RzBitBtn16", 0, 103, "Filters Assistant - Position 3"},
+        {"RzBitBtn17", 1, 103, "Filters Assistant - Position 4"},
+        {"assistantRzBitBtn2", 0, 6, "Filters Assistant - Number Sum"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " game " + std::to_string(c.gameIndex));
+        w->RzPanel4->ballsRzComboBox->setCurrentIndex(c.gameIndex);
+        int shownKind = -1;
+        QString shownCaption;
+        dialogs_.onModal = [&](QDialog* dialog) {
+            auto* form = dynamic_cast<TassistantfilterForm*>(dialog);
+            if (form) {
+                shownKind = form->ConditionTag;
+                shownCaption = form->windowTitle();
+            }
+            return int(QDialog::Rejected);
+        };
+        auto* button = w->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(shownKind, c.kind);
+        EXPECT_EQ(shownCaption, QString::fromLatin1(c.caption));
+    }
+}
