@@ -16,28 +16,25 @@ Dataset::Dataset(QString connectionName, QString sql)
       sql_(std::move(sql)),
       model_(std::make_unique<QSqlQueryModel>()) {}
 
-void Dataset::Open(const std::vector<QVariant>& boundValues) {
+QSqlQuery Dataset::Execute(const std::vector<QVariant>& boundValues) const {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.isOpen()) throw Exception("Database " + connectionName_.toStdString() + " is not connected.");
     QSqlQuery query(db);
     if (!query.prepare(sql_)) ThrowSqlError(query.lastError());
     for (const auto& value : boundValues) query.addBindValue(value);
     if (!query.exec()) ThrowSqlError(query.lastError());
-    model_->setQuery(std::move(query));
+    return query;
+}
+
+void Dataset::Open(const std::vector<QVariant>& boundValues) {
+    model_->setQuery(Execute(boundValues));
     if (model_->lastError().isValid()) ThrowSqlError(model_->lastError());
     while (model_->canFetchMore()) model_->fetchMore();
     active_ = true;
     row_ = 0;
 }
 
-void Dataset::ExecSQL(const std::vector<QVariant>& boundValues) {
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.isOpen()) throw Exception("Database " + connectionName_.toStdString() + " is not connected.");
-    QSqlQuery query(db);
-    if (!query.prepare(sql_)) ThrowSqlError(query.lastError());
-    for (const auto& value : boundValues) query.addBindValue(value);
-    if (!query.exec()) ThrowSqlError(query.lastError());
-}
+void Dataset::ExecSQL(const std::vector<QVariant>& boundValues) { Execute(boundValues); }
 
 void Dataset::Close() {
     model_->clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QString>
 #include <QVariant>
@@ -37,6 +38,9 @@ public:
     const QString& ConnectionName() const { return connectionName_; }
 
 private:
+    // Prepares the SQL text on the dataset's connection, binds the values and runs it.
+    QSqlQuery Execute(const std::vector<QVariant>& boundValues) const;
+
     QString connectionName_;
     QString sql_;
     std::unique_ptr<QSqlQueryModel> model_;

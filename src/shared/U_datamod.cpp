@@ -35,22 +35,6 @@ void OpenConnection(const QString& name, const std::string& path) {
 const QString kCheckWinningTable = QStringLiteral("CheckWinning");
 const QString kNumberStatTable = QStringLiteral("nsStat");
 
-// Empties `table` and inserts `rows` (values by column position) in one transaction.
-void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>& rows, int columns) {
-    SqlTransaction transaction(TDataMod::daConnect);
-    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
-    if (!query.exec(QStringLiteral("delete from ") + table)) ThrowSqlError(query.lastError());
-    QStringList marks;
-    for (int i = 0; i < columns; ++i) marks << QStringLiteral("?");
-    if (!query.prepare(QStringLiteral("insert into %1 values (%2)").arg(table, marks.join(QLatin1Char(',')))))
-        ThrowSqlError(query.lastError());
-    for (const auto& row : rows) {
-        for (int i = 0; i < columns; ++i) query.bindValue(i, row[static_cast<std::size_t>(i)]);
-        if (!query.exec()) ThrowSqlError(query.lastError());
-    }
-    transaction.Commit();
-}
-
 std::string MainDatabasePath() { return platform::ProgramFolder() + "Data/Kestrano_data.mdb"; }
 std::string CarrierPath() { return platform::ProgramFolder() + "Data/Filters_Data.mdb"; }
 std::string LotteryCopyPath() { return g_sLotteryDir + "Filters_Data.mdb"; }
@@ -75,10 +59,18 @@ void CreateDatabase(const std::string& path, const QStringList& scripts) {
     QSqlDatabase::removeDatabase(connection);
 }
 
+// The columns of a table as the database has them, in order.
+QStringList TableColumns(const QString& table) {
+    const QSqlRecord record = QSqlDatabase::database(TDataMod::daConnect, false).record(table);
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i);
+    return columns;
+}
+
 // Empties `table` and inserts the rows (cells past `columns` dropped, missing ones empty) in one
 // transaction: on failure the table keeps its old rows.
 void ReplaceTableRows(const QString& table, const QStringList& columns,
-                      const std::vector<std::vector<std::string>>& rows) {
+                      const std::vector<std::vector<QVariant>>& rows) {
     QSqlDatabase db = QSqlDatabase::database(TDataMod::daConnect, false);
     SqlTransaction transaction(TDataMod::daConnect);
     QSqlQuery query(db);
@@ -91,20 +83,27 @@ void ReplaceTableRows(const QString& table, const QStringList& columns,
     for (const auto& row : rows) {
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const auto cell = static_cast<std::size_t>(i);
-            query.bindValue(static_cast<int>(i),
-                            cell < row.size() ? platform::ToQString(row[cell]) : QString());
+            query.bindValue(static_cast<int>(i), cell < row.size() ? row[cell] : QVariant(QString()));
         }
         if (!query.exec()) ThrowSqlError(query.lastError());
     }
     transaction.Commit();
 }
 
-// The columns of a table as the database has them, in order.
-QStringList TableColumns(const QString& table) {
-    const QSqlRecord record = QSqlDatabase::database(TDataMod::daConnect, false).record(table);
-    QStringList columns;
-    for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i);
-    return columns;
+void ReplaceTableRows(const QString& table, const QStringList& columns,
+                      const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::vector<QVariant>> values;
+    values.reserve(rows.size());
+    for (const auto& row : rows) {
+        std::vector<QVariant>& cells = values.emplace_back();
+        for (const auto& cell : row) cells.emplace_back(platform::ToQString(cell));
+    }
+    ReplaceTableRows(table, columns, values);
+}
+
+// The same with the rows' values by column position.
+void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>& rows, int columns) {
+    ReplaceTableRows(table, TableColumns(table).mid(0, columns), rows);
 }
 
 QStringList ValidationColumns(int match) {
