@@ -41,17 +41,7 @@ Tadv1Form::Tadv1Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     rangeRow->addWidget(Intervalt2ComboBox, 1);
     kindBox->addLayout(rangeRow);
 
-    auto* numberRow = new QHBoxLayout;
-    numberLabel = Named(new QLabel(QStringLiteral("Numbers:"), page), "numberLabel");
-    RzEdit1 = Named(new QLineEdit(page), "RzEdit1");
-    QFont bold = RzEdit1->font();
-    bold.setBold(true);
-    RzEdit1->setFont(bold);
-    senumberRzBitBtn = Named(new QPushButton(QStringLiteral("Select Number"), page), "senumberRzBitBtn");
-    numberRow->addWidget(numberLabel);
-    numberRow->addWidget(RzEdit1, 1);
-    numberRow->addWidget(senumberRzBitBtn);
-    kindBox->addLayout(numberRow);
+    AddNumberRow(numberLabel, RzEdit1, senumberRzBitBtn);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              seLabel, fnameRzComboBox, intervaltcLabel, Intervalt1ComboBox, intervaltc2Label,
              Intervalt2ComboBox, numberLabel, RzEdit1, senumberRzBitBtn})

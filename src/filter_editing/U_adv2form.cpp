@@ -47,17 +47,7 @@ Tadv2Form::Tadv2Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     pickers->addWidget(residueCheckGroup, 0, 0);
     kindBox->addLayout(pickers);
 
-    auto* numberRow = new QHBoxLayout;
-    numberLabel = Named(new QLabel(QStringLiteral("Numbers:"), page), "numberLabel");
-    RzEdit1 = Named(new QLineEdit(page), "RzEdit1");
-    QFont bold = RzEdit1->font();
-    bold.setBold(true);
-    RzEdit1->setFont(bold);
-    senumberRzBitBtn = Named(new QPushButton(QStringLiteral("Select Number"), page), "senumberRzBitBtn");
-    numberRow->addWidget(numberLabel);
-    numberRow->addWidget(RzEdit1, 1);
-    numberRow->addWidget(senumberRzBitBtn);
-    kindBox->addLayout(numberRow);
+    AddNumberRow(numberLabel, RzEdit1, senumberRzBitBtn);
 
     assitBtn = Named(new QPushButton(QStringLiteral("Assistant(&A)"), page), "assitBtn");
     StatisticBitBtn = Named(new QPushButton(QStringLiteral("Statistic"), page), "StatisticBitBtn");

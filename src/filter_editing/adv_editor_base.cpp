@@ -148,6 +148,19 @@ TAdvEditorBase::TAdvEditorBase(QWidget* owner, FilterRows& rows, FilterRow row, 
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TAdvEditorBase::BitBtnCnacelClick);
 }
 
+void TAdvEditorBase::AddNumberRow(QLabel*& label, QLineEdit*& edit, QPushButton*& select) {
+    QWidget* page = RzPageControl1->widget(0);
+    auto* row = new QHBoxLayout;
+    label = Named(new QLabel(QStringLiteral("Numbers:"), page), "numberLabel");
+    edit = Named(new QLineEdit(page), "RzEdit1");
+    edit->setFont(Bold(edit->font()));
+    select = Button(page, "senumberRzBitBtn", QStringLiteral("Select Number"));
+    row->addWidget(label);
+    row->addWidget(edit, 1);
+    row->addWidget(select);
+    kindBox->addLayout(row);
+}
+
 void TAdvEditorBase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;

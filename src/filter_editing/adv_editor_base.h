@@ -77,6 +77,8 @@ protected:
     virtual void ListChanged() {}
 
     const FilterRow& Row() const { return row_; }
+    // "Numbers:", the number edit and "Select Number", in `kindBox`.
+    void AddNumberRow(QLabel*& label, QLineEdit*& edit, QPushButton*& select);
     void ShowTotal();
     void ReplaceLines(const std::vector<std::string>& lines);
 
