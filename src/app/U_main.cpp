@@ -369,6 +369,7 @@ void TfrmMaim::FormShow() {
     // The data module is created after this window, so the grids are bound here.
     RzPanel3->BindTicketRows();
     RzPanel2->BindFilterRows(*DataMod);
+    RzPanel2->VideoTutorialAddress = [this] { return WatchVideoTutorialurl; };
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotterySettings();

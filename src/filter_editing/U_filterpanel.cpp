@@ -28,6 +28,7 @@
 #include "core/drawings/drawing_file.h"
 #include "core/filter_editing/default_conditions.h"
 #include "core/filter_editing/filter_ticks.h"
+#include "filter_editing/condition_dispatch.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -473,8 +474,15 @@ void TFilterPanel::ClearFiltersValue1Click() {
     ShowRowsAgain(0, 0);
 }
 
-// The condition editors come with their own windows.
-void TFilterPanel::condDBEditEhEditButtons0Click() {}
+void TFilterPanel::condDBEditEhEditButtons0Click() {
+    if (!rows_) return;
+    QTableView* grid = ActiveGrid();
+    const QModelIndex current = grid->currentIndex();
+    const std::vector<FilterRow> rows = rows_->ShownFilterRows();
+    if (!current.isValid() || current.row() >= static_cast<int>(rows.size())) return;
+    if (RunConditionEditor(window(), *rows_, rows[current.row()], VideoTutorialAddress))
+        ShowRowsAgain(current.row(), current.column());
+}
 
 void TFilterPanel::PopupMenu2Popup() {
     const QString key = comboDrawndata_ ? comboDrawndata_->currentText() : QString();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "filter_editing/editor_common.h"
 #include "shared/filter_rows.h"
 
 class QAction;
@@ -64,6 +65,9 @@ public:
     QTableView* DBGridEhAdv2 = nullptr;
     QLineEdit* condDBEditEh = nullptr;
     QToolButton* condDBEditEhButton = nullptr;
+
+    // The editors' "Watch Video Tutorial" address; the main window provides it.
+    AddressSource VideoTutorialAddress;
 
     QMenu* PopupMenu2 = nullptr;
     QAction* SelectAllFilters1 = nullptr;

@@ -1,0 +1,173 @@
+#include "core/filter_editing/condition_editors.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/common/exception.h"
+#include "core/common/text_routines.h"
+#include "core/conditions/condition_catalogue.h"
+#include "core/filtering/filter_records.h"
+
+namespace {
+
+constexpr int kThousandsTag = 41;
+constexpr int kFirstDivisorTag = 29;
+constexpr int kLastDivisorTag = 36;
+constexpr int kMultipleTag = 37;
+// The divisor of a divisibility tag: 29 is "Divided by 3".
+constexpr int kDivisorOffset = 26;
+
+const std::map<int, std::pair<ConditionEditor, std::string>>& AdvancedEditors() {
+    static const std::map<int, std::pair<ConditionEditor, std::string>> editors = [] {
+        std::map<int, std::pair<ConditionEditor, std::string>> m{
+            {22, {ConditionEditor::Group, "Adv Number Count"}},
+            {23, {ConditionEditor::Group, "Adv Number Sum"}},
+            {24, {ConditionEditor::Group, "Successive Number Filter"}},
+            {25, {ConditionEditor::Group, "Range Filter"}},
+            {26, {ConditionEditor::Group, "Number Groups Filter"}},
+            {27, {ConditionEditor::Group, "Must Contain the Numbers"}},
+            {28, {ConditionEditor::LockDivisor, "Locked Numbers"}},
+            {kMultipleTag, {ConditionEditor::LockDivisor, "Multiple Filter"}},
+            {38, {ConditionEditor::Drawings, "Delete History Drawings"}},
+            {39, {ConditionEditor::Drawings, "Hot-Cold Filter"}},
+        };
+        for (int tag = kFirstDivisorTag; tag <= kLastDivisorTag; ++tag)
+            m[tag] = {ConditionEditor::LockDivisor, "Divided by " + IntToStr(tag - kDivisorOffset)};
+        return m;
+    }();
+    return editors;
+}
+
+// The part kinds the list offers: codes 1 to 6, and for tag 22 all five; "Successive 4" only
+// where a line has four positions.
+int OfferedPartKindCount(int tag, int match) {
+    switch (tag) {
+        case 22:
+            return 5;
+        case 23:
+            return 6;
+        case 24:
+            return match == 4 ? 7 : 6;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+EditorChoice ChooseConditionEditor(const FilterRow& row, int match) {
+    if (row.Condition_Type == "1") {
+        if (StrToInt(row.Condition_Tag) == kThousandsTag && match == 3) return {};
+        return {ConditionEditor::Base, "Base Filters: " + row.Condition_Name};
+    }
+    const int tag = StrToIntDef(row.Condition_Tag, 0);
+    // Only the exact texts "22" to "39" name an advanced editor.
+    if (IntToStr(tag) != row.Condition_Tag) return {};
+    const auto found = AdvancedEditors().find(tag);
+    if (found == AdvancedEditors().end()) return {};
+    return {found->second.first, found->second.second};
+}
+
+bool IsPlaceTag(int tag) { return tag >= 41 && tag <= 44; }
+
+std::vector<std::string> OfferedPartKindNames(int tag, int match) {
+    std::vector<std::string> names;
+    const auto kinds = PartKinds(tag);
+    const auto count = std::min<std::size_t>(kinds.size(), OfferedPartKindCount(tag, match));
+    for (std::size_t i = 0; i < count; ++i) names.emplace_back(kinds[i].name);
+    return names;
+}
+
+std::vector<std::string> RangeBoundItems(int from) {
+    std::vector<std::string> items;
+    for (int n = 0; n <= from; ++n) items.push_back(IntToStr(n));
+    return items;
+}
+
+std::vector<std::string> ResidueItems(int tag) {
+    if (tag == kMultipleTag) return {"7", "5", "3", "2", "1"};
+    if (tag < kFirstDivisorTag || tag > kLastDivisorTag) return {};
+    return RangeBoundItems(tag - kDivisorOffset - 1);
+}
+
+std::string ResidueCaption(int tag) {
+    if (tag == kMultipleTag) return "Select multiple: ";
+    if (tag < kFirstDivisorTag || tag > kLastDivisorTag) return "";
+    return "Select Divided by " + IntToStr(tag - kDivisorOffset) + ": ";
+}
+
+std::vector<std::vector<std::string>> ConditionRangeGroups(int match) {
+    std::vector<std::vector<std::string>> groups;
+    for (int k = match; k >= 1; --k) {
+        auto& group = groups.emplace_back();
+        for (int n = 0; n < k; ++n) group.push_back(IntToStr(n) + "-" + IntToStr(k));
+    }
+    return groups;
+}
+
+std::vector<bool> TickedPositionItems(const std::string& includePos, int itemCount, int match) {
+    std::vector<bool> ticked(std::max(itemCount, 0), false);
+    const std::string text = Trim(includePos);
+    if (text.empty()) {
+        for (int i = 0; i < std::min(match, itemCount); ++i) ticked[i] = true;
+        return ticked;
+    }
+    for (const int p : ParseNumberList(text))
+        if (p >= 1 && p <= itemCount) ticked[p - 1] = true;
+    return ticked;
+}
+
+std::vector<int> TickedPositions(const std::vector<bool>& ticked) {
+    std::vector<int> positions;
+    for (std::size_t i = 0; i < ticked.size(); ++i)
+        if (ticked[i]) positions.push_back(static_cast<int>(i) + 1);
+    return positions;
+}
+
+void CheckEditedRow(const FilterRow& row) {
+    if (row.Condition_Type == "1" && row.Condition.empty()) return;
+    FilterRow checked = row;
+    checked.Checked = "1";
+    try {
+        BuildCheckedFilters({checked});
+    } catch (const FilterRowRefused&) {
+        throw;
+    } catch (const std::exception&) {
+        throw Exception("Filter Name: [" + row.Condition_Caption + "] condition formate error!");
+    }
+}
+
+std::string SelectionText(const std::vector<int>& selected) {
+    std::string text;
+    for (const int n : selected) text += IntToStr(n) + " ";
+    return text;
+}
+
+std::string InputSelectionText(const std::vector<int>& typed, int from) {
+    std::string text;
+    for (const int n : typed) {
+        if (n > from) continue;
+        if (!text.empty()) text += ' ';
+        text += (n >= 0 && n < 10 ? "0" : "") + IntToStr(n);
+    }
+    return text;
+}
+
+std::vector<int> DrawFreeNumbers(int count, std::vector<int> free, std::mt19937& rng) {
+    std::vector<int> drawn;
+    while (static_cast<int>(drawn.size()) < count && !free.empty()) {
+        std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+        const auto at = free.begin() + static_cast<std::ptrdiff_t>(pick(rng));
+        drawn.push_back(*at);
+        free.erase(at);
+    }
+    return drawn;
+}
+
+AssistantPlace PlaceAssistantKind(int tag, int match) {
+    static const AssistantPlace kPlaces[] = {
+        {100, " - Thousand"}, {101, " - Hundred"}, {102, " - Ten"}, {103, " - Units"}};
+    const int shift = match == 3 ? 1 : 0;
+    const int index = std::clamp(tag - 41 + shift, 0, 3);
+    return kPlaces[index];
+}

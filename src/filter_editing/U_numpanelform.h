@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+#include <vector>
+
+#include "core/common/ini_file.h"
+
+class QLineEdit;
+class QPushButton;
+class TRzButton;
+
+// "Number Select Panel": numbers composed by clicking, typing or drawing, handed on OK to the
+// number edit of the editor that opened it.
+class TnumPanelForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TnumPanelForm(QWidget* owner);
+
+    QString InitialNumbers;
+    int CallerId = 0;  // 1: the group editor, 2: the lock and divisor editor
+
+    std::vector<TRzButton*> NumberButtons;  // RzButton1 to RzButton80, Tag 1 to 80
+    QPushButton* RzButton81 = nullptr;      // "Random"
+    QPushButton* RzButton82 = nullptr;      // "Input"
+    QPushButton* RzButton83 = nullptr;      // "Clear"
+    QLineEdit* RzEditSel = nullptr;
+    QPushButton* BitBtnOk = nullptr;
+    QPushButton* BitBtnCnacel = nullptr;
+    IniFile RzRegIniFile;
+
+    void FormShow();
+    void RzButton1Click(TRzButton* button);
+    void RzButton81Click();
+    void RzButton82Click();
+    void RzButton83Click();
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The button of number n, when it is visible and enabled.
+    TRzButton* FreeButtonOf(int number) const;
+    bool shown_ = false;
+};
+
+extern TnumPanelForm* numPanelForm;
+
+inline constexpr int kNumberPanelGroupCaller = 1;
+inline constexpr int kNumberPanelLockCaller = 2;
+
+// Opens the panel over `owner` with `initialNumbers` selected; its OK writes to the caller's edit.
+void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers);

@@ -1,0 +1,168 @@
+#include "core/filter_editing/condition_editors.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/common/exception.h"
+#include "core/filter_editing/condition_text.h"
+
+namespace {
+
+FilterRow Row(const std::string& type, const std::string& tag, const std::string& caption = "Odd") {
+    FilterRow row;
+    row.ID = "1";
+    row.Condition_Type = type;
+    row.Condition_Tag = tag;
+    row.Condition_Caption = caption;
+    row.Condition_Name = caption;
+    return row;
+}
+
+TEST(ConditionEditorsTest, RowOpensTheEditorOfItsKind) {
+    struct Case {
+        const char* name;
+        FilterRow row;
+        int match;
+        EditorChoice expected;
+    };
+    const std::vector<Case> cases{
+        {"Base", Row("1", "6", "Number Sum"), 4, {ConditionEditor::Base, "Base Filters: Number Sum"}},
+        {"ThousandsIn4Digits",
+         Row("1", "41", "Position 1 Number"),
+         4,
+         {ConditionEditor::Base, "Base Filters: Position 1 Number"}},
+        {"ThousandsIn3DigitsOpensNothing", Row("1", "41"), 3, {}},
+        {"HundredsIn3Digits", Row("1", "42", "P"), 3, {ConditionEditor::Base, "Base Filters: P"}},
+        {"AdvCount", Row("2", "22"), 3, {ConditionEditor::Group, "Adv Number Count"}},
+        {"MustContain", Row("3", "27"), 4, {ConditionEditor::Group, "Must Contain the Numbers"}},
+        {"Locked", Row("3", "28"), 4, {ConditionEditor::LockDivisor, "Locked Numbers"}},
+        {"DividedBy3", Row("3", "29"), 4, {ConditionEditor::LockDivisor, "Divided by 3"}},
+        {"DividedBy10", Row("3", "36"), 4, {ConditionEditor::LockDivisor, "Divided by 10"}},
+        {"Multiple", Row("3", "37"), 4, {ConditionEditor::LockDivisor, "Multiple Filter"}},
+        {"History", Row("3", "38"), 4, {ConditionEditor::Drawings, "Delete History Drawings"}},
+        {"HotCold", Row("3", "39"), 4, {ConditionEditor::Drawings, "Hot-Cold Filter"}},
+        {"Tag40OpensNothing", Row("2", "40"), 4, {}},
+        {"Tag21AdvancedOpensNothing", Row("3", "21"), 4, {}},
+        {"PaddedTagOpensNothing", Row("3", " 28"), 4, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseConditionEditor(c.row, c.match), c.expected);
+    }
+    EXPECT_THROW(ChooseConditionEditor(Row("1", "x"), 4), Exception);
+}
+
+TEST(ConditionEditorsTest, ListsOfferTheKindsItems) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(OfferedPartKindNames(22, 3), (Items{"Odd", "Even", "High", "Low", "Prime"}));
+    EXPECT_EQ(OfferedPartKindNames(23, 4).back(), "Prime Sum");
+    EXPECT_EQ(OfferedPartKindNames(24, 3).size(), 6u);
+    EXPECT_EQ(OfferedPartKindNames(24, 4).back(), "Successive 4");
+    EXPECT_EQ(RangeBoundItems(9), (Items{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(ResidueItems(29), (Items{"0", "1", "2"}));
+    EXPECT_EQ(ResidueCaption(29), "Select Divided by 3: ");
+    EXPECT_EQ(ResidueItems(36).size(), 10u);
+    EXPECT_EQ(ResidueCaption(36), "Select Divided by 10: ");
+    EXPECT_EQ(ResidueItems(37), (Items{"7", "5", "3", "2", "1"}));
+    EXPECT_EQ(ResidueCaption(37), "Select multiple: ");
+    EXPECT_TRUE(ResidueItems(28).empty());
+    EXPECT_EQ(ConditionRangeGroups(3), (std::vector<Items>{{"0-3", "1-3", "2-3"}, {"0-2", "1-2"}, {"0-1"}}));
+    EXPECT_EQ(ConditionRangeGroups(4).front(), (Items{"0-4", "1-4", "2-4", "3-4"}));
+}
+
+TEST(ConditionEditorsTest, IncludePosTicksItsItems) {
+    using Ticks = std::vector<bool>;
+    EXPECT_EQ(TickedPositionItems(" ", 5, 4), (Ticks{true, true, true, true, false}));
+    EXPECT_EQ(TickedPositionItems("1 9", 5, 4), (Ticks{true, false, false, false, false}));
+    EXPECT_EQ(TickedPositionItems("0 2-3 7", 3, 3), (Ticks{false, true, true}));
+    EXPECT_THROW(TickedPositionItems("1  2", 4, 4), Exception);
+    EXPECT_EQ(TickedPositions({true, false, true}), (std::vector<int>{1, 3}));
+}
+
+// Whatever an editor stores, the filtering run must read.
+TEST(ConditionEditorsTest, StoredRowIsOneTheRunAccepts) {
+    struct Case {
+        const char* name;
+        FilterRow row;
+        bool accepted;
+    };
+    auto base = [](const std::string& condition, const std::string& positions) {
+        FilterRow row = Row("1", "1");
+        row.Condition = condition;
+        row.IncludePos = positions;
+        return row;
+    };
+    auto advanced = [](const std::string& type, const std::string& tag, const std::string& caption,
+                       const std::string& memo) {
+        FilterRow row = Row(type, tag, caption);
+        row.Condition = "......";
+        row.Condition_Memo = memo;
+        row.IncludePos = "1 2 3";
+        return row;
+    };
+    const std::vector<int> k123{1, 2, 3};
+    const std::vector<Case> cases{
+        {"BaseList", base("1-2 5", "1 2 3"), true},
+        {"BaseEmptyClears", base("", ""), true},
+        {"BaseText", base("a", "1 2 3"), false},
+        {"GroupEmptyList", advanced("2", "22", "Adv Number Count", BuildConditionMemo({{}, false, "AND"})),
+         true},
+        {"GroupLine",
+         advanced("2", "22", "Adv Number Count",
+                  BuildConditionMemo({{PartKindLine("Odd", k123, "0-1")}, true, "OR"})),
+         true},
+        {"GroupTypedBadLine", advanced("2", "22", "Adv Number Count", "Odd[1 2 3 ][x]|$0AND"), false},
+        {"LogicalConditionNoList",
+         advanced("3", "26", "Number Groups Filter",
+                  BuildConditionMemo({{NumberListLine("1 3", k123, "1")}, true, "&&"})),
+         false},
+        {"Locked",
+         advanced("3", "28", "Locked Numbers",
+                  BuildConditionMemo({{LockedLine("01", "3 5", k123, "1-2")}, false, "AND"})),
+         true},
+        {"History", advanced("3", "38", "Delete History Drawings", BuildHistoryMemo({"1 2 3"}, k123)), true},
+        {"HotCold",
+         advanced("3", "39", "Hot-Cold Filter", BuildHotColdMemo({"06 01", "0-1", "04 07", "1"}, k123)),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.accepted)
+            EXPECT_NO_THROW(CheckEditedRow(c.row));
+        else
+            EXPECT_THROW(CheckEditedRow(c.row), Exception);
+    }
+}
+
+TEST(ConditionEditorsTest, NumberPanelTexts) {
+    EXPECT_EQ(SelectionText({0, 3, 5}), "0 3 5 ");
+    EXPECT_EQ(SelectionText({}), "");
+    EXPECT_EQ(InputSelectionText({9, 1, 2, 3}, 9), "09 01 02 03");
+    EXPECT_EQ(InputSelectionText({2, 2, 12}, 9), "02 02");
+}
+
+TEST(ConditionEditorsTest, RandomDrawEndsWithWhatIsFree) {
+    std::mt19937 rng(7);
+    const std::vector<int> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto three = DrawFreeNumbers(3, digits, rng);
+    EXPECT_EQ(three.size(), 3u);
+    EXPECT_EQ(std::set<int>(three.begin(), three.end()).size(), 3u);
+    const auto all = DrawFreeNumbers(10, digits, rng);
+    EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), 10u);
+    EXPECT_EQ(DrawFreeNumbers(5, {4, 6}, rng).size(), 2u);
+    EXPECT_TRUE(DrawFreeNumbers(0, digits, rng).empty());
+    EXPECT_TRUE(DrawFreeNumbers(-2, digits, rng).empty());
+}
+
+}  // namespace
+
+namespace {
+TEST(ConditionEditorsTest, PlaceKindsShiftInThreeDigitGames) {
+    EXPECT_EQ(PlaceAssistantKind(41, 4), (AssistantPlace{100, " - Thousand"}));
+    EXPECT_EQ(PlaceAssistantKind(44, 4), (AssistantPlace{103, " - Units"}));
+    EXPECT_EQ(PlaceAssistantKind(41, 3), (AssistantPlace{101, " - Hundred"}));
+    EXPECT_EQ(PlaceAssistantKind(43, 3), (AssistantPlace{103, " - Units"}));
+    EXPECT_EQ(PlaceAssistantKind(44, 3), (AssistantPlace{103, " - Units"}));
+}
+}  // namespace
