@@ -11,37 +11,18 @@
 #include <QTest>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "app/U_main.h"
 #include "assistant/U_assistantfilter.h"
 #include "filter_editing/U_filterpanel.h"
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
+#include "stored_filters.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void ExecOn(const QString& connection, const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(connection));
-    ASSERT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
-}
-
-void ExecMain(const QString& sql) { ExecOn(TDataMod::daConnect, sql); }
-
-// Every stored filter row by ID, as field name -> text.
-using StoredRows = std::map<QString, std::map<QString, QString>>;
-StoredRows StoredFilterRows() {
-    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
-    EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters")));
-    StoredRows rows;
-    while (query.next()) {
-        auto& row = rows[query.value(QStringLiteral("ID")).toString()];
-        for (int i = 0; i < query.record().count(); ++i)
-            row[query.record().fieldName(i)] = query.value(i).toString();
-    }
-    return rows;
-}
 
 // Runs `statements` on a new SQLite file at `path`.
 void WriteDatabase(const fs::path& path, const QStringList& statements) {
@@ -106,35 +87,30 @@ protected:
 };
 
 TEST_F(FilterSetsTest, SavedSetLoadsBackFieldByField) {
-    struct Case {
-        const char* name;
-        const char* chosen;
-        const char* marker;
-        const char* database;
+    // Each set is the folder `set` with the marker `set` + ".FLT" beside it. The second case
+    // replaces the set the first one saved, without a question.
+    const std::pair<const char*, const char*> cases[] = {
+        {"sets/Weekend", "sets/Weekend"},
+        {"sets/Weekend.FLT", "sets/Weekend"},
+        {"My.Sets/Weekend", "My.Sets/Weekend"},
+        {"My.Sets/Weekend.FLT", "My.Sets/Weekend"},
     };
-    // The second case replaces the set the first one saved, without a question.
-    const Case cases[] = {
-        {"PlainName", "sets/Weekend", "sets/Weekend.FLT", "sets/Weekend/Filters_Data.mdb"},
-        {"TypedSuffix", "sets/Weekend.FLT", "sets/Weekend.FLT", "sets/Weekend/Filters_Data.mdb"},
-        {"DotInFolder", "My.Sets/Weekend", "My.Sets/Weekend.FLT", "My.Sets/Weekend/Filters_Data.mdb"},
-        {"DotInFolderTypedSuffix", "My.Sets/Weekend.FLT", "My.Sets/Weekend.FLT",
-         "My.Sets/Weekend/Filters_Data.mdb"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MarkRows(QString::fromLatin1(c.name));
+    for (const auto& [chosen, set] : cases) {
+        SCOPED_TRACE(chosen);
+        const std::string marker = std::string(set) + ".FLT";
+        MarkRows(QString::fromLatin1(chosen));
         const StoredRows saved = StoredFilterRows();
-        Save(c.chosen);
-        EXPECT_TRUE(fs::exists(folder_ / c.marker));
-        EXPECT_EQ(fs::file_size(folder_ / c.marker), 0u);
-        EXPECT_TRUE(fs::exists(folder_ / c.database));
+        Save(chosen);
+        EXPECT_TRUE(fs::exists(folder_ / marker));
+        EXPECT_EQ(fs::file_size(folder_ / marker), 0u);
+        EXPECT_TRUE(fs::exists(folder_ / set / "Filters_Data.mdb"));
 
         // Other filters in the table, then the set back over them.
         ExecMain(
             QStringLiteral("update Filters set Checked = '0', Condition = 'x', Condition_Memo = '', "
                            "IncludePos = '', HoldRemove = '0', Reserved = 'r'"));
         ExecMain(QStringLiteral("delete from Filters where cast(ID as integer) > 40"));
-        Load(c.marker);
+        Load(marker);
         EXPECT_EQ(StoredFilterRows(), saved);
         EXPECT_TRUE(dialogs_.messages.empty()) << MessageTexts().join(u'\n').toStdString();
         EXPECT_GT(BaseGridRows(), 0) << "the grids show the loaded rows";
