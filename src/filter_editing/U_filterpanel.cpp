@@ -254,6 +254,7 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
     connect(DBGridEhFBase, &QTableView::clicked, this, &TFilterPanel::DBGridEhFBaseCellClick);
     connect(DBGridEhAdv1, &QTableView::clicked, this, &TFilterPanel::DBGridEhFBaseCellClick);
     connect(DBGridEhAdv2, &QTableView::clicked, this, &TFilterPanel::DBGridEhAdv2CellClick);
+    connect(DBGridEhFBase, &QTableView::doubleClicked, this, &TFilterPanel::DBGridEhFBaseDblClick);
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] { RzPageControl2Change(); });
     // The third page is never offered: it would only repeat the rows of the second.
     RzPageControl2->setTabVisible(RzPageControl2->indexOf(TabSheet6), false);
@@ -286,9 +287,10 @@ void TFilterPanel::BuildPopupMenu() {
     UnselectAllFilters1 = add("UnselectAllFilters1", QStringLiteral("Unselect All Filters"),
                               &TFilterPanel::UnselectAllFilters1Click);
     PopupMenu2->addSeparator();
-    // The filter set commands come with the filter sets.
-    SaveFilters1 = add("SaveFilters1", QStringLiteral("Save All Filters ..."), nullptr);
-    LoadFilters1 = add("LoadFilters1", QStringLiteral("Load All Filters..."), nullptr);
+    SaveFilters1 =
+        add("SaveFilters1", QStringLiteral("Save All Filters ..."), &TFilterPanel::SaveFilters1Click);
+    LoadFilters1 =
+        add("LoadFilters1", QStringLiteral("Load All Filters..."), &TFilterPanel::LoadFilters1Click);
     PopupMenu2->addSeparator();
     ClearFiltersValue1 = add("ClearFiltersValue1", QStringLiteral("Clear All Filter Conditions"),
                              &TFilterPanel::ClearFiltersValue1Click);
@@ -327,8 +329,10 @@ void TFilterPanel::FillFiltersMenu(QMenu* filtersMenu) {
     connect(filtersMenu->addAction(QStringLiteral("Unselect All Filters")), &QAction::triggered, this,
             &TFilterPanel::UnselectAllFilters1Click);
     filtersMenu->addSeparator();
-    filtersMenu->addAction(QStringLiteral("Save Filters ..."));
-    filtersMenu->addAction(QStringLiteral("Load Filters..."));
+    connect(filtersMenu->addAction(QStringLiteral("Save Filters ...")), &QAction::triggered, this,
+            &TFilterPanel::SaveFilters1Click);
+    connect(filtersMenu->addAction(QStringLiteral("Load Filters...")), &QAction::triggered, this,
+            &TFilterPanel::LoadFilters1Click);
     filtersMenu->addSeparator();
     connect(filtersMenu->addAction(QStringLiteral("Clear All Filter Condition")), &QAction::triggered, this,
             &TFilterPanel::ClearFiltersValue1Click);

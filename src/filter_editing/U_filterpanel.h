@@ -40,6 +40,10 @@ public:
     // Opens the editor of the current row.
     void condDBEditEhEditButtons0Click();
     void PopupMenu2Popup();
+    // Filter sets and the base grid's assistant (U_filtersets.cpp).
+    void SaveFilters1Click();
+    void LoadFilters1Click();
+    void DBGridEhFBaseDblClick(const QModelIndex& index);
 
     // Fills IncludePos and Condition of every filter row from the `drawingCount` drawings that
     // end at the selected one.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,6 +12,7 @@
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
+#include "core/filter_editing/filter_set_paths.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
@@ -23,11 +25,12 @@ namespace {
 
 [[noreturn]] void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
 
-void OpenConnection(const QString& name, const std::string& path) {
+void OpenConnection(const QString& name, const std::string& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     if (db.isOpen()) db.close();
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(platform::ToQString(path));
     if (!db.open()) ThrowSqlError(db.lastError());
 }
@@ -152,25 +155,48 @@ void RunSqlScript(const QString& connectionName, const QString& resourcePath) {
     transaction.Commit();
 }
 
-void CopyFilterRows(const QString& fromConnection, const QString& toConnection) {
+QStringList FilterColumnsToCopy(const QString& fromConnection, const QString& toConnection) {
+    const QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
+    const QSqlDatabase to = QSqlDatabase::database(toConnection, false);
+    const QSqlRecord target = to.record(QStringLiteral("Filters"));
+    if (target.isEmpty()) throw Exception("Not a filters database:  " + to.databaseName().toStdString());
+    const QSqlRecord source = from.record(QStringLiteral("Filters"));
+    QStringList columns;
+    for (int i = 0; i < target.count(); ++i) {
+        if (!source.contains(target.fieldName(i)))
+            throw Exception("Not a filters database:  " + from.databaseName().toStdString());
+        columns << target.fieldName(i);
+    }
+    return columns;
+}
+
+void CopyFilterRows(const QString& fromConnection, const QString& toConnection, const QStringList& columns) {
     QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
     QSqlDatabase to = QSqlDatabase::database(toConnection, false);
+    // The names come from the databases' own tables, never from the user.
+    QStringList names;
+    QStringList marks;
+    for (const QString& column : columns) {
+        names << to.driver()->escapeIdentifier(column, QSqlDriver::FieldName);
+        marks << QStringLiteral("?");
+    }
+    const QString nameList = names.join(QLatin1Char(','));
     QSqlQuery source(from);
     source.setForwardOnly(true);
-    if (!source.exec(QStringLiteral("select * from Filters"))) ThrowSqlError(source.lastError());
-    const int columns = source.record().count();
+    if (!source.exec(QStringLiteral("select %1 from Filters").arg(nameList)))
+        ThrowSqlError(source.lastError());
 
     SqlTransaction transaction(toConnection);
     QSqlQuery target(to);
     if (!target.exec(QStringLiteral("delete from Filters"))) ThrowSqlError(target.lastError());
-    QStringList marks;
-    for (int i = 0; i < columns; ++i) marks << QStringLiteral("?");
-    if (!target.prepare(QStringLiteral("insert into Filters values (%1)").arg(marks.join(QLatin1Char(',')))))
+    if (!target.prepare(QStringLiteral("insert into Filters (%1) values (%2)")
+                            .arg(nameList, marks.join(QLatin1Char(',')))))
         ThrowSqlError(target.lastError());
     while (source.next()) {
-        for (int i = 0; i < columns; ++i) target.bindValue(i, source.value(i).toString());
+        for (int i = 0; i < columns.size(); ++i) target.bindValue(i, source.value(i).toString());
         if (!target.exec()) ThrowSqlError(target.lastError());
     }
+    if (source.lastError().isValid()) ThrowSqlError(source.lastError());
     transaction.Commit();
 }
 
@@ -206,21 +232,20 @@ void TDataMod::EnsureFiltersDatabase(const std::string& path) {
                               QStringLiteral(":/sql/filters_initial_rows.sql")});
 }
 
-void TDataMod::ConnectFilters(const std::string& path) { OpenConnection(daConnectFilters, path); }
-
 void TDataMod::DisconnectFilters() {
     QueFilters2.Close();
     if (QSqlDatabase::contains(daConnectFilters)) QSqlDatabase::database(daConnectFilters, false).close();
 }
 
 void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain) {
-    ConnectFilters(filtersDatabase);
-    if (intoMain) QueFilters.Close();  // the filter grids let go of their rows first
+    // A database that is only read from is opened so that nothing can change it.
+    OpenConnection(daConnectFilters, filtersDatabase, intoMain);
+    const QString from = intoMain ? daConnectFilters : daConnect;
+    const QString to = intoMain ? daConnect : daConnectFilters;
     try {
-        if (intoMain)
-            CopyFilterRows(daConnectFilters, daConnect);
-        else
-            CopyFilterRows(daConnect, daConnectFilters);
+        const QStringList columns = FilterColumnsToCopy(from, to);
+        if (intoMain) QueFilters.Close();  // the filter grids let go of their rows first
+        CopyFilterRows(from, to, columns);
     } catch (...) {
         DisconnectFilters();
         throw;
@@ -232,16 +257,32 @@ std::vector<std::string> TDataMod::DatabaseFiles() {
     return {MainDatabasePath(), CarrierPath(), LotteryCopyPath()};
 }
 
-void TDataMod::SaveFiltersToLotteryFolder() {
+void TDataMod::SaveFiltersTo(const std::string& path) {
     const std::string carrier = CarrierPath();
     EnsureFiltersDatabase(carrier);
     CopyFiltersWith(carrier, false);
-    CopyFileReplacing(carrier, LotteryCopyPath());
+    CopyFileReplacing(carrier, path);
+}
+
+void TDataMod::SaveFiltersToLotteryFolder() { SaveFiltersTo(LotteryCopyPath()); }
+
+void TDataMod::SaveFilterSet(const std::string& markerPath) {
+    const std::string folder = FilterSetFolder(markerPath);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error)) throw Exception("Cannot create " + folder);
+    SaveFiltersTo(FilterSetDatabasePath(markerPath));
+    // Written last, so that a marker always stands beside a whole set.
+    ReplaceFileWithText(markerPath, "", CannotWriteMessage(markerPath));
 }
 
 void TDataMod::CopyFiltersFromFile(const std::string& path) {
-    if (!fs::exists(path)) throw Exception("Cannot find file:  " + path);
+    if (!RegularFileExists(path)) throw Exception("Cannot find file:  " + path);
     CopyFiltersWith(path, true);
+}
+
+void TDataMod::LoadFilterSet(const std::string& markerPath) {
+    CopyFiltersFromFile(FilterSetDatabasePath(markerPath));
 }
 
 void TDataMod::EmptyTicketsTable() {

@@ -43,9 +43,18 @@ public:
     // Copies the main database's filter rows into Data/Filters_Data.mdb and that file
     // into the current lottery folder.
     void SaveFiltersToLotteryFolder();
-    // Replaces the main database's filter rows by those of the filters database at `path`.
-    // Throws "Cannot find file:  " + path when there is no such file; tables stay untouched.
+    // Replaces the main database's filter rows by those of the filters database at `path`,
+    // opened read-only. Throws "Cannot find file:  " + path when there is no such file and
+    // "Not a filters database:  " + path when its table Filters lacks a column; on any failure
+    // the main table stays as it was.
     void CopyFiltersFromFile(const std::string& path);
+
+    // Filter sets: the marker file `markerPath` beside its set folder (core/filter_editing/
+    // filter_set_paths.h). Saving refills the carrier, copies it into the set folder and writes
+    // the empty marker last; it throws "Cannot create " + the folder, or the failed copy.
+    // Loading replaces the main database's filter rows as CopyFiltersFromFile does.
+    void SaveFilterSet(const std::string& markerPath);
+    void LoadFilterSet(const std::string& markerPath);
 
     // Table Tickets: emptied before every page load, then filled with the page's rows in one
     // transaction (none of them is written when one fails).
@@ -119,8 +128,9 @@ public:
     Dataset perdictionQuery{daConnect, QStringLiteral("select * from filters")};
 
 private:
-    void ConnectFilters(const std::string& path);
     void DisconnectFilters();
+    // Refills the carrier with the main database's filter rows and copies it to `path`.
+    void SaveFiltersTo(const std::string& path);
     // Copies the filter rows between the main database and `filtersDatabase`, either way.
     void CopyFiltersWith(const std::string& filtersDatabase, bool intoMain);
 };
@@ -129,6 +139,9 @@ extern TDataMod* DataMod;
 
 // Runs the statements of an SQL script (each ends with ";" at a line end) on a connection.
 void RunSqlScript(const QString& connectionName, const QString& resourcePath);
-// Copies every row of table Filters from one connection to another, by column position,
-// in one transaction on the destination: on failure the destination is left as it was.
-void CopyFilterRows(const QString& fromConnection, const QString& toConnection);
+// The columns a copy of table Filters writes: every column of the destination's table. Throws
+// "Not a filters database:  " + the file when either table is missing or the source's lacks one.
+QStringList FilterColumnsToCopy(const QString& fromConnection, const QString& toConnection);
+// Copies every row of table Filters from one connection to another, column by name with bound
+// values, in one transaction on the destination: on failure the destination is left as it was.
+void CopyFilterRows(const QString& fromConnection, const QString& toConnection, const QStringList& columns);

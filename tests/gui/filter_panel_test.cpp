@@ -23,6 +23,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
+#include "stored_filters.h"
 
 namespace fs = std::filesystem;
 
@@ -30,25 +31,6 @@ namespace {
 
 const char* const kDrawingFile = "Drawings/Delaware_Midday_Pick-4.dat";
 const QString kThousandsTag = QStringLiteral("41");
-
-void ExecMain(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
-    ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
-}
-
-// Every stored row by ID, as field name -> text.
-using StoredRows = std::map<QString, std::map<QString, QString>>;
-StoredRows StoredFilterRows() {
-    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
-    EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters")));
-    StoredRows rows;
-    while (query.next()) {
-        auto& row = rows[query.value(QStringLiteral("ID")).toString()];
-        for (int i = 0; i < query.record().count(); ++i)
-            row[query.record().fieldName(i)] = query.value(i).toString();
-    }
-    return rows;
-}
 
 bool IsBaseRow(const std::map<QString, QString>& row) {
     return row.at(QStringLiteral("Condition_Type")) == QLatin1String("1");

@@ -1,5 +1,5 @@
--- Rows are copied between databases by column position: keep this column order
--- identical in every filters database. Reserved only travels with the row.
+-- Rows are copied between databases by column name; every filters database holds at least
+-- these columns. Reserved only travels with the row.
 CREATE TABLE IF NOT EXISTS Filters (
     ID TEXT,
     Checked TEXT,
