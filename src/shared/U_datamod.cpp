@@ -233,12 +233,14 @@ std::vector<std::string> TDataMod::DatabaseFiles() {
     return {MainDatabasePath(), CarrierPath(), LotteryCopyPath()};
 }
 
-void TDataMod::SaveFiltersToLotteryFolder() {
+std::string TDataMod::FillFiltersCarrier() {
     const std::string carrier = CarrierPath();
     EnsureFiltersDatabase(carrier);
     CopyFiltersWith(carrier, false);
-    CopyFileReplacing(carrier, LotteryCopyPath());
+    return carrier;
 }
+
+void TDataMod::SaveFiltersToLotteryFolder() { CopyFileReplacing(FillFiltersCarrier(), LotteryCopyPath()); }
 
 void TDataMod::CopyFiltersFromFile(const std::string& path) {
     if (!fs::exists(path)) throw Exception("Cannot find file:  " + path);
