@@ -49,7 +49,7 @@ QString ContactMail() { return QStringLiteral("help@tandrel.example"); }
 
 void OpenWebLink(QWidget* owner, const QString& address) {
     if (address.trimmed().isEmpty()) return;
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty()) {
