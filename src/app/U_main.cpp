@@ -74,9 +74,9 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     connect(RzPanel4->ComboDrawndata, &QComboBox::activated, this, [this] { ComboDrawndataChange(); });
     connect(RzPanel4->RzButton50, &QPushButton::clicked, this, &TfrmMaim::EditDraingsClick);
     connect(RzPanel4, &TNumberPanel::TicketFileChanged, RzPanel3, &TTicketPanel::RestartTicketPages);
-    connect(BtnOK, &QToolButton::clicked, RzPanel3, &TTicketPanel::BtnOKClick);
-    connect(BtnPrint, &QToolButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
-    connect(RzBitBtn1, &QPushButton::clicked, RzPanel3, &TTicketPanel::BitBtnPrintClick);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TfrmMaim::BitBtnPrintClick);
+    connect(RzPanel3->findChild<QPushButton*>(QStringLiteral("playRzBitBtn")), &QPushButton::clicked, this,
+            &TfrmMaim::playRzBitBtnClick);
     WireGenerationCommands();
     WireFilteringCommands();
     // Every control's hint, or its absence, reaches the status bar when the mouse enters it.
@@ -91,44 +91,105 @@ TfrmMaim::~TfrmMaim() {
     if (frmMaim == this) frmMaim = nullptr;
 }
 
-void TfrmMaim::BuildMenus() {
-    MnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    MnuFile->setObjectName(QStringLiteral("MnuFile"));
-    const struct {
-        QAction** action;
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-        void (TfrmMaim::*handler)();
-    } lotteryItems[] = {
-        {&MnuWelcome, "MnuWelcome", "Select Lottery", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-         &TfrmMaim::MnuWelcomeClick},
-        {&EditDraings, "EditDraings", "Edit Drawings", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E),
-         &TfrmMaim::EditDraingsClick},
-        {&DrawingsUpdate2, "DrawingsUpdate2", "Drawings Update", QKeySequence(Qt::CTRL | Qt::Key_U),
-         &TfrmMaim::DrawingsUpdate2Click},
-    };
-    for (const auto& item : lotteryItems) {
-        *item.action = Named(new QAction(QString::fromLatin1(item.caption), this), item.name);
-        (*item.action)->setShortcut(item.shortcut);
-        connect(*item.action, &QAction::triggered, this, item.handler);
-        MnuFile->addAction(*item.action);
+namespace {
+using Handler = TfrmMaim::Handler;
+const TfrmMaim::MenuItem kSeparator{nullptr, nullptr, QKeySequence(), nullptr};
+}  // namespace
+
+QMenu* TfrmMaim::AddMenu(const char* name, const char* caption, std::initializer_list<MenuItem> items) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const MenuItem& item : items) {
+        if (!item.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = Named(new QAction(QString::fromLatin1(item.caption), menu), item.name);
+        action->setShortcut(item.shortcut);
+        if (item.handler) connect(action, &QAction::triggered, this, item.handler);
+        menu->addAction(action);
     }
-    MnuFile->addSeparator();
-    MnuExit = Named(new QAction(QStringLiteral("E&xit"), this), "MnuExit");
-    MnuExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
-    MnuFile->addAction(MnuExit);
-    BuildStatisticsMenu();
-    Filters1 = menuBar()->addMenu(QStringLiteral("&Filters(&F)"));
-    Filters1->setObjectName(QStringLiteral("Filters1"));
-    MnuView = menuBar()->addMenu(QStringLiteral("&Tickets(&T)"));
-    MnuView->setObjectName(QStringLiteral("MnuView"));
-    Prediction1 = Named(MnuView->addAction(QStringLiteral("Prediction")), "Prediction1");
-    connect(Prediction1, &QAction::triggered, this, &TfrmMaim::BttPredictionClick);
-    MnuView->addSeparator();
-    menuBar()->addMenu(QStringLiteral("&System(S)"));
-    menuBar()->addMenu(QStringLiteral("&Help(H)"));
+    return menu;
+}
+
+void TfrmMaim::BuildMenus() {
+    const auto ctrlAlt = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
+    MnuDemo = AddMenu("MnuDemo", "File",
+                      {
+                          {"MnuWelcome", "Select Lottery", ctrlAlt(Qt::Key_S), &TfrmMaim::MnuWelcomeClick},
+                          {"EditDraings", "Edit Drawings", ctrlAlt(Qt::Key_E), &TfrmMaim::EditDraingsClick},
+                          {"DrawingsUpdate2", "Drawings Update", QKeySequence(Qt::CTRL | Qt::Key_U),
+                           &TfrmMaim::DrawingsUpdate2Click},
+                          kSeparator,
+                          // Runs the load like its namesake on the tool bar.
+                          {"MnuCustomFraming", "Load Project", {}, &TfrmMaim::BtnOpenClick},
+                          {"MnuWidgets", "Save Project", {}, &TfrmMaim::BtnSaveClick},
+                          kSeparator,
+                          {"MnuExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), &TfrmMaim::BtnExitClick},
+                      });
+    MnuWelcome = MnuDemo->findChild<QAction*>(QStringLiteral("MnuWelcome"));
+    EditDraings = MnuDemo->findChild<QAction*>(QStringLiteral("EditDraings"));
+    DrawingsUpdate2 = MnuDemo->findChild<QAction*>(QStringLiteral("DrawingsUpdate2"));
+    MnuExit = MnuDemo->findChild<QAction*>(QStringLiteral("MnuExit"));
+    StatCharts1 = AddMenu(
+        "StatCharts1", "Statistics",
+        {
+            {"ComprehensiveAnalyze1", "Base", QKeySequence(Qt::CTRL | Qt::Key_A),
+             &TfrmMaim::ComprehensiveAnalyze1Click},
+            {"DrawingsDistributing1", "Drawings Distributing", {}, &TfrmMaim::DrawingsDistributing1Click},
+            {"DrawingsNumber1", "Drawings", {}, &TfrmMaim::DrawingsNumber1Click},
+            kSeparator,
+            {"HotColdAnalyze1", "Hot-Cold", {}, &TfrmMaim::HotColdAnalyze1Click},
+            {"OddEvenAnalyze1", "Odd-Even", {}, &TfrmMaim::OddEvenAnalyze1Click},
+            {"BigSmallAnalyze1", "Low-High", {}, &TfrmMaim::BigSmallAnalyze1Click},
+            {"BeJoinedAnalyze1", "Successive", {}, &TfrmMaim::BeJoinedAnalyze1Click},
+            {"SumAnalyze1", "Sum", {}, &TfrmMaim::SumAnalyze1Click},
+            {"ApartAnalyze1", "Distance", {}, &TfrmMaim::ApartAnalyze1Click},
+            {"IntervalAnalyze1", "Range", {}, &TfrmMaim::IntervalAnalyze1Click},
+            {"ACAnalyze1", "AC", {}, &TfrmMaim::ACAnalyze1Click},
+            {"ResidueAnalyze1", "Divided", {}, &TfrmMaim::ResidueAnalyze1Click},
+            {"MultipleAnalyze1", "Multiple", {}, &TfrmMaim::MultipleAnalyze1Click},
+            kSeparator,
+            {"SameTheTimeAppearCountAnalyze1",
+             "Locked Number",
+             {},
+             &TfrmMaim::SameTheTimeAppearCountAnalyze1Click},
+            {"DraingsAnalyze1", "Prior Drawing", {}, &TfrmMaim::DraingsAnalyze1Click},
+            kSeparator,
+            {"ChartGraph1", "Chart/Graph", {}, &TfrmMaim::ChartGraph1Click},
+            {"HitsSkip1", "Hits && Skip", {}, &TfrmMaim::HitsSkip1Click},
+        });
+    // The filter panel fills the filter menu and the ticket panel the ticket commands.
+    Filters1 = AddMenu("Filters1", "&Filters(&F)", {});
+    MnuView = AddMenu("MnuView", "&Tickets(&T)",
+                      {{"Prediction1", "Prediction", {}, &TfrmMaim::BttPredictionClick}, kSeparator});
+    Prediction1 = MnuView->findChild<QAction*>(QStringLiteral("Prediction1"));
+    System1 = AddMenu("System1", "&System(S)",
+                      {
+                          {"DisplaySet1", "System Set", {}, nullptr},
+                          kSeparator,
+                          {"Notepad1", "Notepad...", {}, &TfrmMaim::Notepad1Click},
+                          {"calculatorcounter1", "Counter...", {}, &TfrmMaim::calculatorcounter1Click},
+                      });
+    Help1 =
+        AddMenu("Help1", "&Help(H)",
+                {
+                    {"Manual1", "Watch Video Tutorial", QKeySequence(Qt::Key_F1), &TfrmMaim::Manual1Click},
+                    {"DrawingsUpdate1", "Subscribe to my Youtube Channel", QKeySequence(Qt::Key_F4),
+                     &TfrmMaim::DrawingsUpdate1Click},
+                    kSeparator,
+                    {"Share1", "Share", {}, &TfrmMaim::Share1Click},
+                    {"VisitUsBlog1", "Visit Us Blog", {}, &TfrmMaim::VisitUsBlog1Click},
+                    {"VisitUsOnFacebook1", "Visit Us On Facebook", {}, &TfrmMaim::VisitUsOnFacebook1Click},
+                    {"VisitUsOnTwitter1", "Visit Us On Twitter", {}, &TfrmMaim::VisitUsOnTwitter1Click},
+                    {"CheckUpdate1", "Check Update", {}, &TfrmMaim::CheckUpdate1Click},
+                    kSeparator,
+                    {"VisitHomepage1", "Visit Homepage", {}, &TfrmMaim::VisitHomepage1Click},
+                    kSeparator,
+                    {"ContactUs1", "Contact Us", {}, &TfrmMaim::ContactUs1Click},
+                    {"SubmitBug1", "Submit Bug...", {}, &TfrmMaim::SubmitBug1Click},
+                    {"About1", "About...", {}, &TfrmMaim::About1Click},
+                });
 }
 
 void TfrmMaim::WireFilteringCommands() {
@@ -148,8 +209,8 @@ void TfrmMaim::WireFilteringCommands() {
 }
 
 void TfrmMaim::WireGenerationCommands() {
-    // "Tickets Generate " heads the ticket commands of "&Tickets(&T)".
-    QAction* firstTicketCommand = MnuView->actions().value(0);
+    // "Tickets Generate " stands between "Prediction" and the ticket panel's "Check Winning".
+    QAction* firstTicketCommand = MnuView->findChild<QAction*>(QStringLiteral("CheckWinning1"));
     auto* buildTickets1 = Named(new QAction(QStringLiteral("Tickets Generate "), MnuView), "buildTickets1");
     buildTickets1->setShortcut(QKeySequence(Qt::Key_F9));
     connect(buildTickets1, &QAction::triggered, RzPanel4, &TNumberPanel::BitBtnBuildClick);
@@ -171,47 +232,6 @@ void TfrmMaim::WireGenerationCommands() {
         RzPanel3->wrgLabel->setEnabled(true);
         RzPanel3->wrgRzComboBox->setCurrentIndex(0);
     });
-}
-
-void TfrmMaim::BuildStatisticsMenu() {
-    StatCharts1 = Named(menuBar()->addMenu(QStringLiteral("Statistics")), "StatCharts1");
-    using Handler = void (TfrmMaim::*)();
-    struct Item {
-        const char* name;  // nullptr: a separator
-        const char* caption;
-        Handler handler;
-    };
-    const Item items[] = {
-        {"ComprehensiveAnalyze1", "Base", &TfrmMaim::ComprehensiveAnalyze1Click},
-        {"DrawingsDistributing1", "Drawings Distributing", &TfrmMaim::DrawingsDistributing1Click},
-        {"DrawingsNumber1", "Drawings", &TfrmMaim::DrawingsNumber1Click},
-        {nullptr, nullptr, nullptr},
-        {"HotColdAnalyze1", "Hot-Cold", &TfrmMaim::HotColdAnalyze1Click},
-        {"OddEvenAnalyze1", "Odd-Even", &TfrmMaim::OddEvenAnalyze1Click},
-        {"BigSmallAnalyze1", "Low-High", &TfrmMaim::BigSmallAnalyze1Click},
-        {"BeJoinedAnalyze1", "Successive", &TfrmMaim::BeJoinedAnalyze1Click},
-        {"SumAnalyze1", "Sum", &TfrmMaim::SumAnalyze1Click},
-        {"ApartAnalyze1", "Distance", &TfrmMaim::ApartAnalyze1Click},
-        {"IntervalAnalyze1", "Range", &TfrmMaim::IntervalAnalyze1Click},
-        {"ACAnalyze1", "AC", &TfrmMaim::ACAnalyze1Click},
-        {"ResidueAnalyze1", "Divided", &TfrmMaim::ResidueAnalyze1Click},
-        {"MultipleAnalyze1", "Multiple", &TfrmMaim::MultipleAnalyze1Click},
-        {nullptr, nullptr, nullptr},
-        {"SameTheTimeAppearCountAnalyze1", "Locked Number", &TfrmMaim::SameTheTimeAppearCountAnalyze1Click},
-        {"DraingsAnalyze1", "Prior Drawing", &TfrmMaim::DraingsAnalyze1Click},
-        {nullptr, nullptr, nullptr},
-        {"ChartGraph1", "Chart/Graph", &TfrmMaim::ChartGraph1Click},
-        {"HitsSkip1", "Hits && Skip", &TfrmMaim::HitsSkip1Click},
-    };
-    for (const Item& item : items) {
-        if (!item.name) {
-            StatCharts1->addSeparator();
-            continue;
-        }
-        QAction* action = Named(StatCharts1->addAction(QString::fromLatin1(item.caption)), item.name);
-        connect(action, &QAction::triggered, this, item.handler);
-    }
-    StatCharts1->actions().constFirst()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void TfrmMaim::BtnInsertImageClick() { ShowStatisticsPage(this, -1); }
@@ -238,33 +258,49 @@ void TfrmMaim::BuildToolBar() {
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     TbrMain->setMovable(false);
     addToolBar(TbrMain);
-    BtnJumptoLine = Named(new QToolButton(TbrMain), "BtnJumptoLine");
-    BtnJumptoLine->setText(QStringLiteral("Drawings"));
-    SetHint(BtnJumptoLine, QStringLiteral("Edit Drawings"));
-    connect(BtnJumptoLine, &QToolButton::clicked, this, &TfrmMaim::EditDraingsClick);
-    TbrMain->addWidget(BtnJumptoLine);
-    BttPrediction = Named(new QToolButton(TbrMain), "BttPrediction");
-    BttPrediction->setText(QStringLiteral("Prediction"));
-    connect(BttPrediction, &QToolButton::clicked, this, &TfrmMaim::BttPredictionClick);
-    TbrMain->addWidget(BttPrediction);
-    BtnInsertImage = Named(new QToolButton(TbrMain), "BtnInsertImage");
-    BtnInsertImage->setText(QStringLiteral("Statistics"));
-    SetHint(BtnInsertImage, QStringLiteral("Statistic Drawings"));
-    connect(BtnInsertImage, &QToolButton::clicked, this, &TfrmMaim::BtnInsertImageClick);
-    TbrMain->addWidget(BtnInsertImage);
-    BtnOK = Named(new QToolButton(TbrMain), "BtnOK");
-    BtnOK->setText(QStringLiteral("Check Win"));
-    SetHint(BtnOK, QStringLiteral("Check Winnings"));
-    TbrMain->addWidget(BtnOK);
-    BtnPrint = Named(new QToolButton(TbrMain), "BtnPrint");
-    BtnPrint->setText(QStringLiteral("Print"));
-    SetHint(BtnPrint, QStringLiteral("Print Tickets"));
-    TbrMain->addWidget(BtnPrint);
-    BtnExit = Named(new QToolButton(TbrMain), "BtnExit");
-    BtnExit->setText(QStringLiteral("Exit"));
-    SetHint(BtnExit, QStringLiteral("Exit Program"));
-    connect(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
-    TbrMain->addWidget(BtnExit);
+    const struct {
+        QToolButton** button;  // nullptr: a separator between groups
+        const char* name;
+        const char* caption;
+        const char* hint;
+        Handler handler;
+    } buttons[] = {
+        {&BtnNew, "BtnNew", "Visit Zelquor Home Page", nullptr, &TfrmMaim::BtnNewClick},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&BtnJumptoLine, "BtnJumptoLine", "Drawings", "Edit Drawings", &TfrmMaim::EditDraingsClick},
+        {&BttPrediction, "BttPrediction", "Prediction", nullptr, &TfrmMaim::BttPredictionClick},
+        {&BtnInsertImage, "BtnInsertImage", "Statistics", "Statistic Drawings",
+         &TfrmMaim::BtnInsertImageClick},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&BtnOpen, "BtnOpen", "Load Project", nullptr, &TfrmMaim::BtnOpenClick},
+        {&BtnSave, "BtnSave", "Save Project", "Save Project As", &TfrmMaim::BtnSaveClick},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&BtnOK, "BtnOK", "Check Win", "Check Winnings", &TfrmMaim::BtnOKClick},
+        {&BtnVideo, "BtnVideo", "Video", nullptr, &TfrmMaim::BtnVideoClick},
+        {&BtnPrint, "BtnPrint", "Print", "Print Tickets", &TfrmMaim::BitBtnPrintClick},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&onlineToolButton, "onlineToolButton", "Online", "Onlline Help", &TfrmMaim::onlineToolButtonClick},
+        {&BtnInternet, "BtnInternet", "Home", "Home Page", &TfrmMaim::BtnInternetClick},
+        // Runs the command of its namesake in the Help menu.
+        {&RzToolButton3, "RzToolButton3", "Video Tutorial", nullptr, &TfrmMaim::Manual1Click},
+        {&RzToolButton1, "RzToolButton1", "Subscribe Youtube Channel", nullptr,
+         &TfrmMaim::RzToolButton1Click},
+        {&RzToolButton2, "RzToolButton2", "Morvane", "Morvane", &TfrmMaim::RzToolButton2Click},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&BtnExit, "BtnExit", "Exit", "Exit Program", &TfrmMaim::BtnExitClick},
+    };
+    for (const auto& b : buttons) {
+        if (!b.button) {
+            TbrMain->addSeparator();
+            continue;
+        }
+        auto* button = Named(new QToolButton(TbrMain), b.name);
+        button->setText(QString::fromLatin1(b.caption));
+        if (b.hint) SetHint(button, QString::fromLatin1(b.hint));
+        connect(button, &QToolButton::clicked, this, b.handler);
+        TbrMain->addWidget(button);
+        *b.button = button;
+    }
 }
 
 void TfrmMaim::BttPredictionClick() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <QKeySequence>
 #include <QMainWindow>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,15 @@ public:
     int Run = 0;
     std::vector<TFilters_Structure> CheckedFilters;
 
+    using Handler = void (TfrmMaim::*)();
+    // One main-menu entry; an entry without a name is a separator.
+    struct MenuItem {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        Handler handler;  // nullptr: an item without a command
+    };
+
     // The main window's ini component, pointed at its file before each use.
     IniFile RzRegIniFile;
 
@@ -46,6 +57,38 @@ public:
     void ComboDrawndataChange();
     void LoadFiltersFromFile(const std::string& path);
     void BttPredictionClick();
+
+    // Project files
+    void BtnSaveClick();
+    void BtnOpenClick();
+
+    // Modal windows
+    void BtnOKClick();
+    void BitBtnPrintClick();
+    void RzBitBtn13Click();
+    void RzBitBtn11Click();
+    void About1Click();
+    void BtnVideoClick();
+
+    // Links and the desktop's helper programs
+    void BtnNewClick();
+    void VisitHomepage1Click();
+    void BtnInternetClick();
+    void Manual1Click();
+    void DrawingsUpdate1Click();
+    void RzToolButton1Click();
+    void RzToolButton2Click();
+    void ContactUs1Click();
+    void SubmitBug1Click();
+    void onlineToolButtonClick();
+    void playRzBitBtnClick();
+    void Share1Click();
+    void VisitUsOnFacebook1Click();
+    void VisitUsOnTwitter1Click();
+    void VisitUsBlog1Click();
+    void CheckUpdate1Click();
+    void Notepad1Click();
+    void calculatorcounter1Click();
 
     // Lotteries and their drawing histories
     void MnuWelcomeClick();
@@ -82,7 +125,18 @@ public:
     QToolButton* BtnExit = nullptr;
     QToolButton* BtnOK = nullptr;     // "Check Win"
     QToolButton* BtnPrint = nullptr;  // "Print"
-    QMenu* MnuFile = nullptr;
+    QToolButton* BtnNew = nullptr;
+    QToolButton* BtnOpen = nullptr;
+    QToolButton* BtnSave = nullptr;
+    QToolButton* BtnVideo = nullptr;
+    QToolButton* onlineToolButton = nullptr;
+    QToolButton* BtnInternet = nullptr;
+    QToolButton* RzToolButton3 = nullptr;
+    QToolButton* RzToolButton1 = nullptr;
+    QToolButton* RzToolButton2 = nullptr;
+    QMenu* MnuDemo = nullptr;  // "File"
+    QMenu* System1 = nullptr;
+    QMenu* Help1 = nullptr;
     QAction* MnuExit = nullptr;
     QAction* MnuWelcome = nullptr;
     QAction* EditDraings = nullptr;
@@ -115,12 +169,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Checks the whole project, then replaces the filter rows, the ticket file, the settings and
+    // the random lines; false (with a message) when the project was refused.
+    bool LoadProject(const std::string& projectFile);
+    QMenu* AddMenu(const char* name, const char* caption, std::initializer_list<MenuItem> items);
     void BuildMenus();
     // Menu items of the ticket menus whose commands the number panel runs.
     void WireGenerationCommands();
     // "Started Filtering..." of the filter menu.
     void WireFilteringCommands();
-    void BuildStatisticsMenu();
     void BuildToolBar();
     QWidget* BuildBottomBar();
     void BuildStatusBar();

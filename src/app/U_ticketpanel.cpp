@@ -20,6 +20,7 @@
 
 #include "app/U_gotopage.h"
 #include "app/U_numbersfrequency.h"
+#include "app/modal_form.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/tickets/ticket_commands.h"
@@ -454,20 +455,6 @@ void TTicketPanel::LoadDrawingsAsTickets(int count) {
 }
 
 // ---- output windows ----
-
-namespace {
-// Creates the window owned by `owner`, keeps it in its global while it is shown, then deletes it.
-template <class Form>
-void ShowModalForm(Form*& instance, QWidget* owner) {
-    std::unique_ptr<Form> form(new Form(owner));
-    instance = form.get();
-    struct Forget {
-        Form*& instance;
-        ~Forget() { instance = nullptr; }
-    } forget{instance};
-    platform::ShowModal(form.get());
-}
-}  // namespace
 
 void TTicketPanel::BtnOKClick() { ShowModalForm(checkForm, window()); }
 

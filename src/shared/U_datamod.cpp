@@ -257,12 +257,14 @@ std::vector<std::string> TDataMod::DatabaseFiles() {
     return {MainDatabasePath(), CarrierPath(), LotteryCopyPath()};
 }
 
-void TDataMod::SaveFiltersTo(const std::string& path) {
+std::string TDataMod::FillFiltersCarrier() {
     const std::string carrier = CarrierPath();
     EnsureFiltersDatabase(carrier);
     CopyFiltersWith(carrier, false);
-    CopyFileReplacing(carrier, path);
+    return carrier;
 }
+
+void TDataMod::SaveFiltersTo(const std::string& path) { CopyFileReplacing(FillFiltersCarrier(), path); }
 
 void TDataMod::SaveFiltersToLotteryFolder() { SaveFiltersTo(LotteryCopyPath()); }
 

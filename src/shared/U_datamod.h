@@ -40,6 +40,8 @@ public:
     // and initial rows when it is missing.
     void DataModuleCreate();
 
+    // Copies the main database's filter rows into Data/Filters_Data.mdb; returns its path.
+    std::string FillFiltersCarrier();
     // Copies the main database's filter rows into Data/Filters_Data.mdb and that file
     // into the current lottery folder.
     void SaveFiltersToLotteryFolder();

@@ -1,0 +1,130 @@
+// Project files, the window openers and the links of the main window.
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/U_aboutform.h"
+#include "app/U_main.h"
+#include "app/U_ticketpanel.h"
+#include "app/U_video.h"
+#include "app/links.h"
+#include "app/modal_form.h"
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/common/project_file.h"
+#include "filter_editing/U_filterpanel.h"
+#include "platform/dialogs.h"
+#include "platform/protected_files.h"
+#include "platform/qt_text.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+
+namespace fs = std::filesystem;
+using platform::ToQString;
+using platform::ToStdString;
+
+namespace {
+const QString kProjectFilter = QStringLiteral("Project file(*.pr2)");
+const QString kTip = QStringLiteral("Tip!");
+}  // namespace
+
+// ---- project files ----
+
+void TfrmMaim::BtnSaveClick() {
+    const auto chosen =
+        platform::GetSaveFileName(this, QStringLiteral("Save As"), ToQString(g_sAppDir), kProjectFilter);
+    if (!chosen) return;
+    const fs::path name = ProjectFileName(ToStdString(*chosen));
+    const fs::path folder = ProjectFolder(name);
+    for (const fs::path& target : {name, folder / kProjectTickets, folder / kProjectFilters})
+        if (platform::RefuseProtectedTarget(ToQString(target.string()))) return;
+    SaveCurrentSettings();
+    std::error_code ec;
+    if (fs::exists(name, ec) &&
+        platform::MessageBox(this, QStringLiteral("File already exists, overwrite") + QChar(0xFF1F), kTip,
+                             platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes)
+        return;
+    const std::string carrier = DataMod->FillFiltersCarrier();
+    SaveProject({g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, carrier, g_sAppDir + "randomlines.txt"},
+                name);
+    platform::MessageBox(this, QStringLiteral("Project has been saved to: ") + *chosen, kTip);
+}
+
+void TfrmMaim::BtnOpenClick() {
+    const auto chosen =
+        platform::GetOpenFileName(this, QStringLiteral("Open"), ToQString(g_sAppDir), kProjectFilter);
+    if (chosen && !LoadProject(ToStdString(*chosen))) return;
+    FormShow();
+}
+
+bool TfrmMaim::LoadProject(const std::string& projectFile) {
+    ProjectParts parts;
+    try {
+        parts = CheckProject(projectFile);
+    } catch (const Exception& e) {
+        platform::MessageBox(this, ToQString(e.what()), QStringLiteral("Information"), platform::Buttons::Ok,
+                             platform::Icon::Warning);
+        return false;
+    }
+    // The filter rows go first: their copy is one transaction, so if it fails nothing has changed.
+    try {
+        DataMod->CopyFiltersFromFile(parts.filters.string());
+    } catch (...) {
+        RzPanel2->RzPageControl2Change();
+        throw;
+    }
+    CopyFileReplacing(parts.tickets, g_sTicketsFile);
+    ApplyProjectSettings(parts.settings, g_sLotteryDir + "Current_Set.ini", g_sAppDir + "Current_Set.ini");
+    // The project's random lines stay in force: the show handler reloads the program folder's file.
+    if (parts.randomLines) CopyFileReplacing(*parts.randomLines, g_sAppDir + "randomlines.txt");
+    RzPanel3->RestartTicketPages();
+    RzPanel2->RzPageControl2Change();
+    platform::MessageBox(this, QStringLiteral("Project has been open from: ") + ToQString(projectFile), kTip);
+    return true;
+}
+
+// ---- modal windows ----
+
+void TfrmMaim::BtnOKClick() { RzPanel3->BtnOKClick(); }
+void TfrmMaim::BitBtnPrintClick() { RzPanel3->BitBtnPrintClick(); }
+void TfrmMaim::RzBitBtn13Click() { RzPanel3->RzBitBtn13Click(); }
+void TfrmMaim::RzBitBtn11Click() { RzPanel3->RzBitBtn11Click(); }
+void TfrmMaim::About1Click() { ShowModalForm(aboutForm, this); }
+
+void TfrmMaim::BtnVideoClick() {
+    std::error_code ec;
+    if (fs::is_regular_file(g_sAppDir + "read2.ini", ec)) ShowModalForm(FormVideo, this);
+}
+
+// ---- links ----
+
+void TfrmMaim::BtnNewClick() { OpenWebLink(this, links::HomePage()); }
+void TfrmMaim::VisitHomepage1Click() { OpenWebLink(this, links::HomePage()); }
+void TfrmMaim::BtnInternetClick() { OpenWebLink(this, links::CompanySite()); }
+void TfrmMaim::Manual1Click() { OpenWebLink(this, links::VideoChannel()); }
+void TfrmMaim::DrawingsUpdate1Click() { OpenWebLink(this, links::ChannelSubscription()); }
+void TfrmMaim::RzToolButton1Click() { OpenWebLink(this, links::ChannelSubscription()); }
+void TfrmMaim::RzToolButton2Click() { OpenWebLink(this, links::ProductPage()); }
+void TfrmMaim::ContactUs1Click() { OpenMailLink(this, links::ContactMail()); }
+void TfrmMaim::SubmitBug1Click() { OpenMailLink(this, ToQString(Mailtourl)); }
+void TfrmMaim::onlineToolButtonClick() { OpenWebLink(this, ToQString(Websitehelpurl)); }
+void TfrmMaim::playRzBitBtnClick() { OpenWebLink(this, ToQString(Websitemylotto)); }
+void TfrmMaim::Share1Click() { OpenWebLink(this, ToQString(Websiteshare)); }
+void TfrmMaim::VisitUsOnFacebook1Click() { OpenWebLink(this, ToQString(Facebook)); }
+void TfrmMaim::VisitUsOnTwitter1Click() { OpenWebLink(this, ToQString(Twritter)); }
+void TfrmMaim::VisitUsBlog1Click() { OpenWebLink(this, ToQString(Blog)); }
+// Updates come with the package; the program's page says so and where to get it.
+void TfrmMaim::CheckUpdate1Click() { OpenWebLink(this, links::UpdatePage()); }
+
+void TfrmMaim::Notepad1Click() {
+    static const QString editor = FindInstalledProgram(
+        {"/usr/bin/gnome-text-editor", "/usr/bin/gedit", "/usr/bin/mousepad", "/usr/bin/kate",
+         "/usr/bin/kwrite", "/usr/bin/pluma", "/usr/bin/xed", "/usr/bin/featherpad", "/usr/bin/leafpad"});
+    StartDesktopProgram(this, editor, QStringLiteral("text editor"));
+}
+
+void TfrmMaim::calculatorcounter1Click() {
+    static const QString calculator =
+        FindInstalledProgram({"/usr/bin/gnome-calculator", "/usr/bin/kcalc", "/usr/bin/galculator",
+                              "/usr/bin/mate-calc", "/usr/bin/qalculate-gtk", "/usr/bin/xcalc"});
+    StartDesktopProgram(this, calculator, QStringLiteral("calculator"));
+}

@@ -1,0 +1,132 @@
+#include "core/common/project_file.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
+#include "core/common/ini_file.h"
+#include "core/common/text_routines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using IniKey = std::pair<std::string, std::string>;  // section, key
+
+// Every section/key pair of an ini text, in file order (a missing file has none).
+std::vector<IniKey> ListIniKeys(const fs::path& file) {
+    std::vector<IniKey> keys;
+    if (!RegularFileExists(file)) return keys;
+    std::string section;
+    for (const std::string& line : LoadLines(file)) {
+        const std::string t = Trim(line);
+        if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+            section = Trim(std::string_view(t).substr(1, t.size() - 2));
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (!section.empty() && eq != std::string::npos)
+            keys.emplace_back(section, Trim(std::string_view(line).substr(0, eq)));
+    }
+    return keys;
+}
+
+void CheckRegularFile(const fs::path& path, const std::string& missingMessage) {
+    bool exists = false;
+    try {
+        exists = RegularFileExists(path);
+    } catch (const std::exception&) {
+    }
+    if (!exists) throw Exception(missingMessage + path.string());
+}
+
+// A filters database is an SQLite file: its first sixteen bytes say so.
+bool LooksLikeDatabase(const fs::path& path) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::string head;
+    ReadFileBlocks(path, CannotReadMessage(path), MissingFile::Throws, [&](std::string_view block) {
+        head.append(block.substr(0, kHeader.size() - head.size()));
+        return head.size() < kHeader.size();
+    });
+    return head == kHeader;
+}
+
+}  // namespace
+
+fs::path ProjectFileName(const fs::path& chosen) {
+    const std::string extension = chosen.extension().string();
+    if (extension == ".pr2" || extension == ".PR2") return chosen;
+    fs::path name = chosen;
+    name += ".pr2";
+    return name;
+}
+
+fs::path ProjectFolder(const fs::path& projectFile) { return projectFile.parent_path() / projectFile.stem(); }
+
+void SaveProject(const ProjectSources& sources, const fs::path& projectFile) {
+    const fs::path folder = ProjectFolder(projectFile);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec))
+        throw Exception("Cannot create:" + folder.string() + " directory.");
+    CopyFileReplacing(sources.settings, projectFile);
+    const fs::path tickets = folder / kProjectTickets;
+    if (RegularFileExists(sources.tickets))
+        CopyFileReplacing(sources.tickets, tickets);
+    else
+        ReplaceFileWithText(tickets, "", CannotWriteMessage(tickets));
+    CopyFileReplacing(sources.filters, folder / kProjectFilters);
+    // A project without random lines must not keep those of an earlier save under the same name.
+    const fs::path randomLines = folder / kProjectRandomLines;
+    if (!sources.randomLines.empty() && RegularFileExists(sources.randomLines))
+        CopyFileReplacing(sources.randomLines, randomLines);
+    else
+        fs::remove(randomLines, ec);
+}
+
+ProjectParts CheckProject(const fs::path& projectFile) {
+    ProjectParts parts;
+    parts.settings = projectFile;
+    CheckRegularFile(projectFile, "Cannot find file:  ");
+    ReadWholeFile(projectFile, CannotReadMessage(projectFile));  // an unreadable file fails here
+    if (!IniFile(projectFile).SectionExists("LotteryParam"))
+        throw Exception("Not a project file:  " + projectFile.string());
+    const fs::path folder = ProjectFolder(projectFile);
+    parts.tickets = folder / kProjectTickets;
+    CheckRegularFile(parts.tickets, "Cannot find file:  ");
+    ReadFileBlocks(parts.tickets, CannotReadMessage(parts.tickets), MissingFile::Throws,
+                   [](std::string_view) { return false; });
+    parts.filters = folder / kProjectFilters;
+    CheckRegularFile(parts.filters, "Cannot find file:  ");
+    if (!LooksLikeDatabase(parts.filters))
+        throw Exception("Not a filters database:  " + parts.filters.string());
+    const fs::path randomLines = folder / kProjectRandomLines;
+    if (RegularFileExists(randomLines)) parts.randomLines = randomLines;
+    return parts;
+}
+
+void ApplyProjectSettings(const fs::path& project, const fs::path& settings, const fs::path& knownKeys) {
+    std::vector<IniKey> known = ListIniKeys(settings);
+    const std::vector<IniKey> templateKeys = ListIniKeys(knownKeys);
+    known.insert(known.end(), templateKeys.begin(), templateKeys.end());
+    const IniFile source(project);
+    const fs::path work = UniqueTempPath(settings.parent_path());
+    try {
+        if (RegularFileExists(settings))
+            CopyFileReplacing(settings, work);
+        else
+            ReplaceFileWithText(work, "", CannotWriteMessage(work));
+        IniFile target(work);
+        for (const auto& [section, key] : known)
+            if (source.ValueExists(section, key))
+                target.WriteString(section, key, source.ReadString(section, key, ""));
+        std::error_code ec;
+        fs::rename(work, settings, ec);
+        if (ec) throw Exception(CannotWriteMessage(settings));
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(work, ignored);
+        throw;
+    }
+}

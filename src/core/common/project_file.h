@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A project: the settings file `*.pr2` and, beside it, a folder named after it that holds the
+// ticket file, the filters database and the random lines.
+
+inline constexpr const char* kProjectTickets = "Tickets.Txt";
+inline constexpr const char* kProjectFilters = "Filters_Data.mdb";
+inline constexpr const char* kProjectRandomLines = "randomlines.txt";
+
+// The chosen name with ".pr2" appended unless its last extension is exactly ".pr2" or ".PR2".
+std::filesystem::path ProjectFileName(const std::filesystem::path& chosen);
+
+// The project file's own folder plus its name without the last extension, so a dot in a folder
+// name never moves the project elsewhere.
+std::filesystem::path ProjectFolder(const std::filesystem::path& projectFile);
+
+// What a project is saved from.
+struct ProjectSources {
+    std::filesystem::path settings;     // the lottery folder's Current_Set.ini, just saved
+    std::filesystem::path tickets;      // the ticket file; a missing one is saved as empty
+    std::filesystem::path filters;      // the filters database holding the current filter rows
+    std::filesystem::path randomLines;  // optional
+};
+
+// Writes the project file and its folder (one level is created; its parent must exist).
+// Throws "Cannot create:<folder> directory." when the folder cannot be made, and the copy's
+// own message when a part cannot be written.
+void SaveProject(const ProjectSources& sources, const std::filesystem::path& projectFile);
+
+// The parts of a project that passed every check.
+struct ProjectParts {
+    std::filesystem::path settings;
+    std::filesystem::path tickets;
+    std::filesystem::path filters;
+    std::optional<std::filesystem::path> randomLines;
+};
+
+// Checks the whole project before anything is replaced: a readable settings file with the
+// section LotteryParam, a readable ticket file and a filters database. Throws an Exception that
+// names the missing or broken part.
+ProjectParts CheckProject(const std::filesystem::path& projectFile);
+
+// Rewrites `settings` with the values of `project` for every key that `settings` or `knownKeys`
+// (the template settings file, which may be missing) already holds; any other key of the project
+// file is ignored. The file is replaced as a whole.
+void ApplyProjectSettings(const std::filesystem::path& project, const std::filesystem::path& settings,
+                          const std::filesystem::path& knownKeys);

@@ -1,0 +1,177 @@
+#include "core/common/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/common/exception.h"
+#include "core/common/ini_file.h"
+#include "test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDatabaseBytes = std::string("SQLite format 3\0", 16) + "rows";
+
+void Write(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ProjectFileName, AppendsTheExtensionUnlessTheLastOneIsExactlyPr2) {
+    const struct {
+        const char* name;
+        const char* chosen;
+        const char* expected;
+    } cases[] = {
+        {"NoExtension", "Work/Week1", "Work/Week1.pr2"},
+        {"LowerCase", "Work/Week1.pr2", "Work/Week1.pr2"},
+        {"UpperCase", "Work/Week1.PR2", "Work/Week1.PR2"},
+        {"MixedCaseGetsAnother", "Work/Week1.Pr2", "Work/Week1.Pr2.pr2"},
+        {"OtherExtension", "Work/Week1.txt", "Work/Week1.txt.pr2"},
+        {"DotInFolderName", "My.Docs/Week1", "My.Docs/Week1.pr2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ProjectFileName(c.chosen), fs::path(c.expected));
+    }
+}
+
+TEST(ProjectFolder, IsTheFilesOwnFolderPlusItsNameWithoutTheLastExtension) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* expected;
+    } cases[] = {
+        {"Plain", "Work/Week1.pr2", "Work/Week1"},
+        {"DotInFolderName", "/home/u/My.Docs/Week1.pr2", "/home/u/My.Docs/Week1"},
+        {"TwoExtensions", "Work/Week1.Pr2.pr2", "Work/Week1.Pr2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ProjectFolder(c.file), fs::path(c.expected));
+    }
+}
+
+class ProjectTest : public ::testing::Test {
+protected:
+    TestFolder folder_{"project"};
+    ProjectSources sources_{folder_ / "Current_Set.ini", folder_ / "Tickets.Txt",
+                            folder_ / "Filters_Data.mdb", folder_ / "randomlines.txt"};
+    fs::path projectFile_ = folder_ / "Work.1" / "Week1.pr2";
+
+    void SetUp() override {
+        Write(sources_.settings, "[LotteryParam]\r\nSelectedNumbers_1=1 5 \r\n");
+        Write(sources_.tickets, "1k2k3ktw");
+        Write(sources_.filters, kDatabaseBytes);
+        Write(sources_.randomLines, "1 2 3\r\n");
+        fs::create_directory(projectFile_.parent_path());
+    }
+};
+
+TEST_F(ProjectTest, SavedProjectPassesItsCheckWithEveryPartCopied) {
+    SaveProject(sources_, projectFile_);
+    const ProjectParts parts = CheckProject(projectFile_);
+    const fs::path folder = folder_ / "Work.1" / "Week1";
+    EXPECT_EQ(parts.tickets, folder / "Tickets.Txt");
+    EXPECT_EQ(Read(projectFile_), Read(sources_.settings));
+    EXPECT_EQ(Read(parts.tickets), "1k2k3ktw");
+    EXPECT_EQ(Read(parts.filters), kDatabaseBytes);
+    ASSERT_TRUE(parts.randomLines);
+    EXPECT_EQ(Read(*parts.randomLines), "1 2 3\r\n");
+}
+
+TEST_F(ProjectTest, ResaveWithoutTicketsOrRandomLinesLeavesNothingOfTheOldSave) {
+    SaveProject(sources_, projectFile_);
+    fs::remove(sources_.tickets);
+    fs::remove(sources_.randomLines);
+    SaveProject(sources_, projectFile_);
+    const ProjectParts parts = CheckProject(projectFile_);
+    EXPECT_EQ(Read(parts.tickets), "");
+    EXPECT_FALSE(parts.randomLines);
+}
+
+TEST_F(ProjectTest, FolderWhoseParentIsMissingIsReportedBeforeAnythingIsWritten) {
+    const fs::path file = folder_ / "missing" / "Week1.pr2";
+    try {
+        SaveProject(sources_, file);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create:" + (folder_ / "missing" / "Week1").string() + " directory.");
+    }
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(ProjectTest, CheckRefusesAProjectWithAMissingOrBrokenPart) {
+    const fs::path folder = ProjectFolder(projectFile_);
+    const struct {
+        const char* name;
+        std::function<void()> breakIt;
+        std::string message;
+    } cases[] = {
+        {"NoProjectFile", [&] { fs::remove(projectFile_); }, "Cannot find file:  " + projectFile_.string()},
+        {"NotSettings", [&] { Write(projectFile_, "just text\r\n"); },
+         "Not a project file:  " + projectFile_.string()},
+        {"NoTickets", [&] { fs::remove(folder / "Tickets.Txt"); },
+         "Cannot find file:  " + (folder / "Tickets.Txt").string()},
+        {"NoFilters", [&] { fs::remove(folder / "Filters_Data.mdb"); },
+         "Cannot find file:  " + (folder / "Filters_Data.mdb").string()},
+        {"FiltersNotADatabase", [&] { Write(folder / "Filters_Data.mdb", "[LotteryParam]"); },
+         "Not a filters database:  " + (folder / "Filters_Data.mdb").string()},
+        {"TicketsAFolder",
+         [&] {
+             fs::remove(folder / "Tickets.Txt");
+             fs::create_directory(folder / "Tickets.Txt");
+         },
+         "Cannot find file:  " + (folder / "Tickets.Txt").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        SaveProject(sources_, projectFile_);
+        c.breakIt();
+        try {
+            CheckProject(projectFile_);
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST_F(ProjectTest, SettingsTakeOnlyTheKeysTheSettingsFileKnows) {
+    const fs::path settings = folder_ / "settings.ini";
+    const fs::path templateFile = folder_ / "template.ini";
+    Write(settings,
+          "[LotteryParam]\r\nSelectedNumbers_1=1 \r\nRightCountValue=AND\r\nDraingsIndex=3\r\n"
+          "[Ramdom]\r\nCount=5\r\n");
+    Write(templateFile, "[LotteryParam]\r\nBlog=https://a.example/blog\r\n");
+    Write(projectFile_,
+          "[LotteryParam]\r\nselectednumbers_1=7 8 \r\nRightCountValue=OR\r\nBlog=https://b.example/\r\n"
+          "Injected=1\r\n[Ramdom]\r\nCount=9\r\n[Unknown]\r\nKey=x\r\n");
+    ApplyProjectSettings(projectFile_, settings, templateFile);
+    const IniFile result(settings);
+    EXPECT_EQ(result.ReadString("LotteryParam", "SelectedNumbers_1", ""), "7 8 ");
+    EXPECT_EQ(result.ReadString("LotteryParam", "RightCountValue", ""), "OR");
+    EXPECT_EQ(result.ReadString("LotteryParam", "DraingsIndex", ""), "3") << "absent from the project: kept";
+    EXPECT_EQ(result.ReadString("LotteryParam", "Blog", ""), "https://b.example/") << "a template key";
+    EXPECT_EQ(result.ReadString("Ramdom", "Count", ""), "9");
+    EXPECT_FALSE(result.ValueExists("LotteryParam", "Injected"));
+    EXPECT_FALSE(result.SectionExists("Unknown"));
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("tmp")) << "work file left behind";
+}
+
+}  // namespace

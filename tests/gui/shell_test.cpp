@@ -1,0 +1,452 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/U_aboutform.h"
+#include "app/U_main.h"
+#include "app/U_ticketpanel.h"
+#include "app/U_video.h"
+#include "app/links.h"
+#include "filter_editing/U_filterpanel.h"
+#include "generation/U_numberpanel.h"
+#include "program_fixture.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
+#include "statistics/U_statisticform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTickets = "1k2k3ktw4k5k6kywp";
+
+class ShellTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        SetUrlOpener([this](const QUrl& url) {
+            opened_ << url.toString();
+            return true;
+        });
+        SetProgramStarter([this](const QString& program) {
+            started_ << program;
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetUrlOpener({});
+        SetProgramStarter({});
+        ProgramTest::TearDown();
+    }
+    QStringList opened_;
+    QStringList started_;
+};
+
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) list << QString::fromUtf8(text);
+    return list;
+}
+
+// "-" is a separator; otherwise "objectName|caption|shortcut".
+QStringList MenuEntries(const QMenu* menu) {
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-")
+                                          : action->objectName() + QLatin1Char('|') + action->text() +
+                                                QLatin1Char('|') + action->shortcut().toString());
+    return entries;
+}
+
+TEST_F(ShellTest, MainMenuAndToolBarHoldEveryItemInOrder) {
+    TfrmMaim* w = Start();
+    const struct {
+        const char* name;
+        const char* caption;
+        std::initializer_list<const char*>
+            entries;  // empty: only the caption is checked (another panel fills the menu)
+    } menus[] = {
+        {"MnuDemo",
+         "File",
+         {"MnuWelcome|Select Lottery|Ctrl+Alt+S", "EditDraings|Edit Drawings|Ctrl+Alt+E",
+          "DrawingsUpdate2|Drawings Update|Ctrl+U", "-", "MnuCustomFraming|Load Project|",
+          "MnuWidgets|Save Project|", "-", "MnuExit|E&xit|Alt+F4"}},
+        {"StatCharts1",
+         "Statistics",
+         {"ComprehensiveAnalyze1|Base|Ctrl+A",
+          "DrawingsDistributing1|Drawings Distributing|",
+          "DrawingsNumber1|Drawings|",
+          "-",
+          "HotColdAnalyze1|Hot-Cold|",
+          "OddEvenAnalyze1|Odd-Even|",
+          "BigSmallAnalyze1|Low-High|",
+          "BeJoinedAnalyze1|Successive|",
+          "SumAnalyze1|Sum|",
+          "ApartAnalyze1|Distance|",
+          "IntervalAnalyze1|Range|",
+          "ACAnalyze1|AC|",
+          "ResidueAnalyze1|Divided|",
+          "MultipleAnalyze1|Multiple|",
+          "-",
+          "SameTheTimeAppearCountAnalyze1|Locked Number|",
+          "DraingsAnalyze1|Prior Drawing|",
+          "-",
+          "ChartGraph1|Chart/Graph|",
+          "HitsSkip1|Hits && Skip|"}},
+        {"Filters1", "&Filters(&F)", {}},
+        {"MnuView",
+         "&Tickets(&T)",
+         {"Prediction1|Prediction|",
+          "-",
+          "buildTickets1|Tickets Generate |F9",
+          "-",
+          "CheckWinning1|Check Winning|F12",
+          "-",
+          "SaveTicketsFile1|Save Tickets File|",
+          "LoadTicketsFile2|Load Tickets File|",
+          "LoadDrawings2|Load Drawings...|",
+          "-",
+          "LoadFromTxtFile2|Save To Txt File|",
+          "LoadFromTxtFile3|Load From Txt File|",
+          "-",
+          "NumbersFrequency1|Numbers Frequency|",
+          "ArraySmallBig2|Array: Low->High|",
+          "-",
+          "AddBounsNumber1|Add Bouns Number|",
+          "-",
+          "DeleteTag2|Delete 'x' Tag Tickets|",
+          "DeleteTag3|Delete  ' ' Tag Tickets|",
+          "ClearTickets2|Clear All Tickets...|",
+          "-",
+          "PrintTickets2|Print Tickets|"}},
+        {"System1",
+         "&System(S)",
+         {"DisplaySet1|System Set|", "-", "Notepad1|Notepad...|", "calculatorcounter1|Counter...|"}},
+        {"Help1",
+         "&Help(H)",
+         {"Manual1|Watch Video Tutorial|F1", "DrawingsUpdate1|Subscribe to my Youtube Channel|F4", "-",
+          "Share1|Share|", "VisitUsBlog1|Visit Us Blog|", "VisitUsOnFacebook1|Visit Us On Facebook|",
+          "VisitUsOnTwitter1|Visit Us On Twitter|", "CheckUpdate1|Check Update|", "-",
+          "VisitHomepage1|Visit Homepage|", "-", "ContactUs1|Contact Us|", "SubmitBug1|Submit Bug...|",
+          "About1|About...|"}},
+    };
+    const QList<QAction*> bar = w->menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
+    for (std::size_t i = 0; i < std::size(menus); ++i) {
+        SCOPED_TRACE(menus[i].name);
+        const QMenu* menu = bar[static_cast<qsizetype>(i)]->menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->objectName(), QLatin1String(menus[i].name));
+        EXPECT_EQ(menu->title(), QLatin1String(menus[i].caption));
+        if (menus[i].entries.size()) {
+            EXPECT_EQ(MenuEntries(menu), Texts(menus[i].entries));
+        }
+    }
+
+    // "objectName|caption|hint", separators left out.
+    QStringList buttons;
+    for (QAction* action : w->TbrMain->actions())
+        if (auto* button = qobject_cast<QToolButton*>(w->TbrMain->widgetForAction(action)))
+            buttons << button->objectName() + QLatin1Char('|') + button->text() + QLatin1Char('|') +
+                           button->toolTip();
+    EXPECT_EQ(buttons,
+              Texts({"BtnNew|Visit Zelquor Home Page|", "BtnJumptoLine|Drawings|Edit Drawings",
+                     "BttPrediction|Prediction|", "BtnInsertImage|Statistics|Statistic Drawings",
+                     "BtnOpen|Load Project|", "BtnSave|Save Project|Save Project As",
+                     "BtnOK|Check Win|Check Winnings", "BtnVideo|Video|", "BtnPrint|Print|Print Tickets",
+                     "onlineToolButton|Online|Onlline Help", "BtnInternet|Home|Home Page",
+                     "RzToolButton3|Video Tutorial|", "RzToolButton1|Subscribe Youtube Channel|",
+                     "RzToolButton2|Morvane|Morvane", "BtnExit|Exit|Exit Program"}));
+}
+
+TEST_F(ShellTest, EveryOpenerOpensItsWindow) {
+    TfrmMaim* w = Start();
+    WriteFile("Data/Tickets.Txt", kTickets);
+    w->RzPanel3->RestartTicketPages();
+    const auto action = [w](const char* name) {
+        return [w, name] { w->findChild<QAction*>(QLatin1String(name))->trigger(); };
+    };
+    const auto button = [w](const char* name) {
+        return [w, name] { w->findChild<QAbstractButton*>(QLatin1String(name))->click(); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* window;
+    } openers[] = {
+        {"BttPrediction", button("BttPrediction"), "PredictionForm"},
+        {"Prediction1", action("Prediction1"), "PredictionForm"},
+        {"BtnOK", button("BtnOK"), "checkForm"},
+        {"RzBitBtn5", button("RzBitBtn5"), "checkForm"},
+        {"CheckWinning1", action("CheckWinning1"), "checkForm"},
+        {"BtnPrint", button("BtnPrint"), "printForm"},
+        {"PrintTickets2", action("PrintTickets2"), "printForm"},
+        {"RzBitBtn13", button("RzBitBtn13"), "forexpForm"},
+        {"RzBitBtn11", button("RzBitBtn11"), "numstatForm"},
+        {"About1", action("About1"), "aboutForm"},
+        {"BtnVideo", button("BtnVideo"), "FormVideo"},
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        QStringList shown;
+        dialogs_.onModal = [&shown](QDialog* dialog) {
+            shown << dialog->objectName();
+            return 0;
+        };
+        opener.open();
+        EXPECT_EQ(shown, QStringList{QLatin1String(opener.window)});
+    }
+    {
+        SCOPED_TRACE("BtnVideo without read2.ini");
+        fs::remove(folder_ / "read2.ini");
+        QStringList shown;
+        dialogs_.onModal = [&shown](QDialog* dialog) {
+            shown << dialog->objectName();
+            return 0;
+        };
+        dialogs_.messages.clear();
+        w->BtnVideo->click();
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_TRUE(dialogs_.messages.empty());
+    }
+}
+
+TEST_F(ShellTest, StatisticsWindowIsOneWindowRaisedAtThePage) {
+    TfrmMaim* w = Start();
+    const auto windows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<TstatisticForm*>(top)) ++count;
+        return count;
+    };
+    w->findChild<QAction*>(QStringLiteral("ComprehensiveAnalyze1"))->trigger();
+    ASSERT_TRUE(statisticForm);
+    TstatisticForm* first = statisticForm;
+    w->findChild<QAction*>(QStringLiteral("SumAnalyze1"))->trigger();
+    EXPECT_EQ(statisticForm, first);
+    EXPECT_EQ(windows(), 1);
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 7);
+    w->BtnInsertImage->click();
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 7) << "the tool-bar button keeps the page";
+    statisticForm->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(g_bStatisticFormOpen);
+    w->findChild<QAction*>(QStringLiteral("HitsSkip1"))->trigger();
+    ASSERT_TRUE(statisticForm);
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 15);
+    EXPECT_EQ(windows(), 1);
+    statisticForm->close();
+}
+
+TEST_F(ShellTest, LinksOpenOnlyWebAndMailAddresses) {
+    TfrmMaim* w = Start();
+    const struct {
+        const char* name;
+        std::string link;
+        const char* item;
+        const char* opened;  // empty: nothing opens
+        bool refused;
+    } cases[] = {
+        {"Https", "https://share.example/p", "Share1", "https://share.example/p", false},
+        {"Http", "http://blog.example/", "VisitUsBlog1", "http://blog.example/", false},
+        {"EmptyOpensNothingSilently", "", "VisitUsOnFacebook1", "", false},
+        {"FileScheme", "file:///etc/passwd", "Share1", "", true},
+        {"ProgramPath", "/usr/bin/xterm", "VisitUsOnTwitter1", "", true},
+        {"Javascript", "javascript:alert(1)", "VisitUsBlog1", "", true},
+        {"MailWithoutAddress", "", "SubmitBug1", "mailto:", false},
+        {"Mail", "bugs@tandrel.example", "SubmitBug1", "mailto:bugs@tandrel.example", false},
+        {"MailWithAttachment", "a@b.example?attach=/etc/passwd", "SubmitBug1", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened_.clear();
+        dialogs_.messages.clear();
+        w->Websiteshare = w->Blog = w->Facebook = w->Twritter = w->Mailtourl = c.link;
+        w->findChild<QAction*>(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(opened_, *c.opened ? Texts({c.opened}) : QStringList());
+        EXPECT_EQ(dialogs_.messages.size(), c.refused ? 1u : 0u);
+    }
+    opened_.clear();
+    w->findChild<QAction*>(QStringLiteral("CheckUpdate1"))->trigger();
+    ASSERT_EQ(opened_.size(), 1);
+    EXPECT_TRUE(opened_[0].startsWith(QStringLiteral("https://")))
+        << "the updater opens a web page, never a program";
+    EXPECT_TRUE(started_.isEmpty());
+}
+
+TEST_F(ShellTest, HelperProgramsStartByAbsolutePathOrSayNoneIsInstalled) {
+    TfrmMaim* w = Start();
+    for (const char* item : {"Notepad1", "calculatorcounter1"}) {
+        SCOPED_TRACE(item);
+        started_.clear();
+        dialogs_.messages.clear();
+        w->findChild<QAction*>(QLatin1String(item))->trigger();
+        if (started_.isEmpty()) {
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_TRUE(dialogs_.messages[0].text.startsWith(QStringLiteral("No ")));
+        } else {
+            EXPECT_TRUE(started_[0].startsWith(QLatin1Char('/')));
+        }
+    }
+    EXPECT_EQ(FindInstalledProgram({"relative-name", "/nonexistent/program"}), QString());
+    EXPECT_EQ(FindInstalledProgram({"sh", "/bin/sh"}), QStringLiteral("/bin/sh"));
+}
+
+TEST_F(ShellTest, AboutWindowShowsItsTextsAndOpensItsLinks) {
+    TfrmMaim* w = Start();
+    TaboutForm form(w);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(form.size(), QSize(297, 234));
+    EXPECT_EQ(form.RzPageControl1->tabText(0), QStringLiteral(" About    "));
+    EXPECT_EQ(form.Label4->text(), QStringLiteral("Tandrel Tickets Generator"));
+    EXPECT_TRUE(form.Label2->text().startsWith(QStringLiteral("Version: ")));
+    EXPECT_TRUE(form.Label6->text().startsWith(QStringLiteral("Last Update: ")));
+    EXPECT_EQ(form.Label5->toolTip(), form.Label5->text());
+    EXPECT_EQ(form.BitBtnOk->text(), QStringLiteral("OK"));
+    form.show();
+    SaveScreenshot(&form, "about_window");
+    form.Label5Click();
+    form.Label7Click();
+    EXPECT_EQ(opened_, (QStringList{form.Label5->text(), QStringLiteral("mailto:") + form.Label7->text()}));
+}
+
+TEST_F(ShellTest, TutorialWindowFillsItsLabelsFromAShortRead2Ini) {
+    TfrmMaim* w = Start();
+    w->WatchVideoTutorialurl = "https://tandrel.example/tutorial.html";
+    WriteFile("read2.ini",
+              "First steps|https://v.example/1\r\nTwo bars|https://v.example/a|b\r\nno bar line\r\n");
+    TFormVideo form(w);
+    form.show();
+    const char* const expected[10] = {"First steps",
+                                      "https://v.example/1",
+                                      "Two bars",
+                                      "https://v.example/a|b",
+                                      "",
+                                      "no bar line",
+                                      "",
+                                      "",
+                                      "",
+                                      ""};
+    for (int tag = 1; tag <= 10; ++tag) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(form.TaggedLabels[tag - 1]->text(), QString::fromUtf8(expected[tag - 1]));
+    }
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label4")), form.TaggedLabels[0]);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label12")), form.TaggedLabels[9]);
+    EXPECT_EQ(form.Label10->text(), QStringLiteral("https://tandrel.example/tutorial.html"));
+    EXPECT_EQ(form.size(), QSize(568, 425));
+    SaveScreenshot(&form, "tutorial_window");
+    form.Label5Click(form.TaggedLabels[3]);
+    EXPECT_EQ(opened_, QStringList{QStringLiteral("https://v.example/a%7Cb")});
+}
+
+class ProjectFilesTest : public ShellTest {
+protected:
+    // The state a project carries, as the user sees it.
+    struct State {
+        std::string tickets;
+        QString total;
+        std::vector<std::string> picks;
+        QString logical;
+        int checkedFilters;
+        QStringList randomLines;
+        bool operator==(const State&) const = default;
+    };
+    State Current(TfrmMaim* w) const {
+        QStringList lines;
+        for (int i = 0; i < w->RzPanel4->randomRzListBox->count(); ++i)
+            lines << w->RzPanel4->randomRzListBox->item(i)->text();
+        return {ReadFile("Data/Tickets.Txt"), w->RzPanel3->LabelTotal->text(), g_vSelectedNumbers1,
+                w->ComboRight->currentText(), DataMod->CheckedFilterCount(),   lines};
+    }
+    // Changes every part of the state.
+    void ChangeEverything(TfrmMaim* w, const char* tickets, const char* picks, const char* logical,
+                          bool tickAll, const char* randomLine) {
+        WriteFile("Data/Tickets.Txt", tickets);
+        w->RzPanel3->RestartTicketPages();
+        w->RzPanel4->ApplySelectedNumbers(picks, "", "", "");
+        w->ComboRight->setCurrentText(QLatin1String(logical));
+        if (tickAll)
+            w->RzPanel2->SelectAllFilters1Click();
+        else
+            w->RzPanel2->UnselectAllFilters1Click();
+        WriteFile("randomlines.txt", randomLine);
+        w->RzPanel4->randomRzListBox->clear();
+        w->RzPanel4->randomRzListBox->addItem(QLatin1String(randomLine));
+    }
+    QString ProjectPath() const { return QString::fromStdString((folder_ / "My.Work" / "Week1").string()); }
+};
+
+TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
+    TfrmMaim* w = Start();
+    fs::create_directory(folder_ / "My.Work");
+    ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
+    const State saved = Current(w);
+    ASSERT_GT(saved.checkedFilters, 0);
+    dialogs_.fileNames = {ProjectPath()};
+    w->BtnSave->click();
+    ASSERT_TRUE(fs::exists(folder_ / "My.Work" / "Week1.pr2"));
+    EXPECT_TRUE(fs::exists(folder_ / "My.Work" / "Week1" / "Filters_Data.mdb"));
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Project has been saved to: ") + ProjectPath());
+
+    ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+    ASSERT_FALSE(Current(w) == saved);
+    dialogs_.messages.clear();
+    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+    w->BtnOpen->click();
+    EXPECT_TRUE(Current(w) == saved);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip!"));
+
+    // Saving again under the same name asks first; No leaves the project as it was.
+    const std::string projectText = ReadFile("My.Work/Week1.pr2");
+    ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+    dialogs_.messages.clear();
+    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+    dialogs_.answers = {platform::Answer::No};
+    w->BtnSave->click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("File already exists, overwrite\uFF1F"));
+    EXPECT_EQ(ReadFile("My.Work/Week1.pr2"), projectText);
+    EXPECT_EQ(ReadFile("My.Work/Week1/Tickets.Txt"), kTickets);
+}
+
+TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
+    TfrmMaim* w = Start();
+    fs::create_directory(folder_ / "My.Work");
+    ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
+    dialogs_.fileNames = {ProjectPath()};
+    w->BtnSave->click();
+    for (const char* part : {"Tickets.Txt", "Filters_Data.mdb"}) {
+        SCOPED_TRACE(part);
+        const fs::path path = folder_ / "My.Work" / "Week1" / part;
+        const fs::path aside = path.string() + ".aside";
+        fs::rename(path, aside);
+        ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+        const State before = Current(w);
+        const std::string settings = ReadFile("Delaware Midday Pick-4/Current_Set.ini");
+        dialogs_.messages.clear();
+        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+        w->BtnOpen->click();
+        EXPECT_TRUE(Current(w) == before);
+        EXPECT_EQ(ReadFile("Delaware Midday Pick-4/Current_Set.ini"), settings);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text,
+                  QStringLiteral("Cannot find file:  ") + QString::fromStdString(path.string()));
+        fs::rename(aside, path);
+    }
+}
+
+}  // namespace
