@@ -16,13 +16,13 @@
 
 #include "app/U_main.h"
 #include "app/dialog_frame.h"
-#include "app/run_guarded.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
 #include "core/drawings/drawings_download.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::Named;
@@ -97,7 +97,7 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     Timer1->setInterval(3000);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
     connect(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
-    connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { Timer1Timer(); }); });
 }
 
 TupdateForm::~TupdateForm() { DropDownload(); }
@@ -154,7 +154,8 @@ void TupdateForm::Timer1Timer() {
         const QByteArray part = reply_->readAll();
         if (body_->size() + part.size() > kLargestBody || body_->write(part) != part.size()) reply_->abort();
     });
-    connect(reply_, &QNetworkReply::finished, this, [this] { RunGuarded([this] { ReplyFinished(); }); });
+    connect(reply_, &QNetworkReply::finished, this,
+            [this] { platform::RunGuarded([this] { ReplyFinished(); }); });
 }
 
 void TupdateForm::ReplyFinished() {

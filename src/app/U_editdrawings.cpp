@@ -18,7 +18,6 @@
 #include "app/U_main.h"
 #include "app/U_split.h"
 #include "app/dialog_frame.h"
-#include "app/run_guarded.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/drawing_history.h"
@@ -26,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::Named;
@@ -71,8 +71,9 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     for (const auto& command : commands) {
         *command.button = Named(new QPushButton(QString::fromLatin1(command.caption), page), command.name);
         column->addWidget(*command.button);
-        connect(*command.button, &QPushButton::clicked, this,
-                [this, handler = command.handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        connect(*command.button, &QPushButton::clicked, this, [this, handler = command.handler] {
+            platform::RunGuarded([this, handler] { (this->*handler)(); });
+        });
     }
     column->addStretch();
     grid->addLayout(column, 1, 2, 2, 1);
@@ -82,8 +83,10 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn3Click(); }); });
+    connect(RzBitBtn1, &QPushButton::clicked, this,
+            [this] { platform::RunGuarded([this] { RzBitBtn1Click(); }); });
+    connect(RzBitBtn3, &QPushButton::clicked, this,
+            [this] { platform::RunGuarded([this] { RzBitBtn3Click(); }); });
 }
 
 void TDrawingsForm::showEvent(QShowEvent* event) {
@@ -274,7 +277,7 @@ void TDrawingsForm::RzBitBtn3Click() {
 }
 
 void TDrawingsForm::done(int result) {
-    RunGuarded([this] { FormClose(); });
+    platform::RunGuarded([this] { FormClose(); });
     QDialog::done(result);
 }
 

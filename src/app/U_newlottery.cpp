@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_frame.h"
-#include "app/run_guarded.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/lottery_name.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 
 using platform::Named;
@@ -59,8 +59,9 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(ComboGroups, &QComboBox::activated, this,
-            [this] { RunGuarded([this] { ComboGroupsChange(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn2Click(); }); });
+            [this] { platform::RunGuarded([this] { ComboGroupsChange(); }); });
+    connect(RzBitBtn2, &QPushButton::clicked, this,
+            [this] { platform::RunGuarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn3Click);
 }
 

@@ -16,11 +16,11 @@
 #include "app/U_main.h"
 #include "app/U_newlottery.h"
 #include "app/dialog_frame.h"
-#include "app/run_guarded.h"
 #include "core/common/text_routines.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 
@@ -85,11 +85,13 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(ComboGroups, &QComboBox::activated, this,
-            [this] { RunGuarded([this] { ComboGroupsChange(); }); });
+            [this] { platform::RunGuarded([this] { ComboGroupsChange(); }); });
     connect(ComboBoxState, &QComboBox::activated, this,
-            [this] { RunGuarded([this] { ComboBoxStateChange(); }); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { RzBitBtn2Click(); }); });
+            [this] { platform::RunGuarded([this] { ComboBoxStateChange(); }); });
+    connect(RzBitBtn1, &QPushButton::clicked, this,
+            [this] { platform::RunGuarded([this] { RzBitBtn1Click(); }); });
+    connect(RzBitBtn2, &QPushButton::clicked, this,
+            [this] { platform::RunGuarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn3Click);
 }
 
@@ -97,7 +99,7 @@ void TLotteryForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    RunGuarded([this] { FormShow(); });
+    platform::RunGuarded([this] { FormShow(); });
 }
 
 void TLotteryForm::FillStates() {

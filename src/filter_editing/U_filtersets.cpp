@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 
@@ -20,29 +21,20 @@ namespace {
 
 const QString kFilterSetFilter = QStringLiteral("Filters (*.FLT)");
 
-template <typename Body>
-void ShowingErrors(Body&& body) {
-    try {
-        body();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
-}
-
 }  // namespace
 
 void TFilterPanel::SaveFilters1Click() {
     const auto chosen =
         platform::GetSaveFileName(this, QStringLiteral("Save As"), ToQString(g_sAppDir), kFilterSetFilter);
     if (!chosen || !DataMod) return;
-    ShowingErrors([&] { DataMod->SaveFilterSet(FilterSetMarkerPath(ToStdString(*chosen))); });
+    platform::RunGuarded([&] { DataMod->SaveFilterSet(FilterSetMarkerPath(ToStdString(*chosen))); });
 }
 
 void TFilterPanel::LoadFilters1Click() {
     const auto chosen =
         platform::GetOpenFileName(this, QStringLiteral("Open"), ToQString(g_sAppDir), kFilterSetFilter);
     if (!chosen || !DataMod) return;
-    ShowingErrors([&] { DataMod->LoadFilterSet(ToStdString(*chosen)); });
+    platform::RunGuarded([&] { DataMod->LoadFilterSet(ToStdString(*chosen)); });
     // Loaded or not, the grids show what the table holds now.
     RzPageControl2Change();
 }
@@ -51,7 +43,7 @@ void TFilterPanel::DBGridEhFBaseDblClick(const QModelIndex& index) {
     const auto* model = qobject_cast<const QSqlQueryModel*>(index.model());
     if (!index.isValid() || !model) return;
     const QSqlRecord row = model->record(index.row());
-    ShowingErrors([&] {
+    platform::RunGuarded([&] {
         AssistantRequest request;
         request.conditionTag = StrToInt(ToStdString(row.value(QStringLiteral("Condition_Tag")).toString()));
         request.captionSuffix =

@@ -28,6 +28,7 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
@@ -199,7 +200,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     BuildSwitchMenu();
 
     connect(RzPageControl, &QTabWidget::currentChanged, this,
-            [this] { RunGuarded([this] { RzPageControlChange(); }); });
+            [this] { platform::RunGuarded([this] { RzPageControlChange(); }); });
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
 }
@@ -268,7 +269,7 @@ QWidget* TstatisticForm::BuildPage(int page) {
         split->addWidget(lower);
         split->setSizes({308, 200});
         connect(grid, &QTableView::clicked, this,
-                [this, page] { RunGuarded([this, page] { ColumnClick(page); }); });
+                [this, page] { platform::RunGuarded([this, page] { ColumnClick(page); }); });
         gridArea = split;
     }
     layout->addWidget(gridArea, 1);
@@ -280,7 +281,7 @@ QWidget* TstatisticForm::BuildPage(int page) {
         for (int item = range ? 2 : 3; item <= (range ? 4 : 10); ++item) box->addItem(QString::number(item));
         box->setCurrentIndex(0);
         connect(box, &QComboBox::activated, this,
-                [this] { RunGuarded([this] { IntervalRzComboBoxChange(); }); });
+                [this] { platform::RunGuarded([this] { IntervalRzComboBoxChange(); }); });
         (range ? IntervalRzComboBox : divRzComboBox) = box;
         bar->addWidget(box);
         bar->addStretch(1);
@@ -295,7 +296,8 @@ QWidget* TstatisticForm::BuildToolBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* chart = Named(new QToolButton(bar), "BtnInsertImage");
     chart->setText(QStringLiteral("Chart"));
-    connect(chart, &QToolButton::clicked, this, [this] { RunGuarded([this] { BtnInsertImageClick(); }); });
+    connect(chart, &QToolButton::clicked, this,
+            [this] { platform::RunGuarded([this] { BtnInsertImageClick(); }); });
     layout->addWidget(chart);
     layout->addWidget(new QLabel(QStringLiteral("Font:"), bar));
     RzFontComboBox1 = Named(new QFontComboBox(bar), "RzFontComboBox1");
@@ -325,7 +327,8 @@ QWidget* TstatisticForm::BuildBottomBar() {
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->setStyleSheet(listStyle);
         box->setMinimumContentsLength(10);
-        connect(box, &QComboBox::activated, this, [this] { RunGuarded([this] { fromComboBoxChange(); }); });
+        connect(box, &QComboBox::activated, this,
+                [this] { platform::RunGuarded([this] { fromComboBoxChange(); }); });
     }
     totalLabel = Named(new QLabel(bar), "totalLabel");
     totalLabel->setStyleSheet(QStringLiteral("color: navy;"));
@@ -338,7 +341,8 @@ QWidget* TstatisticForm::BuildBottomBar() {
     seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(seposCheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const bool ticked = item->checkState() == Qt::Checked;
-        RunGuarded([this, item, ticked] { seposCheckListChange(seposCheckList->row(item), ticked); });
+        platform::RunGuarded(
+            [this, item, ticked] { seposCheckListChange(seposCheckList->row(item), ticked); });
     });
     layout->addWidget(seposCheckList, 1);
     switchMenuButton = Named(new QPushButton(QStringLiteral("Switch"), bar), "switchMenuButton");
@@ -368,17 +372,9 @@ void TstatisticForm::BuildSwitchMenu() {
         item->setObjectName(Text(kPages[page].switchItem));
         const Handler handler = kSwitchHandlers[page];
         connect(item, &QAction::triggered, this,
-                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+                [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
     }
     switchMenuButton->setMenu(PopupMenu);
-}
-
-void TstatisticForm::RunGuarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
 }
 
 void TstatisticForm::showEvent(QShowEvent* event) {
@@ -386,7 +382,7 @@ void TstatisticForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     if (QWidget* owner = parentWidget()) move(owner->window()->geometry().center() - rect().center());
-    RunGuarded([this] { FormShow(); });
+    platform::RunGuarded([this] { FormShow(); });
 }
 
 void TstatisticForm::closeEvent(QCloseEvent* event) {

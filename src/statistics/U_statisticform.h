@@ -137,8 +137,6 @@ private:
     void ApplyGridFontSize(QTableView* grid, int size);
     void ZoomGrids(bool zoomIn);
     void PaintPrintout(QPrinter* printer, QTableView* grid, const QString& title);
-    // Shows what a handler throws, as the exception display does, so that the window goes on.
-    void RunGuarded(const std::function<void()>& handler);
 
     TStatisticsTableModel* pageModel_;
     TStatisticsTableModel* summaryModel_;

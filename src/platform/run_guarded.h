@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/application.h"
 
+namespace platform {
+
 // Runs a command's body and shows what escapes it as the exception display does, so that a
 // handler called directly (a button's click, a test) never lets an error out.
 template <typename Body>
@@ -11,3 +13,5 @@ void RunGuarded(Body&& body) {
         platform::ShowCurrentException();
     }
 }
+
+}  // namespace platform
