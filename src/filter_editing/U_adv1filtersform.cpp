@@ -105,9 +105,9 @@ void Tadv1Form::repBitBtnClick() {
 }
 
 void Tadv1Form::conListBoxDblClick() {
-    const int selected = SelectedLine();
-    if (selected < 0) return;
-    const ConditionLineParts parts = SplitConditionLine(ToStdString(conListBox->item(selected)->text()));
+    const auto selected = SelectedLineParts();
+    if (!selected) return;
+    const ConditionLineParts& parts = *selected;
     const int tag = Tag();
     if (tag == kRangeTag) {
         const auto dash = parts.head.find('-');

@@ -127,9 +127,9 @@ void Tadv2Form::repBitBtnClick() {
 }
 
 void Tadv2Form::conListBoxDblClick() {
-    const int selected = SelectedLine();
-    if (selected < 0) return;
-    const ConditionLineParts parts = SplitConditionLine(ToStdString(conListBox->item(selected)->text()));
+    const auto selected = SelectedLineParts();
+    if (!selected) return;
+    const ConditionLineParts& parts = *selected;
     const auto group = [&parts](std::size_t i) {
         return i < parts.groups.size() ? parts.groups[i] : std::string();
     };

@@ -59,19 +59,19 @@ Tadv3Form::Tadv3Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     fconditionEdit2 = Named(new QLineEdit(page), "fconditionEdit2");
     StatisticBitBtn = Named(new QPushButton(QStringLiteral("Statistic"), page), "StatisticBitBtn");
     StatisticBitBtn->setAutoDefault(false);
+    // Each condition sits under the numbers it counts.
+    leftBox->removeWidget(tjLabel);
+    leftBox->removeWidget(fconditionEdit);
     extraBox->addWidget(Label5, 0, 0, 1, 2);
     extraBox->addWidget(Label6, 1, 0);
     extraBox->addWidget(RzEdit1, 1, 1);
-    extraBox->addWidget(Label7, 2, 0);
-    extraBox->addWidget(RzEdit2, 2, 1);
-    extraBox->addWidget(tjLabel2, 3, 0);
-    extraBox->addWidget(fconditionEdit2, 3, 1);
-    extraBox->addWidget(StatisticBitBtn, 4, 0);
-    // The hot condition sits with the hot numbers.
-    leftBox->removeWidget(tjLabel);
-    leftBox->removeWidget(fconditionEdit);
-    extraBox->addWidget(tjLabel, 5, 0);
-    extraBox->addWidget(fconditionEdit, 5, 1);
+    extraBox->addWidget(tjLabel, 2, 0);
+    extraBox->addWidget(fconditionEdit, 2, 1);
+    extraBox->addWidget(Label7, 3, 0);
+    extraBox->addWidget(RzEdit2, 3, 1);
+    extraBox->addWidget(tjLabel2, 4, 0);
+    extraBox->addWidget(fconditionEdit2, 4, 1);
+    extraBox->addWidget(StatisticBitBtn, 5, 0);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label6, RzEdit1, Label7, RzEdit2, tjLabel, tjLabel2, fconditionEdit,
                                          fconditionEdit2, StatisticBitBtn})

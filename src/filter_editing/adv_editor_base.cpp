@@ -337,6 +337,12 @@ int TAdvEditorBase::SelectedLine() const {
     return item && item->isSelected() ? conListBox->currentRow() : -1;
 }
 
+std::optional<ConditionLineParts> TAdvEditorBase::SelectedLineParts() const {
+    const int selected = SelectedLine();
+    if (selected < 0) return std::nullopt;
+    return SplitConditionLine(ToStdString(conListBox->item(selected)->text()));
+}
+
 bool TAdvEditorBase::ConditionGiven() {
     if (fconditionEdit->isHidden() || !fconditionEdit->text().isEmpty()) return true;
     platform::ShowMessage(QStringLiteral("[Condition] can't empty!"));

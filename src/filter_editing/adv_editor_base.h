@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ protected:
     int Tag() const;
     // The row of the selected line, or -1.
     int SelectedLine() const;
+    // The selected line taken apart; nothing when no line is selected.
+    std::optional<ConditionLineParts> SelectedLineParts() const;
     // False, with "[Condition] can't empty!", when the shown condition edit is empty.
     bool ConditionGiven();
     // False, with "[Number] can't empty!", when the shown number edit is empty.
