@@ -4,15 +4,32 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/common/text_routines.h"
 #include "filter_editing/U_numpanelform.h"
+#include "platform/application.h"
 #include "platform/components.h"
+#include "platform/qt_text.h"
 
 using platform::Named;
+using platform::ToQString;
+using platform::ToStdString;
 
 Tadv1Form* adv1Form = nullptr;
+
+namespace {
+constexpr int kRangeTag = 25;
+constexpr int kGroupsTag = 26;
+constexpr int kMustContainTag = 27;
+
+// Selects the item that reads `text`; none when no item does.
+void SelectItem(QComboBox* combo, const std::string& text) {
+    combo->setCurrentIndex(combo->findText(ToQString(text)));
+}
+}  // namespace
 
 Tadv1Form::Tadv1Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSource videoAddress)
     : TAdvEditorBase(owner, rows, std::move(row), std::move(videoAddress),
@@ -56,6 +73,71 @@ Tadv1Form::Tadv1Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     for (QPushButton* button : {senumberRzBitBtn, assitBtn, addBitBtn, repBitBtn})
         button->setAutoDefault(false);
     connect(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv1Form::senumberRzBitBtnClick);
+    connect(addBitBtn, &QPushButton::clicked, this, &Tadv1Form::addBitBtnClick);
+    connect(repBitBtn, &QPushButton::clicked, this, &Tadv1Form::repBitBtnClick);
+    connect(assitBtn, &QPushButton::clicked, this, &Tadv1Form::assitBtnClick);
+    connect(conListBox, &QListWidget::itemDoubleClicked, this, &Tadv1Form::conListBoxDblClick);
+    connect(fnameRzComboBox, &QComboBox::activated, this, &Tadv1Form::fnameRzComboBoxChange);
+}
+
+std::string Tadv1Form::BuildLine() const {
+    const std::vector<int> positions = TickedPositionsOf(seposCheckList);
+    const std::string condition = ToStdString(fconditionEdit->text());
+    switch (Tag()) {
+        case kRangeTag:
+            return RangeLine(ToStdString(Intervalt1ComboBox->currentText()),
+                             ToStdString(Intervalt2ComboBox->currentText()), positions, condition);
+        case kGroupsTag:
+            return NumberListLine(ToStdString(RzEdit1->text()), positions, condition);
+        case kMustContainTag:
+            return MustContainLine(ToStdString(RzEdit1->text()), positions);
+        default:
+            return PartKindLine(ToStdString(fnameRzComboBox->currentText()), positions, condition);
+    }
+}
+
+void Tadv1Form::addBitBtnClick() {
+    if (ConditionGiven()) PutLine(BuildLine(), false);
+}
+
+void Tadv1Form::repBitBtnClick() {
+    if (SelectedLine() >= 0 && ConditionGiven()) PutLine(BuildLine(), true);
+}
+
+void Tadv1Form::conListBoxDblClick() {
+    const auto selected = SelectedLineParts();
+    if (!selected) return;
+    const ConditionLineParts& parts = *selected;
+    const int tag = Tag();
+    if (tag == kRangeTag) {
+        const auto dash = parts.head.find('-');
+        SelectItem(Intervalt1ComboBox, parts.head.substr(0, dash));
+        SelectItem(Intervalt2ComboBox,
+                   dash == std::string::npos ? std::string() : parts.head.substr(dash + 1));
+    } else if (tag == kGroupsTag || tag == kMustContainTag) {
+        RzEdit1->setText(ToQString(parts.head));
+    } else {
+        SelectItem(fnameRzComboBox, parts.head);
+    }
+    try {
+        TickPositions(parts.groups.empty() ? std::string() : parts.groups[0]);
+    } catch (...) {
+        platform::ShowCurrentException();
+        return;
+    }
+    if (tag != kMustContainTag)
+        fconditionEdit->setText(parts.groups.size() > 1 ? ToQString(parts.groups[1]) : QString());
 }
 
 void Tadv1Form::senumberRzBitBtnClick() { OpenNumberPanel(this, kNumberPanelGroupCaller, RzEdit1->text()); }
+
+void Tadv1Form::assitBtnClick() {
+    AssistantEditorInputs inputs;
+    inputs.partIndex = fnameRzComboBox->currentIndex();
+    inputs.lowBound = ToStdString(Intervalt1ComboBox->currentText());
+    inputs.highBound = ToStdString(Intervalt2ComboBox->currentText());
+    inputs.numbersText = ToStdString(RzEdit1->text());
+    OpenAssistant(inputs);
+}
+
+void Tadv1Form::fnameRzComboBoxChange() { fconditionEdit->setFocus(); }

@@ -21,7 +21,16 @@ public:
     QPushButton* addBitBtn = nullptr;
     QPushButton* repBitBtn = nullptr;
 
+    void addBitBtnClick();
+    void repBitBtnClick();
+    void conListBoxDblClick();
     void senumberRzBitBtnClick();
+    void assitBtnClick();
+    void fnameRzComboBoxChange();
+
+private:
+    // The line the controls describe.
+    std::string BuildLine() const;
 };
 
 extern Tadv1Form* adv1Form;

@@ -7,20 +7,36 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/common/text_routines.h"
+#include "core/filter_editing/condition_editors.h"
 #include "filter_editing/U_numpanelform.h"
+#include "platform/application.h"
 #include "platform/components.h"
+#include "platform/qt_text.h"
 #include "shared/U_globals.h"
+#include "statistics/U_statisticform.h"
 
 using platform::Named;
+using platform::ToQString;
+using platform::ToStdString;
 
 Tadv2Form* adv2Form = nullptr;
 
 namespace {
 constexpr int kResidueColumns = 5;
-}
+constexpr int kLockedTag = 28;
+constexpr int kMultipleTag = 37;
+constexpr int kDivisorOffset = 26;  // tag 29 divides by 3
+constexpr int kFirstDivisor = 3;    // the first item of the divisor list
+// The statistics pages of the kinds.
+constexpr int kSameTimePage = 13;
+constexpr int kDividedPage = 11;
+constexpr int kMultiplePage = 12;
+}  // namespace
 
 Tadv2Form::Tadv2Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSource videoAddress)
     : TAdvEditorBase(owner, rows, std::move(row), std::move(videoAddress),
@@ -60,6 +76,12 @@ Tadv2Form::Tadv2Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     for (QPushButton* button : {senumberRzBitBtn, assitBtn, StatisticBitBtn, addBitBtn, repBitBtn})
         button->setAutoDefault(false);
     connect(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv2Form::senumberRzBitBtnClick);
+    connect(addBitBtn, &QPushButton::clicked, this, &Tadv2Form::addBitBtnClick);
+    connect(repBitBtn, &QPushButton::clicked, this, &Tadv2Form::repBitBtnClick);
+    connect(assitBtn, &QPushButton::clicked, this, &Tadv2Form::assitBtnClick);
+    connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv2Form::StatisticBitBtnClick);
+    connect(conListBox, &QListWidget::itemDoubleClicked, this, &Tadv2Form::conListBoxDblClick);
+    HintOnClick(RzEdit1);
 }
 
 void Tadv2Form::SetResidues(const QString& caption, const QStringList& items) {
@@ -70,6 +92,7 @@ void Tadv2Form::SetResidues(const QString& caption, const QStringList& items) {
         auto* box = new QCheckBox(items[i], residueCheckGroup);
         residueGrid_->addWidget(box, i / kResidueColumns, i % kResidueColumns);
         residueBoxes_.push_back(box);
+        connect(box, &QCheckBox::toggled, this, &Tadv2Form::residueCheckGroupChange);
     }
 }
 
@@ -79,4 +102,83 @@ QStringList Tadv2Form::Residues() const {
     return items;
 }
 
-void Tadv2Form::senumberRzBitBtnClick() { OpenNumberPanel(this, kNumberPanelLockCaller, RzEdit1->text()); }
+std::vector<std::string> Tadv2Form::TickedResidues() const {
+    std::vector<std::string> ticked;
+    for (const QCheckBox* box : residueBoxes_)
+        if (box->isChecked()) ticked.push_back(ToStdString(box->text()));
+    return ticked;
+}
+
+std::string Tadv2Form::BuildLine() const {
+    const std::vector<int> positions = TickedPositionsOf(seposCheckList);
+    const std::string numbers = ToStdString(RzEdit1->text());
+    const std::string condition = ToStdString(fconditionEdit->text());
+    if (Tag() == kLockedTag)
+        return LockedLine(ToStdString(lockedComboBox->currentText()), numbers, positions, condition);
+    return NumberListLine(numbers, positions, condition);
+}
+
+void Tadv2Form::addBitBtnClick() {
+    if (ConditionGiven() && NumbersGiven(RzEdit1)) PutLine(BuildLine(), false);
+}
+
+void Tadv2Form::repBitBtnClick() {
+    if (SelectedLine() >= 0 && ConditionGiven()) PutLine(BuildLine(), true);
+}
+
+void Tadv2Form::conListBoxDblClick() {
+    const auto selected = SelectedLineParts();
+    if (!selected) return;
+    const ConditionLineParts& parts = *selected;
+    const auto group = [&parts](std::size_t i) {
+        return i < parts.groups.size() ? parts.groups[i] : std::string();
+    };
+    // A lock line carries its companions first; the other lines start with their numbers.
+    std::size_t next = 0;
+    if (Tag() == kLockedTag) {
+        lockedComboBox->setCurrentIndex(lockedComboBox->findText(ToQString(parts.head)));
+        RzEdit1->setText(ToQString(Trim(group(next++))));
+    } else {
+        RzEdit1->setText(ToQString(parts.head));
+    }
+    try {
+        TickPositions(group(next++));
+    } catch (...) {
+        platform::ShowCurrentException();
+        return;
+    }
+    fconditionEdit->setText(ToQString(group(next)));
+}
+
+void Tadv2Form::residueCheckGroupChange() {
+    RzEdit1->setText(ToQString(ResidueNumbersText(Tag(), TickedResidues(), g_iFrom)));
+}
+
+void Tadv2Form::senumberRzBitBtnClick() {
+    try {
+        const int lock = StrToInt(ToStdString(lockedComboBox->currentText()));
+        OpenNumberPanel(this, kNumberPanelLockCaller, RzEdit1->text(), lock);
+    } catch (...) {
+        platform::ShowCurrentException();
+    }
+}
+
+void Tadv2Form::assitBtnClick() {
+    AssistantEditorInputs inputs;
+    inputs.numbersText = ToStdString(RzEdit1->text());
+    inputs.residues = TickedResidues();
+    OpenAssistant(inputs);
+}
+
+void Tadv2Form::StatisticBitBtnClick() {
+    const int tag = Tag();
+    const bool divisor = tag != kLockedTag && tag != kMultipleTag;
+    const int page = tag == kLockedTag ? kSameTimePage : tag == kMultipleTag ? kMultiplePage : kDividedPage;
+    const int divisorItem = tag - kDivisorOffset - kFirstDivisor;
+    // The window belongs to the main window, so it stays open after this editor closes.
+    QWidget* owner = parentWidget() ? parentWidget() : this;
+    const bool open = g_bStatisticFormOpen && statisticForm;
+    if (open && divisor) statisticForm->divRzComboBox->setCurrentIndex(divisorItem);
+    ShowStatisticsPage(owner, page);
+    if (!open && divisor) statisticForm->divRzComboBox->setCurrentIndex(divisorItem);
+}

@@ -30,9 +30,19 @@ public:
     // The residue picker's item captions, in order.
     QStringList Residues() const;
 
+    void addBitBtnClick();
+    void repBitBtnClick();
+    void conListBoxDblClick();
+    void residueCheckGroupChange();
     void senumberRzBitBtnClick();
+    void assitBtnClick();
+    void StatisticBitBtnClick();
 
 private:
+    // The line the controls describe.
+    std::string BuildLine() const;
+    std::vector<std::string> TickedResidues() const;
+
     QGridLayout* residueGrid_ = nullptr;
     std::vector<QCheckBox*> residueBoxes_;
 };

@@ -5,11 +5,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/drawings/drawing_file.h"
+#include "core/drawings/drawing_history.h"
+#include "core/filter_editing/history_range.h"
+#include "core/filter_editing/hot_cold.h"
+#include "platform/application.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
+#include "shared/U_globals.h"
 
 using platform::Named;
 using platform::ToQString;
@@ -19,7 +26,7 @@ Tadv3Form* adv3Form = nullptr;
 
 namespace {
 const QString kHotCold = QStringLiteral("Hot-Cold Filter");
-}
+}  // namespace
 
 Tadv3Form::Tadv3Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSource videoAddress)
     : TAdvEditorBase(owner, rows, std::move(row), std::move(videoAddress), ConditionListForm::LinesOnly,
@@ -52,23 +59,106 @@ Tadv3Form::Tadv3Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     fconditionEdit2 = Named(new QLineEdit(page), "fconditionEdit2");
     StatisticBitBtn = Named(new QPushButton(QStringLiteral("Statistic"), page), "StatisticBitBtn");
     StatisticBitBtn->setAutoDefault(false);
+    // Each condition sits under the numbers it counts.
+    leftBox->removeWidget(tjLabel);
+    leftBox->removeWidget(fconditionEdit);
     extraBox->addWidget(Label5, 0, 0, 1, 2);
     extraBox->addWidget(Label6, 1, 0);
     extraBox->addWidget(RzEdit1, 1, 1);
-    extraBox->addWidget(Label7, 2, 0);
-    extraBox->addWidget(RzEdit2, 2, 1);
-    extraBox->addWidget(tjLabel2, 3, 0);
-    extraBox->addWidget(fconditionEdit2, 3, 1);
-    extraBox->addWidget(StatisticBitBtn, 4, 0);
-    // The hot condition sits with the hot numbers.
-    leftBox->removeWidget(tjLabel);
-    leftBox->removeWidget(fconditionEdit);
-    extraBox->addWidget(tjLabel, 5, 0);
-    extraBox->addWidget(fconditionEdit, 5, 1);
+    extraBox->addWidget(tjLabel, 2, 0);
+    extraBox->addWidget(fconditionEdit, 2, 1);
+    extraBox->addWidget(Label7, 3, 0);
+    extraBox->addWidget(RzEdit2, 3, 1);
+    extraBox->addWidget(tjLabel2, 4, 0);
+    extraBox->addWidget(fconditionEdit2, 4, 1);
+    extraBox->addWidget(StatisticBitBtn, 5, 0);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label6, RzEdit1, Label7, RzEdit2, tjLabel, tjLabel2, fconditionEdit,
                                          fconditionEdit2, StatisticBitBtn})
         hidden->hide();
+    connect(fromComboBox, &QComboBox::currentIndexChanged, this, &Tadv3Form::fromComboBoxChange);
+    connect(toComboBox, &QComboBox::currentIndexChanged, this, &Tadv3Form::fromComboBoxChange);
+    connect(seposCheckList, &QListWidget::itemChanged, this, &Tadv3Form::seposCheckListChange);
+    connect(RzEdit2, &QLineEdit::textChanged, this,
+            [this](const QString& text) { platform::SetHint(RzEdit2, text); });
+    HintOnClick(RzEdit1);
+}
+
+bool Tadv3Form::HotCold() const { return windowTitle() == kHotCold; }
+
+std::string Tadv3Form::IniFileName() const {
+    return g_sLotteryDir + (HotCold() ? "Hot-Cold Filter.ini" : "Delete History Drawings.ini");
+}
+
+std::string Tadv3Form::IniSection() const { return HotCold() ? "HCF" : "DHD"; }
+
+void Tadv3Form::FormShow() {
+    shownPositions_ = false;
+    FillPositionList(seposCheckList, "");
+    try {
+        const std::vector<std::string> lines = ReadDrawingHistory(g_sDrawingsFile);
+        for (QComboBox* combo : {fromComboBox, toComboBox}) {
+            const QSignalBlocker quiet(combo);
+            combo->clear();
+            for (const auto& line : lines) combo->addItem(ToQString(DrawingKey(line)));
+        }
+        const HistoryRangeSettings settings = LoadHistoryRange(
+            IniFileName(), IniSection(), static_cast<int>(lines.size()), seposCheckList->count(), g_iMatch);
+        for (int k = 0; k < seposCheckList->count(); ++k)
+            seposCheckList->item(k)->setCheckState(
+                settings.ticked[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
+        const QSignalBlocker quietFrom(fromComboBox);
+        const QSignalBlocker quietTo(toComboBox);
+        fromComboBox->setCurrentIndex(settings.fromIndex);
+        toComboBox->setCurrentIndex(settings.toIndex);
+        // The hot and cold numbers stay as the row holds them until the user changes something.
+        ListRange();
+    } catch (...) {
+        platform::ShowCurrentException();
+    }
+    shownPositions_ = true;
+    fromComboBox->setFocus();
+}
+
+void Tadv3Form::ListRange() {
+    ReplaceLines(DrawingsBetweenKeys(ReadDrawingHistory(g_sDrawingsFile),
+                                     ToStdString(fromComboBox->currentText()),
+                                     ToStdString(toComboBox->currentText())));
+}
+
+void Tadv3Form::fromComboBoxChange() {
+    try {
+        ListRange();
+    } catch (...) {
+        platform::ShowCurrentException();
+        return;
+    }
+    ComputeHotColdNumbers();
+}
+
+void Tadv3Form::seposCheckListChange() {
+    if (shownPositions_) ComputeHotColdNumbers();
+}
+
+void Tadv3Form::ListChanged() { ComputeHotColdNumbers(); }
+
+void Tadv3Form::ComputeHotColdNumbers() {
+    if (RzEdit1->isHidden()) return;
+    try {
+        const HotColdNumbers numbers =
+            ::ComputeHotColdNumbers(Lines(), TickedPositionsOf(seposCheckList), g_iFrom);
+        RzEdit1->setText(ToQString(numbers.hot));
+        RzEdit2->setText(ToQString(numbers.cold));
+    } catch (...) {
+        platform::ShowCurrentException();
+    }
+}
+
+void Tadv3Form::SaveSettings() {
+    HistoryRangeSettings settings{fromComboBox->currentIndex(), toComboBox->currentIndex(), {}};
+    for (int k = 0; k < seposCheckList->count(); ++k)
+        settings.ticked.push_back(seposCheckList->item(k)->checkState() == Qt::Checked);
+    SaveHistoryRange(IniFileName(), IniSection(), settings);
 }
 
 void Tadv3Form::SetHotCold(const HotColdMemo& memo) {
@@ -82,7 +172,7 @@ FilterRow Tadv3Form::EditedRow() const {
     FilterRow edited = Row();
     const std::vector<int> positions = TickedPositionsOf(seposCheckList);
     edited.Condition = "......";
-    if (windowTitle() == kHotCold)
+    if (HotCold())
         edited.Condition_Memo =
             BuildHotColdMemo({ToStdString(RzEdit1->text()), ToStdString(fconditionEdit->text()),
                               ToStdString(RzEdit2->text()), ToStdString(fconditionEdit2->text())},

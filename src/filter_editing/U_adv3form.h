@@ -23,8 +23,24 @@ public:
     // The Hot-Cold fields as the dispatch fills them from the row's memo.
     void SetHotCold(const HotColdMemo& memo);
 
+    void FormShow() override;
+    void fromComboBoxChange();
+    void seposCheckListChange();
+    void ComputeHotColdNumbers();
+
 protected:
     FilterRow EditedRow() const override;
+    void ListChanged() override;
+    void SaveSettings() override;
+
+private:
+    bool HotCold() const;
+    // The kind's range ini file and its section.
+    std::string IniFileName() const;
+    std::string IniSection() const;
+    // Lists the drawings between the chosen From and To.
+    void ListRange();
+    bool shownPositions_ = false;  // position ticks count only once the show step has set them
 };
 
 extern Tadv3Form* adv3Form;

@@ -182,11 +182,13 @@ void TnumPanelForm::BitBtnOkClick() {
 
 void TnumPanelForm::BitBtnCnacelClick() { reject(); }
 
-void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers) {
+void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers, int disabledNumber) {
     auto* panel = new TnumPanelForm(owner);
     numPanelForm = panel;
     panel->CallerId = callerId;
     panel->InitialNumbers = initialNumbers;
+    if (disabledNumber >= 0 && disabledNumber < static_cast<int>(panel->NumberButtons.size()))
+        panel->NumberButtons[static_cast<std::size_t>(disabledNumber)]->setEnabled(false);
     platform::ShowModal(panel);
     delete panel;
     numPanelForm = nullptr;

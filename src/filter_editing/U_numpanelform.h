@@ -50,4 +50,5 @@ inline constexpr int kNumberPanelGroupCaller = 1;
 inline constexpr int kNumberPanelLockCaller = 2;
 
 // Opens the panel over `owner` with `initialNumbers` selected; its OK writes to the caller's edit.
-void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers);
+// The button of `disabledNumber`, when given, cannot be chosen.
+void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers, int disabledNumber = -1);

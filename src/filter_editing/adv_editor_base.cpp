@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "assistant/U_assistantfilter.h"
+#include "core/common/text_routines.h"
 #include "filter_editing/U_filtertextediter.h"
 #include "platform/application.h"
 #include "platform/components.h"
@@ -212,8 +215,8 @@ void TAdvEditorBase::ReplaceLines(const std::vector<std::string>& lines) {
 }
 
 void TAdvEditorBase::delBitBtnClick() {
-    const int selected = conListBox->currentRow();
-    if (selected >= 0 && conListBox->currentItem() && conListBox->currentItem()->isSelected()) {
+    const int selected = SelectedLine();
+    if (selected >= 0) {
         delete conListBox->takeItem(selected);
         if (selected < conListBox->count())
             conListBox->setCurrentRow(selected);
@@ -318,5 +321,79 @@ FilterRow TAdvEditorBase::EditedRow() const {
 }
 
 void TAdvEditorBase::BitBtnOkClick() {
+    try {
+        SaveSettings();
+    } catch (...) {
+        platform::ShowCurrentException();
+        return;
+    }
     if (StoreEditedRow(this, rows_, EditedRow())) accept();
+}
+
+int TAdvEditorBase::Tag() const { return StrToIntDef(row_.Condition_Tag, 0); }
+
+int TAdvEditorBase::SelectedLine() const {
+    const QListWidgetItem* item = conListBox->currentItem();
+    return item && item->isSelected() ? conListBox->currentRow() : -1;
+}
+
+std::optional<ConditionLineParts> TAdvEditorBase::SelectedLineParts() const {
+    const int selected = SelectedLine();
+    if (selected < 0) return std::nullopt;
+    return SplitConditionLine(ToStdString(conListBox->item(selected)->text()));
+}
+
+bool TAdvEditorBase::ConditionGiven() {
+    if (fconditionEdit->isHidden() || !fconditionEdit->text().isEmpty()) return true;
+    platform::ShowMessage(QStringLiteral("[Condition] can't empty!"));
+    fconditionEdit->setFocus();
+    return false;
+}
+
+bool TAdvEditorBase::NumbersGiven(QLineEdit* numbers) {
+    if (numbers->isHidden() || !numbers->text().isEmpty()) return true;
+    platform::ShowMessage(QStringLiteral("[Number] can't empty!"));
+    numbers->setFocus();
+    return false;
+}
+
+void TAdvEditorBase::PutLine(const std::string& line, bool replace) {
+    if (replace) {
+        const int selected = SelectedLine();
+        if (selected >= 0) conListBox->item(selected)->setText(ToQString(line));
+        return;
+    }
+    conListBox->addItem(ToQString(line));
+    ShowTotal();
+}
+
+void TAdvEditorBase::TickPositions(const std::string& positions) {
+    const std::vector<int> listed = ParseNumberList(Trim(positions));
+    TickAllPositions(seposCheckList, false);
+    for (const int p : listed)
+        if (p >= 1 && p <= seposCheckList->count()) seposCheckList->item(p - 1)->setCheckState(Qt::Checked);
+}
+
+void TAdvEditorBase::OpenAssistant(const AssistantEditorInputs& inputs) {
+    AssistantRequest request;
+    request.conditionTag = Tag();
+    request.captionSuffix = " - " + row_.Condition_Caption;
+    for (int i = 0; i < seposCheckList->count(); ++i)
+        request.positions.push_back({ToStdString(seposCheckList->item(i)->text()),
+                                     seposCheckList->item(i)->checkState() == Qt::Checked});
+    request.editor = inputs;
+    try {
+        const auto proposal = OpenFilterAssistant(this, request);
+        if (proposal && !proposal->empty()) fconditionEdit->setText(ToQString(*proposal));
+    } catch (...) {
+        platform::ShowCurrentException();
+    }
+}
+
+void TAdvEditorBase::HintOnClick(QLineEdit* edit) { edit->installEventFilter(this); }
+
+bool TAdvEditorBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) SetHint(edit, edit->text());
+    return QDialog::eventFilter(watched, event);
 }

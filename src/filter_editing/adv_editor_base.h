@@ -1,8 +1,10 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/assistant/assistant_values.h"
 #include "core/conditions/filter_row.h"
 #include "core/filter_editing/condition_list_file.h"
 #include "core/filter_editing/condition_text.h"
@@ -52,7 +54,7 @@ public:
     void SetConditionMemo(const ConditionMemo& memo);
     std::vector<std::string> Lines() const;
 
-    void FormShow();
+    virtual void FormShow();
     void delBitBtnClick();
     void delallBitBtnClick();
     void editBitBtnClick();
@@ -75,6 +77,28 @@ protected:
     virtual FilterRow EditedRow() const;
     // Runs after a list command changed (or may have changed) the list.
     virtual void ListChanged() {}
+    // Runs on OK before the row is stored.
+    virtual void SaveSettings() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    int Tag() const;
+    // The row of the selected line, or -1.
+    int SelectedLine() const;
+    // The selected line taken apart; nothing when no line is selected.
+    std::optional<ConditionLineParts> SelectedLineParts() const;
+    // False, with "[Condition] can't empty!", when the shown condition edit is empty.
+    bool ConditionGiven();
+    // False, with "[Number] can't empty!", when the shown number edit is empty.
+    bool NumbersGiven(QLineEdit* numbers);
+    // Appends `line`, or puts it in place of the selected line.
+    void PutLine(const std::string& line, bool replace);
+    // Ticks exactly the positions of a number-list text; a bad text throws and changes nothing.
+    void TickPositions(const std::string& positions);
+    // Opens the filter assistant for the row's kind with this editor's positions and takes its
+    // proposal into the condition edit.
+    void OpenAssistant(const AssistantEditorInputs& inputs);
+    // A click into `edit` copies its text into its hint.
+    void HintOnClick(QLineEdit* edit);
 
     const FilterRow& Row() const { return row_; }
     // "Numbers:", the number edit and "Select Number", in `kindBox`.

@@ -71,6 +71,34 @@ TEST(ConditionEditorsTest, ListsOfferTheKindsItems) {
     EXPECT_EQ(ConditionRangeGroups(4).front(), (Items{"0-4", "1-4", "2-4", "3-4"}));
 }
 
+TEST(ConditionEditorsTest, ResiduePickerPicksTheNumbersOfItsItems) {
+    using Items = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int tag;
+        Items ticked;
+        const char* numbers;
+    };
+    const std::vector<Case> cases{
+        {"By3Zero", 29, {"0"}, "0 3 6 9"},
+        {"By3ZeroAndTwo", 29, {"0", "2"}, "0 2 3 5 6 8 9"},
+        {"By3None", 29, {}, ""},
+        {"By4One", 30, {"1"}, "1 5 9"},
+        {"By10Nine", 36, {"9"}, "9"},
+        {"By10ZeroAndFive", 36, {"5", "0"}, "0 5"},
+        {"MultipleOfSevenHoldsZero", 37, {"7"}, "0 7"},
+        {"MultipleOfTwoAfterTheOthers", 37, {"2"}, "2 4 8"},
+        {"MultipleOfThree", 37, {"3"}, "3 6 9"},
+        {"MultipleRest", 37, {"1"}, "1"},
+        {"MultipleAll", 37, {"7", "5", "3", "2", "1"}, "0 1 2 3 4 5 6 7 8 9"},
+        {"NoPicker", 28, {"1"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ResidueNumbersText(c.tag, c.ticked, 9), c.numbers);
+    }
+}
+
 TEST(ConditionEditorsTest, IncludePosTicksItsItems) {
     using Ticks = std::vector<bool>;
     EXPECT_EQ(TickedPositionItems(" ", 5, 4), (Ticks{true, true, true, true, false}));

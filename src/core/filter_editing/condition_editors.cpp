@@ -96,6 +96,32 @@ std::string ResidueCaption(int tag) {
     return "Select Divided by " + IntToStr(tag - kDivisorOffset) + ": ";
 }
 
+namespace {
+// The multiple class of a number: the first of 7, 5, 3, 2 that divides it, else 1 (0 is a
+// multiple of 7; 1 has no class).
+int MultipleClass(int number) {
+    for (const int divisor : {7, 5, 3, 2})
+        if (number % divisor == 0) return divisor;
+    return number > 0 ? 1 : 0;
+}
+}  // namespace
+
+std::string ResidueNumbersText(int tag, const std::vector<std::string>& tickedItems, int from) {
+    std::vector<int> items;
+    for (const auto& item : tickedItems) items.push_back(StrToInt(item));
+    const bool multiple = tag == kMultipleTag;
+    const int divisor = tag - kDivisorOffset;
+    if (!multiple && (tag < kFirstDivisorTag || tag > kLastDivisorTag)) return "";
+    std::string text;
+    for (int number = 0; number <= from; ++number) {
+        const int residue = multiple ? MultipleClass(number) : number % divisor;
+        if (std::find(items.begin(), items.end(), residue) == items.end()) continue;
+        if (!text.empty()) text += ' ';
+        text += IntToStr(number);
+    }
+    return text;
+}
+
 std::vector<std::vector<std::string>> ConditionRangeGroups(int match) {
     std::vector<std::vector<std::string>> groups;
     for (int k = match; k >= 1; --k) {

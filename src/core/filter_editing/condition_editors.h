@@ -31,6 +31,11 @@ std::vector<std::string> RangeBoundItems(int from);
 // The residue picker of tags 29 to 37: its items and caption; empty for any other tag.
 std::vector<std::string> ResidueItems(int tag);
 std::string ResidueCaption(int tag);
+// The numbers 0 to `from` that the ticked residue items pick, ascending and joined by blanks
+// ("0 2 3 5 6 8 9"; "" when none is ticked). A divisor item r picks every number leaving r; a
+// multiple item picks its class: multiples of 7 (0 among them), then of the rest multiples of 5,
+// of 3, of 2, and "1" what is left above 0.
+std::string ResidueNumbersText(int tag, const std::vector<std::string>& tickedItems, int from);
 
 // The quick picks of the conditions pop-up menu: one group per k from `match` down to 1,
 // holding "0-k" to "(k-1)-k".
