@@ -178,7 +178,7 @@ void TLotteryForm::RzBitBtn2Click() {
         close();
         return;
     }
-    Dataset& row = DataMod->QueLottery;
+    platform::Dataset& row = DataMod->QueLottery;
     row.SetRecNo(recNo);
     const std::string name = ToStdString(row.Field(LotteryName));
     RzRegIniFile.SetPath(g_sAppDir + "Lottery_Set.ini");

@@ -38,7 +38,7 @@ std::mt19937& WindowThreadRandom() {
     return rng;
 }
 
-bool IsUsable(const TRzButton* button) { return !button->isHidden() && button->isEnabled(); }
+bool IsUsable(const platform::TRzButton* button) { return !button->isHidden() && button->isEnabled(); }
 }  // namespace
 
 TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
@@ -64,7 +64,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     for (int tag = 1; tag <= kNumberButtons; ++tag) {
         // "0" to "9", then the buttons carry their own Tag: there is no "10".
         const QString caption = QString::number(tag <= 10 ? tag - 1 : tag);
-        auto* button = new TRzButton(caption, tag, this);
+        auto* button = new platform::TRzButton(caption, tag, this);
         button->setObjectName(QStringLiteral("RzButton%1").arg(tag));
         button->setAutoDefault(false);
         button->setFixedSize(25, 25);
@@ -99,32 +99,32 @@ void TnumPanelForm::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-TRzButton* TnumPanelForm::FreeButtonOf(int number) const {
+platform::TRzButton* TnumPanelForm::FreeButtonOf(int number) const {
     if (number < 0 || number >= kNumberButtons) return nullptr;
-    TRzButton* button = NumberButtons[number];
+    platform::TRzButton* button = NumberButtons[number];
     return IsUsable(button) ? button : nullptr;
 }
 
 void TnumPanelForm::FormShow() {
-    for (TRzButton* button : NumberButtons) button->setVisible(button->Tag() - 1 <= g_iFrom);
+    for (platform::TRzButton* button : NumberButtons) button->setVisible(button->Tag() - 1 <= g_iFrom);
     try {
         for (const int n : ParseNumberList(Trim(ToStdString(InitialNumbers))))
-            if (TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
+            if (platform::TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
     } catch (...) {
         platform::ShowCurrentException();
     }
 }
 
-void TnumPanelForm::RzButton1Click(TRzButton* button) {
+void TnumPanelForm::RzButton1Click(platform::TRzButton* button) {
     button->SetFontColor(button->FontColor() == kBlack ? kRed : kBlack);
     QString text;
-    for (const TRzButton* b : NumberButtons)
+    for (const platform::TRzButton* b : NumberButtons)
         if (b->FontColor() == kRed && IsUsable(b)) text += b->text() + QLatin1Char(' ');
     RzEditSel->setText(text);
 }
 
 void TnumPanelForm::RzButton83Click() {
-    for (TRzButton* button : NumberButtons)
+    for (platform::TRzButton* button : NumberButtons)
         if (button->FontColor() == kRed) button->SetFontColor(kBlack);
     RzEditSel->clear();
 }
@@ -147,7 +147,7 @@ void TnumPanelForm::RzButton82Click() {
         const std::vector<int> typed = ParseInputNumbers(text);
         RzButton83Click();
         for (const int n : typed)
-            if (TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
+            if (platform::TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
         RzEditSel->setText(ToQString(InputSelectionText(typed, g_iFrom)));
     } catch (...) {
         platform::ShowCurrentException();

@@ -4,9 +4,12 @@
 
 #include "core/common/ini_file.h"
 
+namespace platform {
+class TRzButton;
+}  // namespace platform
+
 class QLineEdit;
 class QPushButton;
-class TRzButton;
 
 // "Number Select Panel": numbers composed by clicking, typing or drawing, handed on OK to the
 // number edit of the editor that opened it.
@@ -18,17 +21,17 @@ public:
     QString InitialNumbers;
     int CallerId = 0;  // 1: the group editor, 2: the lock and divisor editor
 
-    std::vector<TRzButton*> NumberButtons;  // RzButton1 to RzButton80, Tag 1 to 80
-    QPushButton* RzButton81 = nullptr;      // "Random"
-    QPushButton* RzButton82 = nullptr;      // "Input"
-    QPushButton* RzButton83 = nullptr;      // "Clear"
+    std::vector<platform::TRzButton*> NumberButtons;  // RzButton1 to RzButton80, Tag 1 to 80
+    QPushButton* RzButton81 = nullptr;                // "Random"
+    QPushButton* RzButton82 = nullptr;                // "Input"
+    QPushButton* RzButton83 = nullptr;                // "Clear"
     QLineEdit* RzEditSel = nullptr;
     QPushButton* BitBtnOk = nullptr;
     QPushButton* BitBtnCnacel = nullptr;
     IniFile RzRegIniFile;
 
     void FormShow();
-    void RzButton1Click(TRzButton* button);
+    void RzButton1Click(platform::TRzButton* button);
     void RzButton81Click();
     void RzButton82Click();
     void RzButton83Click();
@@ -40,7 +43,7 @@ protected:
 
 private:
     // The button of number n, when it is visible and enabled.
-    TRzButton* FreeButtonOf(int number) const;
+    platform::TRzButton* FreeButtonOf(int number) const;
     bool shown_ = false;
 };
 

@@ -86,7 +86,7 @@ void TfilterrepForm::showEvent(QShowEvent* e) {
 }
 
 void TfilterrepForm::FormShow() {
-    Dataset& query = DataMod->filterrepQuery;
+    platform::Dataset& query = DataMod->filterrepQuery;
     query.Close();
     query.SetSql(QStringLiteral("select * from FilterReport"));
     query.Open();
@@ -101,9 +101,9 @@ void TfilterrepForm::FormShow() {
 
 void TfilterrepForm::BitBtnCnacelClick() { close(); }
 
-void TfilterrepForm::SaveGridToHtmlH1Click() { ExportGridToFile(DBGridEhFBase, true, kExportHtml); }
-void TfilterrepForm::SaveGridToTxtT1Click() { ExportGridToFile(DBGridEhFBase, true, kExportText); }
-void TfilterrepForm::SaveToExcel1Click() { ExportGridToFile(DBGridEhFBase, true, kExportExcel); }
+void TfilterrepForm::SaveGridToHtmlH1Click() { platform::ExportGridToFile(DBGridEhFBase, true, kExportHtml); }
+void TfilterrepForm::SaveGridToTxtT1Click() { platform::ExportGridToFile(DBGridEhFBase, true, kExportText); }
+void TfilterrepForm::SaveToExcel1Click() { platform::ExportGridToFile(DBGridEhFBase, true, kExportExcel); }
 
 void TfilterrepForm::ShowModeless() {
     if (isVisible()) {

@@ -23,7 +23,7 @@ using platform::Named;
 using platform::SetHint;
 
 namespace {
-bool IsPicked(const TRzButton* button) { return button->FontColor() == kPickedColor; }
+bool IsPicked(const platform::TRzButton* button) { return button->FontColor() == kPickedColor; }
 
 // The look shared by the pages' info memos.
 QPlainTextEdit* InfoMemo(QWidget* page, const char* name) {
@@ -243,7 +243,7 @@ QWidget* TNumberPanel::BuildPositionPage() {
         digits->addSpacing(4);
         for (int digit = 0; digit < 10; ++digit) {
             const int tag = i * 10 + digit + 1;
-            auto* button = new TRzButton(QString::number(digit), tag, row);
+            auto* button = new platform::TRzButton(QString::number(digit), tag, row);
             button->setObjectName(QStringLiteral("RzButton%1").arg(tag));
             button->setFixedSize(23, 21);
             connect(button, &QPushButton::clicked, this,
@@ -312,7 +312,7 @@ QWidget* TNumberPanel::BuildWheelPage() {
     row->setSpacing(1);
     // Created from 9 down to 0, the order "All" walks them in.
     for (int digit = 9; digit >= 0; --digit) {
-        auto* button = new TRzButton(QString::number(digit), 51 + digit, page);
+        auto* button = new platform::TRzButton(QString::number(digit), 51 + digit, page);
         button->setObjectName(QStringLiteral("RzButtonOL_%1").arg(digit));
         button->setFixedSize(23, 21);
         connect(button, &QPushButton::clicked, this, [this, button] { WheelDigitClick(button); });
@@ -353,7 +353,7 @@ QWidget* TNumberPanel::BuildSumPage() {
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int sum = 0; sum <= 36; ++sum) {
-        auto* box = new TRzCheckBox(QString::number(sum), sum + 1, page);
+        auto* box = new platform::TRzCheckBox(QString::number(sum), sum + 1, page);
         box->setObjectName(QStringLiteral("sumChecked%1").arg(sum));
         // Code that ticks a box runs the click handler as well, as "Cheked All" needs.
         connect(box, &QCheckBox::toggled, this, &TNumberPanel::sumChecked0Click);
@@ -383,12 +383,12 @@ QWidget* TNumberPanel::BuildSumPage() {
 
 bool TNumberPanel::IsPick4GameShown() const { return ballsRzComboBox->currentIndex() == 1; }
 
-void TNumberPanel::DigitClick(int position, TRzButton* pressed) {
+void TNumberPanel::DigitClick(int position, platform::TRzButton* pressed) {
     auto& list = SelectedNumbers(position);
     list.clear();
     pressed->SetFontColor(IsPicked(pressed) ? 0 : kPickedColor);
     for (int digit = 0; digit < 10; ++digit) {
-        const TRzButton* button = DigitButton(position, digit);
+        const platform::TRzButton* button = DigitButton(position, digit);
         if (IsPicked(button) && !button->isHidden()) list.push_back(platform::ToStdString(button->text()));
     }
     ShowSelectedNumbersInfo();
@@ -402,7 +402,7 @@ void TNumberPanel::ClearPosition(int position) {
 
 void TNumberPanel::SelectAllOfPosition(int position) {
     for (int digit = 0; digit < 10; ++digit) {
-        TRzButton* button = DigitButton(position, digit);
+        platform::TRzButton* button = DigitButton(position, digit);
         if (!button->isHidden() && !IsPicked(button)) button->click();
     }
 }
@@ -413,7 +413,7 @@ void TNumberPanel::SelectAllNumbers1Click() {
 
 void TNumberPanel::RzButton41Click() {
     for (int position = 1; position <= 4; ++position) SelectedNumbers(position).clear();
-    for (TRzButton* button : DigitButtons)
+    for (platform::TRzButton* button : DigitButtons)
         if (IsPicked(button) && !button->isHidden()) button->SetFontColor(0);
     sumclearRzBitBtn->click();
     ShowSelectedNumbersInfo();
@@ -483,5 +483,5 @@ void TNumberPanel::ApplyStructureClassLayout() {
 
 void TNumberPanel::ApplySumBoxesLayout() {
     const int lastShownTag = IsPick4GameShown() ? 37 : 28;
-    for (TRzCheckBox* box : SumCheckBoxes) box->setVisible(box->Tag() <= lastShownTag);
+    for (platform::TRzCheckBox* box : SumCheckBoxes) box->setVisible(box->Tag() <= lastShownTag);
 }

@@ -9,6 +9,11 @@
 #include "core/generation/drawing_picks.h"
 #include "core/generation/sum_page.h"
 
+namespace platform {
+class TRzButton;
+class TRzCheckBox;
+}  // namespace platform
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -16,8 +21,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TRzButton;
-class TRzCheckBox;
 
 // The picked colour of the digit buttons ($0045FF).
 constexpr int kPickedColor = 17919;
@@ -37,7 +40,7 @@ public:
     void ApplySelectedNumbers(std::string text1, std::string text2, std::string text3, std::string text4);
     void ShowSelectedNumbersInfo();
     void ShowWheelDigitsInfo();
-    void DigitClick(int position, TRzButton* pressed);
+    void DigitClick(int position, platform::TRzButton* pressed);
     void ClearPosition(int position);
     void SelectAllOfPosition(int position);
     void SelectAllNumbers1Click();
@@ -64,7 +67,7 @@ public:
     void ApplyPositionDigitLists(const PositionDigits& lists);
 
     // The "Wheel" page
-    void WheelDigitClick(TRzButton* pressed);
+    void WheelDigitClick(platform::TRzButton* pressed);
     void RzButton44Click();
     void RzBitBtn18Click();
     void RzButton85Click();
@@ -98,7 +101,7 @@ public:
     QComboBox* ballsRzComboBox = nullptr;
     std::array<QLabel*, 4> PositionLabels{};  // Label1 .. Label4
     QWidget* Panel13 = nullptr;               // the fourth position's row
-    std::array<TRzButton*, 40> DigitButtons{};
+    std::array<platform::TRzButton*, 40> DigitButtons{};
     std::array<QPushButton*, 4> ClearButtons{};
     std::array<QPushButton*, 4> AllButtons{};
     std::array<QPushButton*, 4> InputButtons{};
@@ -107,14 +110,14 @@ public:
     QPushButton* RzButton41 = nullptr;  // Clear All
     QPushButton* RzButton51 = nullptr;  // Select All
     QPlainTextEdit* MemInfo = nullptr;
-    std::array<TRzButton*, 10> WheelButtons{};
+    std::array<platform::TRzButton*, 10> WheelButtons{};
     QPushButton* RzButton44 = nullptr;  // Clear of the wheel
     QPushButton* RzBitBtn18 = nullptr;  // All of the wheel
     QPushButton* RzButton85 = nullptr;  // Generate random lines
     QComboBox* randomRzComboBox = nullptr;
     QListWidget* randomRzListBox = nullptr;
     QPlainTextEdit* MemInfoBOX = nullptr;
-    std::array<TRzCheckBox*, 37> SumCheckBoxes{};
+    std::array<platform::TRzCheckBox*, 37> SumCheckBoxes{};
     QPushButton* sumclearRzBitBtn = nullptr;
     QPushButton* sumchekedRzBitBtn = nullptr;
     QPushButton* assistantRzBitBtn2 = nullptr;
@@ -138,7 +141,7 @@ private:
     void BuildSumMenu();
     QWidget* BuildWheelPage();
     QWidget* BuildSumPage();
-    TRzButton* DigitButton(int position, int digit) const {
+    platform::TRzButton* DigitButton(int position, int digit) const {
         return DigitButtons[(position - 1) * 10 + digit];
     }
     // The window thread's generator of the random picks, lines and bonus numbers.

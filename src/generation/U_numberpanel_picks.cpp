@@ -26,7 +26,7 @@ using platform::ToStdString;
 
 namespace {
 
-bool IsPicked(const TRzButton* button) { return button->FontColor() == kPickedColor; }
+bool IsPicked(const platform::TRzButton* button) { return button->FontColor() == kPickedColor; }
 
 std::vector<std::string> NumberTexts(const std::vector<int>& numbers) {
     std::vector<std::string> texts;
@@ -72,7 +72,7 @@ void TNumberPanel::PresetChange(int position) {
     }
     ClearButtons[position - 1]->click();
     for (const int digit : DrawRandomDigits(count, g_iFrom, random_)) {
-        TRzButton* button = DigitButton(position, digit);
+        platform::TRzButton* button = DigitButton(position, digit);
         if (!button->isHidden() && !IsPicked(button)) button->click();
     }
 }
@@ -126,7 +126,7 @@ void TNumberPanel::ApplyPositionDigitLists(const PositionDigits& lists) {
 
 // ---- the "Wheel" page ----
 
-void TNumberPanel::WheelDigitClick(TRzButton* pressed) {
+void TNumberPanel::WheelDigitClick(platform::TRzButton* pressed) {
     const std::string digit = ToStdString(pressed->text());
     if (pressed->FontColor() == 0) {
         pressed->SetFontColor(kPickedColor);
@@ -140,7 +140,7 @@ void TNumberPanel::WheelDigitClick(TRzButton* pressed) {
 
 void TNumberPanel::RzButton44Click() {
     g_vOneLineNumbers.clear();
-    for (TRzButton* button : WheelButtons)
+    for (platform::TRzButton* button : WheelButtons)
         if (IsPicked(button)) button->SetFontColor(0);
     ShowWheelDigitsInfo();
 }
@@ -164,7 +164,7 @@ void TNumberPanel::RzButton85Click() {
 std::vector<int> TNumberPanel::CheckedSums() const {
     std::vector<int> sums;
     const int lastTag = LastSumTag(IsPick4GameShown());
-    for (const TRzCheckBox* box : SumCheckBoxes)
+    for (const platform::TRzCheckBox* box : SumCheckBoxes)
         if (box->Tag() <= lastTag && box->isChecked() && !box->isHidden())
             sums.push_back(StrToInt(ToStdString(box->text())));
     return sums;
@@ -174,7 +174,7 @@ void TNumberPanel::sumChecked0Click() {
     sumRzMemo->clear();
     QString header = QStringLiteral("Checked SUM Value: ");
     const int lastTag = LastSumTag(IsPick4GameShown());
-    for (const TRzCheckBox* box : SumCheckBoxes)
+    for (const platform::TRzCheckBox* box : SumCheckBoxes)
         if (box->Tag() <= lastTag && box->isChecked()) header += box->text() + QLatin1Char(' ');
     // The counts are read once per program folder; a tick never reads the file again.
     if (!sumLineCounts_ || sumLineCountsFolder_ != g_sAppDir) {
@@ -187,13 +187,13 @@ void TNumberPanel::sumChecked0Click() {
 
 void TNumberPanel::sumchekedRzBitBtnClick() {
     const int lastTag = LastSumTag(IsPick4GameShown());
-    for (TRzCheckBox* box : SumCheckBoxes)
+    for (platform::TRzCheckBox* box : SumCheckBoxes)
         if (box->Tag() <= lastTag) box->setChecked(true);
 }
 
 void TNumberPanel::sumclearRzBitBtnClick() {
     const int lastTag = LastSumTag(IsPick4GameShown());
-    for (TRzCheckBox* box : SumCheckBoxes)
+    for (platform::TRzCheckBox* box : SumCheckBoxes)
         if (box->Tag() <= lastTag) box->setChecked(false);
 }
 
@@ -201,7 +201,7 @@ void TNumberPanel::SelectPreviousDrawingsSums(int drawings) {
     const auto sums = PreviousDrawingsSums(g_sDrawingsFile, drawings, g_iMatch);
     if (!sums) return;
     const int lastTag = LastSumTag(IsPick4GameShown());
-    for (TRzCheckBox* box : SumCheckBoxes) {
+    for (platform::TRzCheckBox* box : SumCheckBoxes) {
         if (box->Tag() > lastTag) continue;
         const int sum = box->Tag() - 1;
         box->setChecked(std::find(sums->begin(), sums->end(), sum) != sums->end());

@@ -164,9 +164,9 @@ void TcheckForm::BtnPostClick() { CheckTickets(); }
 
 void TcheckForm::Clear1Click() { DataMod->ClearCheckWinning(); }
 
-void TcheckForm::SaveGridToHtmlH1Click() { ExportGridToFile(checkDBGridEh, true, 3); }
-void TcheckForm::SaveGridToTxtT1Click() { ExportGridToFile(checkDBGridEh, true, 1); }
-void TcheckForm::SaveToExcel1Click() { ExportGridToFile(checkDBGridEh, true, 2); }
+void TcheckForm::SaveGridToHtmlH1Click() { platform::ExportGridToFile(checkDBGridEh, true, 3); }
+void TcheckForm::SaveGridToTxtT1Click() { platform::ExportGridToFile(checkDBGridEh, true, 1); }
+void TcheckForm::SaveToExcel1Click() { platform::ExportGridToFile(checkDBGridEh, true, 2); }
 
 void TcheckForm::BtnCancelClick() { close(); }
 

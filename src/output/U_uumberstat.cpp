@@ -156,9 +156,9 @@ void TnumstatForm::SetGridColumns() {
                                                QStringLiteral("Appear Count"));
 }
 
-void TnumstatForm::SaveGridToHtmlH1Click() { ExportGridToFile(nsDBGridEh, true, 3); }
-void TnumstatForm::SaveGridToTxtT1Click() { ExportGridToFile(nsDBGridEh, true, 1); }
-void TnumstatForm::SaveToExcel1Click() { ExportGridToFile(nsDBGridEh, true, 2); }
+void TnumstatForm::SaveGridToHtmlH1Click() { platform::ExportGridToFile(nsDBGridEh, true, 3); }
+void TnumstatForm::SaveGridToTxtT1Click() { platform::ExportGridToFile(nsDBGridEh, true, 1); }
+void TnumstatForm::SaveToExcel1Click() { platform::ExportGridToFile(nsDBGridEh, true, 2); }
 
 void TnumstatForm::RzBitBtn2Click() {}
 

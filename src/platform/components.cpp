@@ -3,6 +3,8 @@
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 
+namespace platform {
+
 TRzButton::TRzButton(const QString& caption, int tag, QWidget* parent)
     : QPushButton(caption, parent), tag_(tag) {
     setCursor(Qt::PointingHandCursor);
@@ -18,8 +20,6 @@ void TRzButton::SetFontColor(int bgr) {
 
 TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent)
     : QCheckBox(caption, parent), tag_(tag) {}
-
-namespace platform {
 void FitToCaption(QPushButton* button) {
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
 }

@@ -6,6 +6,8 @@
 // Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
 // buttons by, and a pick state kept as the font colour.
 
+namespace platform {
+
 // A button whose pick state is its font colour, as the number panel keeps it.
 class TRzButton : public QPushButton {
     Q_OBJECT
@@ -29,8 +31,6 @@ public:
 private:
     int tag_;
 };
-
-namespace platform {
 
 // The background of the grids and info memos ($D9FFFF).
 constexpr int kGridBackground = 14286847;

@@ -7,9 +7,9 @@
 
 #include "core/common/exception.h"
 
-namespace {
-[[noreturn]] void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
-}  // namespace
+namespace platform {
+
+void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
 
 Dataset::Dataset(QString connectionName, QString sql)
     : connectionName_(std::move(connectionName)),
@@ -58,3 +58,5 @@ QString Dataset::FieldByName(const QString& name) const {
     if (column < 0) throw Exception("Field '" + name.toStdString() + "' not found");
     return record.value(column).toString();
 }
+
+}  // namespace platform

@@ -6,6 +6,13 @@
 #include <memory>
 #include <vector>
 
+class QSqlError;
+
+namespace platform {
+
+// Throws Exception with the driver's message.
+[[noreturn]] void ThrowSqlError(const QSqlError& error);
+
 // A query whose SQL text is replaced before it is opened or executed, walked row by
 // row, with fields read as text by name or position. Opening reads every row (a static
 // cursor), so a grid bound to Model() shows them all.
@@ -47,3 +54,5 @@ private:
     bool active_ = false;
     int row_ = 0;
 };
+
+}  // namespace platform

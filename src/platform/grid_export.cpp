@@ -101,6 +101,8 @@ ExportTable GridTable(const QTableView* grid, bool saveAllRows) {
 
 }  // namespace
 
+namespace platform {
+
 void ExportGridToFile(QTableView* grid, bool saveAllRows, int type) {
     const ExportKind* kind = KindOf(type);
     const std::optional<QString> chosen = platform::GetSaveFileName(
@@ -111,3 +113,5 @@ void ExportGridToFile(QTableView* grid, bool saveAllRows, int type) {
     if (platform::RefuseProtectedTarget(path) || !MayWrite(path) || !kind) return;
     kind->write(platform::ToStdString(path), GridTable(grid, saveAllRows));
 }
+
+}  // namespace platform

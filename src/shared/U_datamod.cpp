@@ -23,8 +23,6 @@ TDataMod* DataMod = nullptr;
 
 namespace {
 
-[[noreturn]] void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
-
 void OpenConnection(const QString& name, const std::string& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
@@ -32,7 +30,7 @@ void OpenConnection(const QString& name, const std::string& path, bool readOnly 
     if (db.isOpen()) db.close();
     db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(platform::ToQString(path));
-    if (!db.open()) ThrowSqlError(db.lastError());
+    if (!db.open()) platform::ThrowSqlError(db.lastError());
 }
 
 const QString kCheckWinningTable = QStringLiteral("CheckWinning");
@@ -77,18 +75,18 @@ void ReplaceTableRows(const QString& table, const QStringList& columns,
     QSqlDatabase db = QSqlDatabase::database(TDataMod::daConnect, false);
     SqlTransaction transaction(TDataMod::daConnect);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("delete from ") + table)) ThrowSqlError(query.lastError());
+    if (!query.exec(QStringLiteral("delete from ") + table)) platform::ThrowSqlError(query.lastError());
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
     if (!query.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(u',') +
                        QStringLiteral(") values (") + marks.join(u',') + QStringLiteral(")")))
-        ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(query.lastError());
     for (const auto& row : rows) {
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const auto cell = static_cast<std::size_t>(i);
             query.bindValue(static_cast<int>(i), cell < row.size() ? row[cell] : QVariant(QString()));
         }
-        if (!query.exec()) ThrowSqlError(query.lastError());
+        if (!query.exec()) platform::ThrowSqlError(query.lastError());
     }
     transaction.Commit();
 }
@@ -121,7 +119,7 @@ QStringList ValidationColumns(int match) {
 
 SqlTransaction::SqlTransaction(const QString& connectionName) : connectionName_(connectionName) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.transaction()) ThrowSqlError(db.lastError());
+    if (!db.transaction()) platform::ThrowSqlError(db.lastError());
     open_ = true;
 }
 
@@ -131,7 +129,7 @@ SqlTransaction::~SqlTransaction() {
 
 void SqlTransaction::Commit() {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.commit()) ThrowSqlError(db.lastError());
+    if (!db.commit()) platform::ThrowSqlError(db.lastError());
     open_ = false;
 }
 
@@ -149,7 +147,7 @@ void RunSqlScript(const QString& connectionName, const QString& resourcePath) {
         if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
         statement += line + QLatin1Char('\n');
         if (!line.endsWith(QLatin1Char(';'))) continue;
-        if (!query.exec(statement)) ThrowSqlError(query.lastError());
+        if (!query.exec(statement)) platform::ThrowSqlError(query.lastError());
         statement.clear();
     }
     transaction.Commit();
@@ -184,26 +182,26 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection, 
     QSqlQuery source(from);
     source.setForwardOnly(true);
     if (!source.exec(QStringLiteral("select %1 from Filters").arg(nameList)))
-        ThrowSqlError(source.lastError());
+        platform::ThrowSqlError(source.lastError());
 
     SqlTransaction transaction(toConnection);
     QSqlQuery target(to);
-    if (!target.exec(QStringLiteral("delete from Filters"))) ThrowSqlError(target.lastError());
+    if (!target.exec(QStringLiteral("delete from Filters"))) platform::ThrowSqlError(target.lastError());
     if (!target.prepare(QStringLiteral("insert into Filters (%1) values (%2)")
                             .arg(nameList, marks.join(QLatin1Char(',')))))
-        ThrowSqlError(target.lastError());
+        platform::ThrowSqlError(target.lastError());
     while (source.next()) {
         for (int i = 0; i < columns.size(); ++i) target.bindValue(i, source.value(i).toString());
-        if (!target.exec()) ThrowSqlError(target.lastError());
+        if (!target.exec()) platform::ThrowSqlError(target.lastError());
     }
-    if (source.lastError().isValid()) ThrowSqlError(source.lastError());
+    if (source.lastError().isValid()) platform::ThrowSqlError(source.lastError());
     transaction.Commit();
 }
 
 TDataMod::TDataMod(QObject* owner) : QObject(owner) { DataMod = this; }
 
 TDataMod::~TDataMod() {
-    for (Dataset* d :
+    for (platform::Dataset* d :
          {&QueFilters, &QueLottery, &QueLotteryEdit, &QueTickets, &tmpQuery, &tmpDrawings, &tmpStatistic,
           &checkQuery, &filterrepQuery, &nsADOQuery, &QueFilters2, &tmpValidation, &perdictionQuery})
         d->Close();
@@ -298,17 +296,17 @@ void TDataMod::WriteTicketRows(const std::vector<TicketRow>& rows) {
     SqlTransaction transaction(daConnect);
     QSqlQuery insert(QSqlDatabase::database(daConnect, false));
     if (!insert.prepare(QStringLiteral("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)")))
-        ThrowSqlError(insert.lastError());
+        platform::ThrowSqlError(insert.lastError());
     for (const TicketRow& row : rows) {
         insert.bindValue(0, QString::number(row.ID));
         insert.bindValue(1, platform::ToQString(row.Tickets));
         insert.bindValue(2, platform::ToQString(row.Tag));
-        if (!insert.exec()) ThrowSqlError(insert.lastError());
+        if (!insert.exec()) platform::ThrowSqlError(insert.lastError());
     }
     transaction.Commit();
 }
 
-QStringList TDataMod::OpenLotteryStates(Dataset& on, const QString& group) {
+QStringList TDataMod::OpenLotteryStates(platform::Dataset& on, const QString& group) {
     on.Close();
     on.SetSql(QStringLiteral("select Country_State from lottery where Groups = ? group by Country_State"));
     on.Open({group});
@@ -348,7 +346,7 @@ void TDataMod::CloseLotteryQueries() {
 std::vector<FilterRow> TDataMod::CheckedFilterRows() {
     QSqlQuery query(QSqlDatabase::database(daConnect, false));
     if (!query.exec(QStringLiteral("select * from Filters where Checked='1' order by cast(ID as integer)")))
-        ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(query.lastError());
     auto text = [&](const char* field) {
         return platform::ToStdString(query.value(QLatin1String(field)).toString());
     };
@@ -364,16 +362,16 @@ void TDataMod::WriteFilterReport(const std::vector<FilterReportRow>& rows) {
     filterrepQuery.Close();
     SqlTransaction transaction(daConnect);
     QSqlQuery query(QSqlDatabase::database(daConnect, false));
-    if (!query.exec(QStringLiteral("delete from FilterReport"))) ThrowSqlError(query.lastError());
+    if (!query.exec(QStringLiteral("delete from FilterReport"))) platform::ThrowSqlError(query.lastError());
     if (!query.prepare(
             QStringLiteral("insert into FilterReport (Num, Filter_Name, Tickets_Count) values (?, ?, ?)")))
-        ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(query.lastError());
     for (const FilterReportRow& row : rows) {
         // The total rows leave the ordinal unset.
         query.bindValue(0, row.Num.empty() ? QVariant() : QVariant(platform::ToQString(row.Num)));
         query.bindValue(1, platform::ToQString(row.Filter_Name));
         query.bindValue(2, platform::ToQString(row.Tickets_Count));
-        if (!query.exec()) ThrowSqlError(query.lastError());
+        if (!query.exec()) platform::ThrowSqlError(query.lastError());
     }
     transaction.Commit();
 }
@@ -467,10 +465,10 @@ void TDataMod::WriteFilterChanges(const std::vector<FilterRowChange>& changes) {
         if (assignments.isEmpty()) continue;
         if (!update.prepare(QStringLiteral("update Filters set %1 where ID = ?")
                                 .arg(assignments.join(QStringLiteral(", ")))))
-            ThrowSqlError(update.lastError());
+            platform::ThrowSqlError(update.lastError());
         for (const QVariant& value : values) update.addBindValue(value);
         update.addBindValue(platform::ToQString(change.ID));
-        if (!update.exec()) ThrowSqlError(update.lastError());
+        if (!update.exec()) platform::ThrowSqlError(update.lastError());
     }
     transaction.Commit();
 }
@@ -478,7 +476,7 @@ void TDataMod::WriteFilterChanges(const std::vector<FilterRowChange>& changes) {
 int TDataMod::CheckedFilterCount() {
     QSqlQuery count(QSqlDatabase::database(daConnect, false));
     if (!count.exec(QStringLiteral("select count(*) from Filters where Checked = '1'")) || !count.next())
-        ThrowSqlError(count.lastError());
+        platform::ThrowSqlError(count.lastError());
     return count.value(0).toInt();
 }
 
@@ -501,7 +499,7 @@ void TDataMod::OpenValidation(int match) {
 
 // Replaces every row of a table whose columns are taken as the database has them, and reopens
 // `dataset` on it.
-void ReplaceRowsAndReopen(Dataset& dataset, const QString& table,
+void ReplaceRowsAndReopen(platform::Dataset& dataset, const QString& table,
                           const std::vector<std::vector<std::string>>& rows) {
     dataset.Close();
     ReplaceTableRows(table, TableColumns(table), rows);

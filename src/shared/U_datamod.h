@@ -81,7 +81,7 @@ public:
     // Table lottery. OpenLotteryStates runs on `on` (QueLottery or QueLotteryEdit) and returns the
     // states or countries of `group`; OpenLotteries opens QueLottery on the lotteries of one
     // group and state. AppendLottery writes one row by column position, every value as text.
-    QStringList OpenLotteryStates(Dataset& on, const QString& group);
+    QStringList OpenLotteryStates(platform::Dataset& on, const QString& group);
     void OpenLotteries(const QString& group, const QString& state);
     bool LotteryNameExists(const QString& name);
     void AppendLottery(const QStringList& columns);
@@ -115,19 +115,19 @@ public:
     static inline const QString daConnect = QStringLiteral("daConnect");
     static inline const QString daConnectFilters = QStringLiteral("daConnectFilters");
 
-    Dataset QueFilters{daConnect, QStringLiteral("select * from filters")};
-    Dataset QueLottery{daConnect, QStringLiteral("select * from lottery")};
-    Dataset QueLotteryEdit{daConnect, QStringLiteral("select * from lottery")};
-    Dataset QueTickets{daConnect, QStringLiteral("select * from Tickets")};
-    Dataset tmpQuery{daConnect, QStringLiteral("select * from filters")};
-    Dataset tmpDrawings{daConnect, QStringLiteral("select * from filters")};
-    Dataset tmpStatistic{daConnect, QStringLiteral("select * from filters")};
-    Dataset checkQuery{daConnect, QStringLiteral("select * from filters")};
-    Dataset filterrepQuery{daConnect, QStringLiteral("select * from filters")};
-    Dataset nsADOQuery{daConnect, QStringLiteral("select * from filters")};
-    Dataset QueFilters2{daConnectFilters, QStringLiteral("select * from filters")};
-    Dataset tmpValidation{daConnect, QStringLiteral("select * from filters")};
-    Dataset perdictionQuery{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset QueFilters{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset QueLottery{daConnect, QStringLiteral("select * from lottery")};
+    platform::Dataset QueLotteryEdit{daConnect, QStringLiteral("select * from lottery")};
+    platform::Dataset QueTickets{daConnect, QStringLiteral("select * from Tickets")};
+    platform::Dataset tmpQuery{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset tmpDrawings{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset tmpStatistic{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset checkQuery{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset filterrepQuery{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset nsADOQuery{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset QueFilters2{daConnectFilters, QStringLiteral("select * from filters")};
+    platform::Dataset tmpValidation{daConnect, QStringLiteral("select * from filters")};
+    platform::Dataset perdictionQuery{daConnect, QStringLiteral("select * from filters")};
 
 private:
     void DisconnectFilters();

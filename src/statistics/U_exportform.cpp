@@ -46,6 +46,6 @@ TexportForm::~TexportForm() {
 
 void TexportForm::RzBitBtn2Click() {
     const int kind = htmlRadioButton->isChecked() ? 3 : txtRadioButton->isChecked() ? 1 : 2;
-    ExportGridToFile(PredictionForm->distributingDBGridEh, true, kind);
+    platform::ExportGridToFile(PredictionForm->distributingDBGridEh, true, kind);
     close();
 }

@@ -125,7 +125,7 @@ std::vector<std::string> DrawingTextsOrEmpty() {
 }
 
 // The rows of an open dataset, every field as text.
-std::vector<TextRow> DatasetRows(Dataset& dataset) {
+std::vector<TextRow> DatasetRows(platform::Dataset& dataset) {
     std::vector<TextRow> rows;
     const QSqlQueryModel* model = dataset.Model();
     for (int r = 0; r < dataset.RecordCount(); ++r) {
@@ -737,7 +737,7 @@ void TPredictionForm::ExportFocusedGrid(int kind) {
         candidate = grid;
         if (grid->hasFocus()) break;
     }
-    ExportGridToFile(candidate, true, kind);
+    platform::ExportGridToFile(candidate, true, kind);
 }
 
 void TPredictionForm::SaveGridToHtmlH1Click() { ExportFocusedGrid(3); }

@@ -469,7 +469,7 @@ QStringList TstatisticForm::TableTitles(const QString& table) {
     auto found = tableTitles_.find(table);
     if (found != tableTitles_.end()) return found->second;
     // The grids show the tables' field names as their column titles.
-    Dataset& query = DataMod->tmpStatistic;
+    platform::Dataset& query = DataMod->tmpStatistic;
     query.Close();
     query.SetSql(QStringLiteral("select * from ") + table + QStringLiteral(" where 0"));
     query.Open();

@@ -215,9 +215,9 @@ QTableView* TstatisticForm::ExportGrid() const {
     return summaryGrids[14];
 }
 
-void TstatisticForm::SaveGridToHtmlH1Click() { ExportGridToFile(ExportGrid(), true, 3); }
-void TstatisticForm::SaveGridToTxtT1Click() { ExportGridToFile(ExportGrid(), true, 1); }
-void TstatisticForm::SaveToExcel1Click() { ExportGridToFile(ExportGrid(), true, 2); }
+void TstatisticForm::SaveGridToHtmlH1Click() { platform::ExportGridToFile(ExportGrid(), true, 3); }
+void TstatisticForm::SaveGridToTxtT1Click() { platform::ExportGridToFile(ExportGrid(), true, 1); }
+void TstatisticForm::SaveToExcel1Click() { platform::ExportGridToFile(ExportGrid(), true, 2); }
 
 void TstatisticForm::BtnInsertImageClick() {
     if (RzPageControl->currentIndex() == 3) hotcoldDBGridEhDblClick();

@@ -511,7 +511,7 @@ protected:
     }
     static QStringList Red(const TnumPanelForm& p) {
         QStringList red;
-        for (const TRzButton* b : p.NumberButtons)
+        for (const platform::TRzButton* b : p.NumberButtons)
             if (b->FontColor() == 255) red << b->text();
         return red;
     }

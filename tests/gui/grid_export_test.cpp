@@ -48,7 +48,7 @@ protected:
     // Exports after the user chose `name` in the folder.
     void Export(const std::string& name, int type, bool saveAllRows = true) {
         dialogs_.fileNames.push_back(QString::fromStdString((folder_ / name).string()));
-        ExportGridToFile(&grid_, saveAllRows, type);
+        platform::ExportGridToFile(&grid_, saveAllRows, type);
     }
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;
@@ -70,7 +70,7 @@ protected:
 }  // namespace
 
 TEST_F(GridExportTest, CancelledDialogWritesNothing) {
-    ExportGridToFile(&grid_, true, 1);
+    platform::ExportGridToFile(&grid_, true, 1);
     ASSERT_EQ(dialogs_.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs_.fileDialogs[0].kind, platform::FileDialogKind::Save);
     EXPECT_EQ(dialogs_.fileDialogs[0].caption, QStringLiteral("Save As"));
