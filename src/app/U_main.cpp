@@ -404,6 +404,8 @@ void TfrmMaim::showEvent(QShowEvent* e) {
 void TfrmMaim::FormShow() {
     // The data module is created after this window, so the grids are bound here.
     RzPanel3->BindTicketRows();
+    connect(RzPanel3, &TTicketPanel::TicketColumnEntered, RzPanel2, &TFilterPanel::DBGridEhTicketsColEnter,
+            Qt::UniqueConnection);
     RzPanel2->BindFilterRows(*DataMod);
     RzPanel2->VideoTutorialAddress = [this] { return WatchVideoTutorialurl; };
     DataMod->QueTickets.Open();

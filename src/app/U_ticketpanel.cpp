@@ -258,6 +258,8 @@ void TTicketPanel::LoadTicketPage(int page) {
 
 void TTicketPanel::BindTicketRows() {
     DBGridEhTickets->setModel(DataMod->QueTickets.Model());
+    connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            &TTicketPanel::TicketColumnEntered);
     // Every reopen of the rows resets the model, and with it the columns' widths.
     connect(DataMod->QueTickets.Model(), &QAbstractItemModel::modelReset, this,
             &TTicketPanel::ApplyColumnWidths);

@@ -15,6 +15,10 @@ class QTableView;
 // `ticketsMenu` is the main menu's "&Tickets(&T)", which this panel fills.
 class TTicketPanel : public QWidget {
     Q_OBJECT
+signals:
+    // The user moved to another column of the ticket grid.
+    void TicketColumnEntered();
+
 public:
     TTicketPanel(QMenu* ticketsMenu, QWidget* parent = nullptr);
 

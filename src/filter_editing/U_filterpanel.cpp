@@ -523,3 +523,14 @@ void TFilterPanel::BuildDefaultFilterConditions(int drawingCount) {
     rows_->WriteFilterChanges(changes);
     ShowRowsAgain(0, 0);
 }
+
+void TFilterPanel::DBGridEhTicketsColEnter() {
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) {
+        const QAbstractItemModel* model = grid->model();
+        const QModelIndex current = grid->currentIndex();
+        if (!model || !grid->isVisible() || !current.isValid() ||
+            current.column() != ColumnOf(model, "Condition"))
+            continue;
+        grid->setCurrentIndex(model->index(current.row(), ColumnOf(model, "Condition_Caption")));
+    }
+}

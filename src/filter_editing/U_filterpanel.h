@@ -44,6 +44,8 @@ public:
     void SaveFilters1Click();
     void LoadFilters1Click();
     void DBGridEhFBaseDblClick(const QModelIndex& index);
+    // Entering a column of the ticket grid moves a visible filter grid off its Condition field.
+    void DBGridEhTicketsColEnter();
 
     // Fills IncludePos and Condition of every filter row from the `drawingCount` drawings that
     // end at the selected one.

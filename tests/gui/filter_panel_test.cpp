@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/U_main.h"
+#include "app/U_ticketpanel.h"
 #include "core/drawings/drawing_file.h"
 #include "core/filter_editing/default_conditions.h"
 #include "filter_editing/U_filterpanel.h"
@@ -179,6 +180,18 @@ TEST_F(FilterPanelTest, ConditionFieldFloatsOverTheSelectedConditionCellAndNameC
     EXPECT_EQ(panel->DBGridEhAdv1->statusTip(), QStringLiteral("Filter Name: Number Sum"));
     ClickCell(grid, row, "ID");
     EXPECT_EQ(grid->statusTip(), QStringLiteral("Filter Name: Number Sum")) << "other columns keep the hint";
+}
+
+TEST_F(FilterPanelTest, EnteringATicketColumnMovesTheFilterGridOffItsConditionField) {
+    TfrmMaim* w = StartGame(4);
+    WriteFile("Data/Tickets.Txt", "1k2k3k4ktwp");
+    w->RzPanel3->RestartTicketPages();
+    QTableView* grid = panel->DBGridEhFBase;
+    ClickCell(grid, 5, "Condition");
+    QTableView* tickets = w->RzPanel3->DBGridEhTickets;
+    tickets->setCurrentIndex(tickets->model()->index(0, 1));
+    EXPECT_EQ(grid->currentIndex(), CellOf(grid, 5, "Condition_Caption"));
+    EXPECT_FALSE(panel->condDBEditEh->isVisible());
 }
 
 TEST_F(FilterPanelTest, TickIsStoredAtOnceWithTheThousandsRuleAndTheCountInTheHint) {
