@@ -22,10 +22,9 @@ public:
     explicit LineKey(std::vector<std::size_t> indices);
     bool Usable() const { return keyCount_ != 0; }
     std::size_t KeyCount() const { return keyCount_; }
+    std::size_t IndexCount() const { return indices_.size(); }
     // kNoKey when a number at an index is not a digit.
     std::size_t KeyOf(std::span<const int> line) const;
-    // A line with the key's numbers at the indices (0 elsewhere), as long as its last present index.
-    std::vector<int> LineOf(std::size_t key) const;
 
 private:
     std::vector<std::size_t> indices_;
@@ -48,16 +47,24 @@ public:
     std::vector<TFilters_Structure> RecordsWithHitCounts();
 
 private:
-    int CountHits(const std::vector<int>& line, bool countPerRecord);
+    // Counts the records that the line hits; each hit sets its bit in hitBits, or without
+    // bits adds to the record's hit count.
+    int CountHits(const std::vector<int>& line, std::uint64_t* hitBits);
     bool Keeps(int hits) const;
+
+    static constexpr std::uint32_t kNoSlot = static_cast<std::uint32_t>(-1);
 
     ConditionContext context_;  // the compiled filters refer to it
     std::vector<std::unique_ptr<CompiledFilter>> filters_;
     std::vector<int> hitCounts_;
     std::vector<int> matchList_;
-    // The whole decision keyed over the union of every record's read positions.
+    // The whole decision keyed over the union of every record's read positions. Each key seen
+    // gets a slot, in the order first seen, with its decision, ticket count and record hits.
     LineKey runKey_;
-    std::vector<std::uint8_t> runDecision_;  // 0 not seen yet, 1 filtered out, 2 kept
-    std::vector<std::int32_t> runTickets_;   // tickets decided per key, for the hit counts
+    std::vector<std::uint32_t> runSlot_;
+    std::vector<bool> slotKept_;
+    std::vector<std::int32_t> slotTickets_;
+    std::size_t hitWords_ = 0;  // 64-bit words of hit bits per slot
+    std::vector<std::uint64_t> slotHits_;
     std::vector<int> line_;
 };
