@@ -169,7 +169,7 @@ FilterDecider::FilterDecider(std::vector<TFilters_Structure> records, std::vecto
         filters_.push_back(std::make_unique<CompiledFilter>(std::move(r), context_, runIndexCount));
     hitCounts_.assign(filters_.size(), 0);
     hitWords_ = (filters_.size() + 63) / 64;
-    if (runKey_.Usable()) runSlot_.assign(runKey_.KeyCount(), kNoSlot);
+    if (runKey_.Usable()) keyEntries_.assign(runKey_.KeyCount(), KeyEntry{});
 }
 
 FilterDecider::~FilterDecider() = default;
@@ -198,26 +198,25 @@ bool FilterDecider::Decide(std::span<const int> numbers) {
         line_.assign(numbers.begin(), numbers.end());
         return Keeps(CountHits(line_, nullptr));
     }
-    // A key's records hit once per ticket of the key: its hits are kept as bits and added up
-    // per key at the end.
-    std::uint32_t& slot = runSlot_[key];
-    if (slot == kNoSlot) {
-        slot = static_cast<std::uint32_t>(slotTickets_.size());
-        slotTickets_.push_back(0);
+    KeyEntry& entry = keyEntries_[key];
+    if (entry.tickets == 0) {
+        const std::size_t slot = seenKeys_++;  // below the key count, which is below 2^31
         slotHits_.resize(slotHits_.size() + hitWords_, 0);
         line_.assign(numbers.begin(), numbers.end());
-        slotKept_.push_back(Keeps(CountHits(line_, slotHits_.data() + slot * hitWords_)));
+        entry.slot = static_cast<std::uint32_t>(slot) & 0x7fffffffU;
+        entry.kept = Keeps(CountHits(line_, slotHits_.data() + slot * hitWords_)) ? 1 : 0;
     }
-    ++slotTickets_[slot];
-    return slotKept_[slot];
+    ++entry.tickets;
+    return entry.kept != 0;
 }
 
 std::vector<TFilters_Structure> FilterDecider::RecordsWithHitCounts() {
     std::vector<int> hits = hitCounts_;
-    for (std::size_t slot = 0; slot < slotTickets_.size(); ++slot) {
-        const std::uint64_t* bits = slotHits_.data() + slot * hitWords_;
+    for (const KeyEntry& entry : keyEntries_) {
+        if (entry.tickets == 0) continue;
+        const std::uint64_t* bits = slotHits_.data() + entry.slot * hitWords_;
         for (std::size_t i = 0; i < filters_.size(); ++i)
-            if (bits[i / 64] >> (i % 64) & 1) hits[i] += slotTickets_[slot];
+            if (bits[i / 64] >> (i % 64) & 1) hits[i] += entry.tickets;
     }
     std::vector<TFilters_Structure> records;
     for (std::size_t i = 0; i < filters_.size(); ++i) {

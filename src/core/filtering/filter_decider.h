@@ -52,19 +52,23 @@ private:
     int CountHits(const std::vector<int>& line, std::uint64_t* hitBits);
     bool Keeps(int hits) const;
 
-    static constexpr std::uint32_t kNoSlot = static_cast<std::uint32_t>(-1);
+    // What a run key holds once seen: everything a ticket of the key needs in one place.
+    struct KeyEntry {
+        std::int32_t tickets = 0;     // tickets of the key decided so far
+        std::uint32_t slot : 31 = 0;  // into slotHits_, in the order keys were first seen
+        std::uint32_t kept : 1 = 0;
+    };
 
     ConditionContext context_;  // the compiled filters refer to it
     std::vector<std::unique_ptr<CompiledFilter>> filters_;
     std::vector<int> hitCounts_;
     std::vector<int> matchList_;
-    // The whole decision keyed over the union of every record's read positions. Each key seen
-    // gets a slot, in the order first seen, with its decision, ticket count and record hits.
+    // The whole decision keyed over the union of every record's read positions, with each
+    // seen key's record hits as bits, added up per key at the end.
     LineKey runKey_;
-    std::vector<std::uint32_t> runSlot_;
-    std::vector<bool> slotKept_;
-    std::vector<std::int32_t> slotTickets_;
-    std::size_t hitWords_ = 0;  // 64-bit words of hit bits per slot
+    std::vector<KeyEntry> keyEntries_;
+    std::size_t seenKeys_ = 0;
+    std::size_t hitWords_ = 0;  // 64-bit words of hit bits per seen key
     std::vector<std::uint64_t> slotHits_;
     std::vector<int> line_;
 };
