@@ -221,6 +221,34 @@ std::vector<int> RandomTicket(std::mt19937& rng) {
     return line;
 }
 
+// Positions only among the first four, so the whole decision is keyed.
+void KeepPositionsInFirstFour(std::vector<TFilters_Structure>& records) {
+    for (auto& r : records) {
+        for (int& p : r.Positions) p = 1 + (p + 8) % 4;
+        for (auto& positions : r.PartPositions)
+            for (int& p : positions) p = 1 + (p + 8) % 4;
+    }
+}
+
+// Decides random tickets with FilterDecider and record by record through EvaluateFilter, and
+// expects the same decisions and hit counts.
+void ExpectDecidedAsTheCatalogue(std::mt19937& rng, const std::vector<TFilters_Structure>& records,
+                                 const std::vector<int>& matchList, const ConditionContext& context) {
+    FilterDecider decider(records, matchList, context);
+    std::vector<TFilters_Structure> reference = records;
+    for (int t = 0; t < 3000; ++t) {
+        const std::vector<int> line = RandomTicket(rng);
+        int hits = 0;
+        for (auto& r : reference) hits += ApplyHitRule(r, EvaluateFilter(r, line, context)) ? 1 : 0;
+        const bool kept = MatchListMet(matchList, hits, static_cast<int>(reference.size()));
+        ASSERT_EQ(decider.Decide(line), kept) << "ticket " << t;
+    }
+    const auto counted = decider.RecordsWithHitCounts();
+    for (std::size_t i = 0; i < reference.size(); ++i)
+        EXPECT_EQ(counted[i].HitCount, reference[i].HitCount)
+            << "record " << i << ", tag " << reference[i].ConditionTag;
+}
+
 TEST(FilterDecider, DecidesAndCountsExactlyAsTheCatalogueOnRandomTickets) {
     std::mt19937 rng(20240611);
     for (int round = 0; round < 12; ++round) {
@@ -230,28 +258,20 @@ TEST(FilterDecider, DecidesAndCountsExactlyAsTheCatalogueOnRandomTickets) {
         context.lastDrawnNumbers = RandomList(rng, 4, 0, 9);
         std::vector<TFilters_Structure> records;
         for (int tag = 0; tag <= 57; ++tag) records.push_back(RandomRecord(rng, tag));
-        // Positions only among the first four in half the rounds, so the whole decision is keyed.
-        if (round % 2 == 0)
-            for (auto& r : records) {
-                for (int& p : r.Positions) p = 1 + (p + 8) % 4;
-                for (auto& positions : r.PartPositions)
-                    for (int& p : positions) p = 1 + (p + 8) % 4;
-            }
+        if (round % 2 == 0) KeepPositionsInFirstFour(records);
         const std::vector<int> matchList = RandomMatchList(rng);
-
-        FilterDecider decider(records, matchList, context);
-        std::vector<TFilters_Structure> reference = records;
-        for (int t = 0; t < 3000; ++t) {
-            const std::vector<int> line = RandomTicket(rng);
-            int hits = 0;
-            for (auto& r : reference) hits += ApplyHitRule(r, EvaluateFilter(r, line, context)) ? 1 : 0;
-            const bool kept = MatchListMet(matchList, hits, static_cast<int>(reference.size()));
-            ASSERT_EQ(decider.Decide(line), kept) << "ticket " << t;
-        }
-        const auto counted = decider.RecordsWithHitCounts();
-        for (std::size_t i = 0; i < reference.size(); ++i)
-            EXPECT_EQ(counted[i].HitCount, reference[i].HitCount) << "tag " << reference[i].ConditionTag;
+        ExpectDecidedAsTheCatalogue(rng, records, matchList, context);
     }
+}
+
+// More records than one 64-bit word of hit bits per key holds.
+TEST(FilterDecider, CountsHitsOfEveryRecordBeyondTheSixtyFourth) {
+    std::mt19937 rng(7);
+    const ConditionContext context{9, 4, {1, 2, 3, 4}};
+    std::vector<TFilters_Structure> records;
+    for (int n = 0; n < 150; ++n) records.push_back(RandomRecord(rng, 1 + n % 56));
+    KeepPositionsInFirstFour(records);
+    ExpectDecidedAsTheCatalogue(rng, records, {MatchAny}, context);
 }
 
 }  // namespace

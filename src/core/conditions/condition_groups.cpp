@@ -15,7 +15,8 @@ using PartLists = std::vector<std::vector<int>>;
 template <typename PartPasses>
 bool DecideParts(const std::vector<int>& line, std::size_t partCount, const PartLists& PartPositions,
                  const std::vector<int>& MatchList, PartPasses passes) {
-    std::vector<int> picked;
+    // One buffer per thread: the run evaluates every record on every key without allocating.
+    thread_local std::vector<int> picked;
     int passCount = 0;
     for (std::size_t i = 0; i < partCount && i < PartPositions.size(); ++i) {
         PickPositionsInto(line, PartPositions[i], picked);

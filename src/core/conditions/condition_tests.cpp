@@ -30,15 +30,25 @@ int CountIf(const std::vector<int>& numbers, Keep keep) {
     return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), keep));
 }
 
-int CountDistinct(std::vector<int> values) {
+// Sorts the caller's list in place; callers hand in per-thread scratch lists, so that the
+// statistics run for every record and ticket of a filtering run without allocating.
+int CountDistinctSorting(std::vector<int>& values) {
     std::sort(values.begin(), values.end());
     return static_cast<int>(std::unique(values.begin(), values.end()) - values.begin());
 }
 
+int CountDistinctOf(const std::vector<int>& numbers) {
+    thread_local std::vector<int> values;
+    values.assign(numbers.begin(), numbers.end());
+    return CountDistinctSorting(values);
+}
+
 int Distance(int a, int b) { return static_cast<int>(std::llabs(static_cast<long long>(a) - b)); }
 
-std::vector<int> NeighbourDistances(const std::vector<int>& numbers) {
-    std::vector<int> distances;
+// The distances of neighbouring numbers, in a per-thread list reused by the next call.
+std::vector<int>& NeighbourDistances(const std::vector<int>& numbers) {
+    thread_local std::vector<int> distances;
+    distances.clear();
     for (std::size_t i = 1; i < numbers.size(); ++i)
         distances.push_back(Distance(numbers[i - 1], numbers[i]));
     return distances;
@@ -124,13 +134,13 @@ int UnitNumberSum(const std::vector<int>& numbers) {
 }
 
 int UnitNumberDifferent(const std::vector<int>& numbers) {
-    std::vector<int> units;
-    units.reserve(numbers.size());
+    thread_local std::vector<int> units;
+    units.clear();
     for (int a : numbers) units.push_back(UnitDigit(a));
-    return CountDistinct(std::move(units));
+    return CountDistinctSorting(units);
 }
 
-int DifferentNumberCount(const std::vector<int>& numbers) { return CountDistinct(numbers); }
+int DifferentNumberCount(const std::vector<int>& numbers) { return CountDistinctOf(numbers); }
 
 int UnitsNumberCount(const std::vector<int>& numbers, int n) {
     return CountIf(numbers, [n](int a) { return a == n; });
@@ -209,20 +219,23 @@ int FirstLastDistance(const std::vector<int>& numbers) {
 }
 int MaxDistance(const std::vector<int>& numbers) { return MaximumNumber(NeighbourDistances(numbers)); }
 int SmallestDistance(const std::vector<int>& numbers) { return MinimumNumber(NeighbourDistances(numbers)); }
-int DifferentDistance(const std::vector<int>& numbers) { return CountDistinct(NeighbourDistances(numbers)); }
+int DifferentDistance(const std::vector<int>& numbers) {
+    return CountDistinctSorting(NeighbourDistances(numbers));
+}
 
 int ACValue(const std::vector<int>& numbers) {
     // Pair distances of the distinct values, plus 0 when some value repeats: the same set as over
     // every pair, without the quadratic cost of long position lists full of repeats.
-    std::vector<int> values = numbers;
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    std::vector<int> distances;
+    thread_local std::vector<int> values;
+    thread_local std::vector<int> distances;
+    values.assign(numbers.begin(), numbers.end());
+    values.resize(static_cast<std::size_t>(CountDistinctSorting(values)));
+    distances.clear();
     if (values.size() < numbers.size()) distances.push_back(0);
     for (std::size_t i = 0; i < values.size(); ++i)
         for (std::size_t j = i + 1; j < values.size(); ++j)
             distances.push_back(Distance(values[i], values[j]));
-    return CountDistinct(std::move(distances));
+    return CountDistinctSorting(distances);
 }
 
 int CountFoundIn(const std::vector<int>& entries, const std::vector<int>& pool) {

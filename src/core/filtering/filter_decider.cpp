@@ -103,25 +103,15 @@ std::size_t LineKey::KeyOf(std::span<const int> line) const {
     return key;
 }
 
-std::vector<int> LineKey::LineOf(std::size_t key) const {
-    std::vector<std::size_t> digits(indices_.size());
-    for (std::size_t n = indices_.size(); n-- > 0; key /= kKeyRadix) digits[n] = key % kKeyRadix;
-    std::vector<int> line;
-    for (std::size_t n = 0; n < indices_.size(); ++n) {
-        if (digits[n] == kAbsent) break;
-        line.resize(indices_[n] + 1, 0);
-        line[indices_[n]] = static_cast<int>(digits[n]);
-    }
-    return line;
-}
-
 // One record, with its result memorised per key of its own read positions.
 class CompiledFilter {
 public:
-    CompiledFilter(TFilters_Structure record, const ConditionContext& context)
+    // A record that reads every position of the run's key is decided once per run key
+    // already, so only records reading fewer positions keep results of their own.
+    CompiledFilter(TFilters_Structure record, const ConditionContext& context, std::size_t runIndexCount)
         : record_(std::move(record)), context_(context), key_(ReadIndices(record_, context)) {
         if (record_.ConditionTag == kTagHistoryDrawings) history_.emplace(record_);
-        if (key_.Usable()) results_.assign(key_.KeyCount(), kUnknown);
+        if (key_.Usable() && key_.IndexCount() < runIndexCount) results_.assign(key_.KeyCount(), kUnknown);
     }
     const TFilters_Structure& record() const { return record_; }
 
@@ -131,7 +121,7 @@ private:
     enum : std::uint8_t { kUnknown, kFalse, kTrue, kNoResult };
 
     std::optional<bool> Evaluate(const std::vector<int>& line) {
-        const std::size_t key = key_.Usable() ? key_.KeyOf(line) : LineKey::kNoKey;
+        const std::size_t key = results_.empty() ? LineKey::kNoKey : key_.KeyOf(line);
         if (key == LineKey::kNoKey) return EvaluateDirectly(line);
         std::uint8_t& stored = results_[key];
         if (stored == kUnknown) {
@@ -174,22 +164,25 @@ FilterDecider::FilterDecider(std::vector<TFilters_Structure> records, std::vecto
     : context_(std::move(context)),
       matchList_(std::move(matchList)),
       runKey_(UnionOfReadIndices(records, context_)) {
-    for (auto& r : records) filters_.push_back(std::make_unique<CompiledFilter>(std::move(r), context_));
+    const std::size_t runIndexCount = runKey_.Usable() ? runKey_.IndexCount() : 0;
+    for (auto& r : records)
+        filters_.push_back(std::make_unique<CompiledFilter>(std::move(r), context_, runIndexCount));
     hitCounts_.assign(filters_.size(), 0);
-    if (runKey_.Usable()) {
-        runDecision_.assign(runKey_.KeyCount(), 0);
-        runTickets_.assign(runKey_.KeyCount(), 0);
-    }
+    hitWords_ = (filters_.size() + 63) / 64;
+    if (runKey_.Usable()) keyEntries_.assign(runKey_.KeyCount(), KeyEntry{});
 }
 
 FilterDecider::~FilterDecider() = default;
 
-int FilterDecider::CountHits(const std::vector<int>& line, bool countPerRecord) {
+int FilterDecider::CountHits(const std::vector<int>& line, std::uint64_t* hitBits) {
     int hits = 0;
     for (std::size_t i = 0; i < filters_.size(); ++i) {
         if (!filters_[i]->Hits(line)) continue;
         ++hits;
-        if (countPerRecord) ++hitCounts_[i];
+        if (hitBits)
+            hitBits[i / 64] |= std::uint64_t{1} << (i % 64);
+        else
+            ++hitCounts_[i];
     }
     return hits;
 }
@@ -203,25 +196,27 @@ bool FilterDecider::Decide(std::span<const int> numbers) {
     const std::size_t key = runKey_.Usable() ? runKey_.KeyOf(numbers) : LineKey::kNoKey;
     if (key == LineKey::kNoKey) {
         line_.assign(numbers.begin(), numbers.end());
-        return Keeps(CountHits(line_, true));
+        return Keeps(CountHits(line_, nullptr));
     }
-    // Per-record hits of keyed tickets are added up per key at the end.
-    std::uint8_t& decision = runDecision_[key];
-    if (decision == 0) {
+    KeyEntry& entry = keyEntries_[key];
+    if (entry.tickets == 0) {
+        const std::size_t slot = seenKeys_++;  // below the key count, which is below 2^31
+        slotHits_.resize(slotHits_.size() + hitWords_, 0);
         line_.assign(numbers.begin(), numbers.end());
-        decision = Keeps(CountHits(line_, false)) ? 2 : 1;
+        entry.slot = static_cast<std::uint32_t>(slot) & 0x7fffffffU;
+        entry.kept = Keeps(CountHits(line_, slotHits_.data() + slot * hitWords_)) ? 1 : 0;
     }
-    ++runTickets_[key];
-    return decision == 2;
+    ++entry.tickets;
+    return entry.kept != 0;
 }
 
 std::vector<TFilters_Structure> FilterDecider::RecordsWithHitCounts() {
     std::vector<int> hits = hitCounts_;
-    for (std::size_t key = 0; key < runTickets_.size(); ++key) {
-        if (runTickets_[key] == 0) continue;
-        const std::vector<int> line = runKey_.LineOf(key);
+    for (const KeyEntry& entry : keyEntries_) {
+        if (entry.tickets == 0) continue;
+        const std::uint64_t* bits = slotHits_.data() + entry.slot * hitWords_;
         for (std::size_t i = 0; i < filters_.size(); ++i)
-            if (filters_[i]->Hits(line)) hits[i] += runTickets_[key];
+            if (bits[i / 64] >> (i % 64) & 1) hits[i] += entry.tickets;
     }
     std::vector<TFilters_Structure> records;
     for (std::size_t i = 0; i < filters_.size(); ++i) {

@@ -22,10 +22,9 @@ public:
     explicit LineKey(std::vector<std::size_t> indices);
     bool Usable() const { return keyCount_ != 0; }
     std::size_t KeyCount() const { return keyCount_; }
+    std::size_t IndexCount() const { return indices_.size(); }
     // kNoKey when a number at an index is not a digit.
     std::size_t KeyOf(std::span<const int> line) const;
-    // A line with the key's numbers at the indices (0 elsewhere), as long as its last present index.
-    std::vector<int> LineOf(std::size_t key) const;
 
 private:
     std::vector<std::size_t> indices_;
@@ -48,16 +47,28 @@ public:
     std::vector<TFilters_Structure> RecordsWithHitCounts();
 
 private:
-    int CountHits(const std::vector<int>& line, bool countPerRecord);
+    // Counts the records that the line hits; each hit sets its bit in hitBits, or without
+    // bits adds to the record's hit count.
+    int CountHits(const std::vector<int>& line, std::uint64_t* hitBits);
     bool Keeps(int hits) const;
+
+    // What a run key holds once seen: everything a ticket of the key needs in one place.
+    struct KeyEntry {
+        std::int32_t tickets = 0;     // tickets of the key decided so far
+        std::uint32_t slot : 31 = 0;  // into slotHits_, in the order keys were first seen
+        std::uint32_t kept : 1 = 0;
+    };
 
     ConditionContext context_;  // the compiled filters refer to it
     std::vector<std::unique_ptr<CompiledFilter>> filters_;
     std::vector<int> hitCounts_;
     std::vector<int> matchList_;
-    // The whole decision keyed over the union of every record's read positions.
+    // The whole decision keyed over the union of every record's read positions, with each
+    // seen key's record hits as bits, added up per key at the end.
     LineKey runKey_;
-    std::vector<std::uint8_t> runDecision_;  // 0 not seen yet, 1 filtered out, 2 kept
-    std::vector<std::int32_t> runTickets_;   // tickets decided per key, for the hit counts
+    std::vector<KeyEntry> keyEntries_;
+    std::size_t seenKeys_ = 0;
+    std::size_t hitWords_ = 0;  // 64-bit words of hit bits per seen key
+    std::vector<std::uint64_t> slotHits_;
     std::vector<int> line_;
 };
