@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <utility>
 
@@ -81,14 +83,84 @@ TEST(TicketFileReading, TheLastStatusLetterOfATicketCounts) {
     EXPECT_EQ(kept, (std::vector<bool>{true, false, false, true, true}));
 }
 
+struct ReadTicket {
+    std::vector<int> numbers;
+    bool kept = true;
+    bool operator==(const ReadTicket&) const = default;
+};
+
+// The reading rule byte by byte, as plainly as it can be written.
+std::vector<ReadTicket> ReadByTheRule(std::string_view bytes) {
+    std::vector<ReadTicket> tickets;
+    ReadTicket ticket;
+    enum { Empty, Digits, PastDigits } state = Empty;
+    int value = 0;
+    auto endNumber = [&] {
+        if (state != Empty) ticket.numbers.push_back(value);
+        state = Empty;
+        value = 0;
+    };
+    for (const char c : bytes) {
+        if (c >= '0' && c <= '9') {
+            if (state == PastDigits) continue;
+            state = Digits;
+            if (value < 100000000) value = value * 10 + (c - '0');
+        } else if (c == 'k' || c == ' ' || c == '\r') {
+            endNumber();
+        } else if (c == 't' || c == 'y') {
+            ticket.kept = c == 't';
+        } else if (c == 'w') {
+            tickets.push_back(ticket);
+            ticket = {};
+            state = Empty;
+            value = 0;
+        } else if (c != 'p' && c != '\n' && c != '\0') {
+            state = PastDigits;
+        }
+    }
+    return tickets;
+}
+
+// Mostly well formed tickets with stray bytes among them, fed in pieces cut at random points.
+TEST(TicketFileReading, RandomBytesInRandomPiecesReadAsTheRuleSays) {
+    std::mt19937 rng(7);
+    const std::string_view stray("0123456789ktywp \r\n\0a"sv);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        while (bytes.size() < 400) {
+            if (rng() % 8 == 0) {
+                bytes += stray[rng() % stray.size()];
+                continue;
+            }
+            const auto count = rng() % 40 == 0 ? 33 + rng() % 3 : rng() % 8;
+            for (std::size_t n = 0; n < count; ++n)
+                bytes += std::to_string(rng() % (rng() % 2 ? 10 : 1000)) + "k";
+            bytes += rng() % 2 ? "tw" : "yw";
+        }
+        std::vector<std::size_t> cuts{0, bytes.size()};
+        for (int n = 0; n < 3; ++n) cuts.push_back(rng() % (bytes.size() + 1));
+        std::sort(cuts.begin(), cuts.end());
+        SCOPED_TRACE(bytes);
+        std::vector<ReadTicket> tickets;
+        auto collect = [&](const TicketView& t) {
+            tickets.push_back({{t.numbers.begin(), t.numbers.end()}, t.kept});
+        };
+        TicketScanner scanner;
+        for (std::size_t n = 1; n < cuts.size(); ++n)
+            scanner.Feed(std::string_view(bytes).substr(cuts[n - 1], cuts[n] - cuts[n - 1]), collect);
+        ASSERT_EQ(tickets, ReadByTheRule(bytes));
+    }
+}
+
 TEST(TicketFileWriting, WritesTheFormatWithPageMarks) {
     std::ostringstream out;
     TicketWriter writer(out);
     writer.Write(std::vector<int>{1, 0, 7}, true);
     writer.Write(std::vector<int>{2, 2, 5}, false);
     writer.Write(std::vector<int>{}, true);
+    writer.Write(std::vector<int>{9, 10, 99, 100, 999, 1000, 123456789, -5}, true);
     writer.Finish();
-    EXPECT_EQ(out.str(), "1k0k7ktw2k2k5kywtwp");
+    EXPECT_EQ(out.str(), "1k0k7ktw2k2k5kywtw9k10k99k100k999k1000k123456789k-5ktwp");
 }
 
 TEST_F(TicketFileTest, MarksFollowEveryHundredthTicketAndTheLastPartialPage) {

@@ -1,5 +1,6 @@
 #include "core/tickets/ticket_file.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -29,12 +30,43 @@ void OutputBuffer::Flush() {
     used_ = 0;
 }
 
+namespace {
+
+// The text of every number below 1000 followed by its "k", padded to four bytes so one fixed
+// copy writes it; `length` counts the bytes that belong to it.
+struct NumberWithMark {
+    char text[4];
+    std::uint8_t length;
+};
+
+constexpr auto kNumbersWithMark = [] {
+    std::array<NumberWithMark, 1000> table{};
+    for (int value = 0; value < 1000; ++value) {
+        auto& entry = table[static_cast<std::size_t>(value)];
+        std::size_t length = 0;
+        if (value >= 100) entry.text[length++] = static_cast<char>('0' + value / 100);
+        if (value >= 10) entry.text[length++] = static_cast<char>('0' + value / 10 % 10);
+        entry.text[length++] = static_cast<char>('0' + value % 10);
+        entry.text[length++] = 'k';
+        entry.length = static_cast<std::uint8_t>(length);
+    }
+    return table;
+}();
+
+}  // namespace
+
 void TicketWriter::Write(std::span<const int> numbers, bool kept) {
     // Each number and its "k", then the mark, "w" and perhaps "p".
     char* at = out_.Reserve(numbers.size() * (OutputBuffer::kMaxNumberChars + 1) + 3);
     for (const int number : numbers) {
-        at = OutputBuffer::AppendNumber(at, number);
-        *at++ = 'k';
+        if (static_cast<unsigned>(number) < kNumbersWithMark.size()) {
+            const auto& entry = kNumbersWithMark[static_cast<unsigned>(number)];
+            std::memcpy(at, entry.text, sizeof entry.text);
+            at += entry.length;
+        } else {
+            at = OutputBuffer::AppendNumber(at, number);
+            *at++ = 'k';
+        }
     }
     *at++ = kept ? 't' : 'y';
     *at++ = 'w';

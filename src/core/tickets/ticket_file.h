@@ -59,24 +59,52 @@ private:
 
 inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
 
-// The usual number, up to three digits followed by "k" within [at, end), appended to `numbers`
-// at once; returns the byte after its "k", or null when the bytes hold anything else.
-inline const char* ReadWholeNumber(const char* at, const char* end, std::vector<int>& numbers) {
+// The usual number, up to three digits followed by "k" within [at, end), read into `value`;
+// returns the byte after its "k", or null when the bytes hold anything else.
+inline const char* ReadWholeNumber(const char* at, const char* end, int& value) {
     const auto available = end - at;
     const int first = at[0] - '0';
     if (available >= 2 && at[1] == 'k') {
-        numbers.push_back(first);
+        value = first;
         return at + 2;
     }
     if (available >= 3 && IsDigit(at[1]) && at[2] == 'k') {
-        numbers.push_back(first * 10 + (at[1] - '0'));
+        value = first * 10 + (at[1] - '0');
         return at + 3;
     }
     if (available >= 4 && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == 'k') {
-        numbers.push_back(first * 100 + (at[1] - '0') * 10 + (at[2] - '0'));
+        value = first * 100 + (at[1] - '0') * 10 + (at[2] - '0');
         return at + 4;
     }
     return nullptr;
+}
+
+// A ticket of the usual shape, whole numbers, one status letter and "w", read into fixed room.
+struct WholeTicket {
+    static constexpr std::size_t kMaxNumbers = 32;
+    int numbers[kMaxNumbers];
+    std::size_t count = 0;
+    bool kept = true;
+};
+
+// Reads such a ticket starting at `at`; returns the byte after its "w", or null when the
+// bytes hold anything else, leaving the ticket to the byte by byte rule.
+inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket) {
+    ticket.count = 0;
+    while (at != end && IsDigit(*at)) {
+        if (ticket.count == WholeTicket::kMaxNumbers) return nullptr;
+        at = ReadWholeNumber(at, end, ticket.numbers[ticket.count++]);
+        if (at == nullptr) return nullptr;
+    }
+    if (end - at < 2 || at[1] != 'w') return nullptr;
+    if (at[0] == 't') {
+        ticket.kept = true;
+    } else if (at[0] == 'y') {
+        ticket.kept = false;
+    } else {
+        return nullptr;
+    }
+    return at + 2;
 }
 
 template <class Visit>
@@ -109,11 +137,25 @@ public:
         const char* at = bytes.data();
         const char* const end = at + bytes.size();
         while (at != end) {
+            if (numbers.empty() && number.Empty()) {
+                // Nearly every ticket has the usual shape: read it whole.
+                ticket_detail::WholeTicket ticket;
+                while (const char* next = ticket_detail::ReadWholeTicket(at, end, ticket)) {
+                    at = next;
+                    kept = true;
+                    if (!ticket_detail::VisitTicket(visit,
+                                                    TicketView{{ticket.numbers, ticket.count}, ticket.kept}))
+                        return false;
+                }
+                if (at == end) break;
+            }
             const char c = *at++;
             // Digits and "k" are nearly every byte: tested first, before the jump table.
             if (ticket_detail::IsDigit(c)) {
                 if (number.Empty()) {
-                    if (const char* next = ticket_detail::ReadWholeNumber(at - 1, end, numbers)) {
+                    int value;
+                    if (const char* next = ticket_detail::ReadWholeNumber(at - 1, end, value)) {
+                        numbers.push_back(value);
                         at = next;
                         continue;
                     }
