@@ -60,19 +60,21 @@ private:
 inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
 
 // The usual number, up to three digits followed by "k" within [at, end), read into `value`;
-// returns the byte after its "k", or null when the bytes hold anything else.
+// returns the byte after its "k", or null when the bytes hold anything else. `kNearEnd` false
+// promises four bytes from `at` and saves the checks.
+template <bool kNearEnd = true>
 inline const char* ReadWholeNumber(const char* at, const char* end, int& value) {
     const auto available = end - at;
     const int first = at[0] - '0';
-    if (available >= 2 && at[1] == 'k') {
+    if ((!kNearEnd || available >= 2) && at[1] == 'k') {
         value = first;
         return at + 2;
     }
-    if (available >= 3 && IsDigit(at[1]) && at[2] == 'k') {
+    if ((!kNearEnd || available >= 3) && IsDigit(at[1]) && at[2] == 'k') {
         value = first * 10 + (at[1] - '0');
         return at + 3;
     }
-    if (available >= 4 && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == 'k') {
+    if ((!kNearEnd || available >= 4) && IsDigit(at[1]) && IsDigit(at[2]) && at[3] == 'k') {
         value = first * 100 + (at[1] - '0') * 10 + (at[2] - '0');
         return at + 4;
     }
@@ -82,21 +84,22 @@ inline const char* ReadWholeNumber(const char* at, const char* end, int& value) 
 // A ticket of the usual shape, whole numbers, one status letter and "w", read into fixed room.
 struct WholeTicket {
     static constexpr std::size_t kMaxNumbers = 32;
+    // The most bytes such a ticket holds.
+    static constexpr std::ptrdiff_t kMaxBytes = kMaxNumbers * 4 + 2;
     int numbers[kMaxNumbers];
     std::size_t count = 0;
     bool kept = true;
 };
 
-// Reads such a ticket starting at `at`; returns the byte after its "w", or null when the
-// bytes hold anything else, leaving the ticket to the byte by byte rule.
-inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket) {
+template <bool kNearEnd>
+inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTicket& ticket) {
     ticket.count = 0;
-    while (at != end && IsDigit(*at)) {
+    while ((!kNearEnd || at != end) && IsDigit(*at)) {
         if (ticket.count == WholeTicket::kMaxNumbers) return nullptr;
-        at = ReadWholeNumber(at, end, ticket.numbers[ticket.count++]);
+        at = ReadWholeNumber<kNearEnd>(at, end, ticket.numbers[ticket.count++]);
         if (at == nullptr) return nullptr;
     }
-    if (end - at < 2 || at[1] != 'w') return nullptr;
+    if ((kNearEnd && end - at < 2) || at[1] != 'w') return nullptr;
     if (at[0] == 't') {
         ticket.kept = true;
     } else if (at[0] == 'y') {
@@ -105,6 +108,13 @@ inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket&
         return nullptr;
     }
     return at + 2;
+}
+
+// Reads such a ticket starting at `at`; returns the byte after its "w", or null when the
+// bytes hold anything else, leaving the ticket to the byte by byte rule.
+inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket) {
+    if (end - at >= WholeTicket::kMaxBytes) return ReadWholeTicketFrom<false>(at, end, ticket);
+    return ReadWholeTicketFrom<true>(at, end, ticket);
 }
 
 template <class Visit>
