@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 #include "filter_editing/U_numpanelform.h"
 #include "platform/application.h"
 #include "platform/components.h"
@@ -21,9 +22,6 @@ using platform::ToStdString;
 Tadv1Form* adv1Form = nullptr;
 
 namespace {
-constexpr int kRangeTag = 25;
-constexpr int kGroupsTag = 26;
-constexpr int kMustContainTag = 27;
 
 // Selects the item that reads `text`; none when no item does.
 void SelectItem(QComboBox* combo, const std::string& text) {
@@ -84,12 +82,12 @@ std::string Tadv1Form::BuildLine() const {
     const std::vector<int> positions = TickedPositionsOf(seposCheckList);
     const std::string condition = ToStdString(fconditionEdit->text());
     switch (Tag()) {
-        case kRangeTag:
+        case kTagRangeFilter:
             return RangeLine(ToStdString(Intervalt1ComboBox->currentText()),
                              ToStdString(Intervalt2ComboBox->currentText()), positions, condition);
-        case kGroupsTag:
+        case kTagNumberGroups:
             return NumberListLine(ToStdString(RzEdit1->text()), positions, condition);
-        case kMustContainTag:
+        case kTagMustContain:
             return MustContainLine(ToStdString(RzEdit1->text()), positions);
         default:
             return PartKindLine(ToStdString(fnameRzComboBox->currentText()), positions, condition);
@@ -109,12 +107,12 @@ void Tadv1Form::conListBoxDblClick() {
     if (!selected) return;
     const ConditionLineParts& parts = *selected;
     const int tag = Tag();
-    if (tag == kRangeTag) {
+    if (tag == kTagRangeFilter) {
         const auto dash = parts.head.find('-');
         SelectItem(Intervalt1ComboBox, parts.head.substr(0, dash));
         SelectItem(Intervalt2ComboBox,
                    dash == std::string::npos ? std::string() : parts.head.substr(dash + 1));
-    } else if (tag == kGroupsTag || tag == kMustContainTag) {
+    } else if (tag == kTagNumberGroups || tag == kTagMustContain) {
         RzEdit1->setText(ToQString(parts.head));
     } else {
         SelectItem(fnameRzComboBox, parts.head);
@@ -125,7 +123,7 @@ void Tadv1Form::conListBoxDblClick() {
         platform::ShowCurrentException();
         return;
     }
-    if (tag != kMustContainTag)
+    if (tag != kTagMustContain)
         fconditionEdit->setText(parts.groups.size() > 1 ? ToQString(parts.groups[1]) : QString());
 }
 

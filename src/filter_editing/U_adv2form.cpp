@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/filter_editing/condition_editors.h"
 #include "filter_editing/U_numpanelform.h"
 #include "platform/application.h"
@@ -28,8 +29,6 @@ Tadv2Form* adv2Form = nullptr;
 
 namespace {
 constexpr int kResidueColumns = 5;
-constexpr int kLockedTag = 28;
-constexpr int kMultipleTag = 37;
 constexpr int kDivisorOffset = 26;  // tag 29 divides by 3
 constexpr int kFirstDivisor = 3;    // the first item of the divisor list
 // The statistics pages of the kinds.
@@ -113,7 +112,7 @@ std::string Tadv2Form::BuildLine() const {
     const std::vector<int> positions = TickedPositionsOf(seposCheckList);
     const std::string numbers = ToStdString(RzEdit1->text());
     const std::string condition = ToStdString(fconditionEdit->text());
-    if (Tag() == kLockedTag)
+    if (Tag() == kTagLockedNumbers)
         return LockedLine(ToStdString(lockedComboBox->currentText()), numbers, positions, condition);
     return NumberListLine(numbers, positions, condition);
 }
@@ -135,7 +134,7 @@ void Tadv2Form::conListBoxDblClick() {
     };
     // A lock line carries its companions first; the other lines start with their numbers.
     std::size_t next = 0;
-    if (Tag() == kLockedTag) {
+    if (Tag() == kTagLockedNumbers) {
         lockedComboBox->setCurrentIndex(lockedComboBox->findText(ToQString(parts.head)));
         RzEdit1->setText(ToQString(Trim(group(next++))));
     } else {
@@ -172,8 +171,10 @@ void Tadv2Form::assitBtnClick() {
 
 void Tadv2Form::StatisticBitBtnClick() {
     const int tag = Tag();
-    const bool divisor = tag != kLockedTag && tag != kMultipleTag;
-    const int page = tag == kLockedTag ? kSameTimePage : tag == kMultipleTag ? kMultiplePage : kDividedPage;
+    const bool divisor = tag != kTagLockedNumbers && tag != kTagMultiple;
+    const int page = tag == kTagLockedNumbers ? kSameTimePage
+                     : tag == kTagMultiple    ? kMultiplePage
+                                              : kDividedPage;
     const int divisorItem = tag - kDivisorOffset - kFirstDivisor;
     // The window belongs to the main window, so it stays open after this editor closes.
     QWidget* owner = parentWidget() ? parentWidget() : this;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/filter_editing/condition_editors.h"
 #include "core/filter_editing/condition_text.h"
 #include "filter_editing/U_adv1filtersform.h"
@@ -24,11 +25,6 @@ using platform::ToQString;
 
 namespace {
 
-constexpr int kRangeTag = 25;
-constexpr int kGroupsTag = 26;
-constexpr int kMustContainTag = 27;
-constexpr int kLockedTag = 28;
-constexpr int kHotColdTag = 39;
 constexpr int kHighBoundStart = 4;
 
 QStringList Items(const std::vector<std::string>& items) {
@@ -60,7 +56,7 @@ void PrepareGroupEditor(Tadv1Form& e, int tag) {
         f->fnameRzComboBox->clear();
         f->fnameRzComboBox->addItems(Items(OfferedPartKindNames(tag, g_iMatch)));
         f->fnameRzComboBox->setCurrentIndex(0);
-    } else if (tag == kRangeTag) {
+    } else if (tag == kTagRangeFilter) {
         Show({f->intervaltcLabel, f->intervaltc2Label, f->Intervalt1ComboBox, f->Intervalt2ComboBox}, true);
         Show({f->seLabel, f->fnameRzComboBox, f->RzEdit1, f->numberLabel, f->senumberRzBitBtn}, false);
         for (QComboBox* combo : {f->Intervalt1ComboBox, f->Intervalt2ComboBox}) {
@@ -69,18 +65,18 @@ void PrepareGroupEditor(Tadv1Form& e, int tag) {
         }
         f->Intervalt1ComboBox->setCurrentIndex(0);
         f->Intervalt2ComboBox->setCurrentIndex(kHighBoundStart);
-    } else if (tag == kGroupsTag || tag == kMustContainTag) {
+    } else if (tag == kTagNumberGroups || tag == kTagMustContain) {
         Show({f->RzEdit1, f->numberLabel, f->senumberRzBitBtn}, true);
         Show({f->seLabel, f->fnameRzComboBox, f->intervaltcLabel, f->intervaltc2Label, f->Intervalt1ComboBox,
               f->Intervalt2ComboBox},
              false);
         // A must-contain line has no count.
-        if (tag == kMustContainTag) Show({f->fconditionEdit, f->tjLabel, f->Label4, f->assitBtn}, false);
+        if (tag == kTagMustContain) Show({f->fconditionEdit, f->tjLabel, f->Label4, f->assitBtn}, false);
     }
 }
 
 void PrepareLockDivisorEditor(Tadv2Form& e, int tag) {
-    if (tag == kLockedTag) {
+    if (tag == kTagLockedNumbers) {
         Show({e.residueCheckGroup, e.assitBtn}, false);
         return;
     }
@@ -90,7 +86,7 @@ void PrepareLockDivisorEditor(Tadv2Form& e, int tag) {
 }
 
 void PrepareDrawingsEditor(Tadv3Form& e, int tag, const std::string& memo) {
-    if (tag != kHotColdTag) return;
+    if (tag != kTagHotCold) return;
     Show({e.Label6, e.tjLabel, e.tjLabel2, e.Label7, e.RzEdit1, e.RzEdit2, e.StatisticBitBtn,
           e.fconditionEdit, e.fconditionEdit2},
          true);

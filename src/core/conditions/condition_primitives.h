@@ -12,6 +12,17 @@ inline constexpr int MatchAll = 1000001;
 inline constexpr int kTagAdvNumberCount = 22;
 inline constexpr int kTagAdvNumberSum = 23;
 inline constexpr int kTagSuccessiveNumberFilter = 24;
+// Condition tags that the editors, the filtering run and the series single out by kind.
+inline constexpr int kTagRangeFilter = 25;
+inline constexpr int kTagNumberGroups = 26;
+inline constexpr int kTagMustContain = 27;
+inline constexpr int kTagLockedNumbers = 28;
+inline constexpr int kTagFirstDivisor = 29;  // "Divided by 3"
+inline constexpr int kTagLastDivisor = 36;   // "Divided by 10"
+inline constexpr int kTagMultiple = 37;
+inline constexpr int kTagHistoryDrawings = 38;
+inline constexpr int kTagHotCold = 39;
+inline constexpr int kTagThousandPlace = 41;
 
 // The numbers of `line` at the 1-based `positions`, in the order of `positions`.
 // Positions outside 1..line.size() are skipped; repeats pick their number again.

@@ -3,6 +3,7 @@
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_catalogue.h"
+#include "core/conditions/condition_primitives.h"
 
 // The named series are thin names over the catalogue, which builds each from its kind's statistic.
 namespace {
@@ -78,8 +79,7 @@ ValueTexts SeriesUnitsNumberCount(const DrawingTexts& drawings, const Numbers& p
 }
 ValueTexts SeriesGroupHitCount(const DrawingTexts& drawings, const Numbers& groupNumbers,
                                const Numbers& positions) {
-    constexpr int kRangeFilterTag = 25;
-    return KindSeries(kRangeFilterTag, drawings, {.positions = positions, .groupNumbers = groupNumbers});
+    return KindSeries(kTagRangeFilter, drawings, {.positions = positions, .groupNumbers = groupNumbers});
 }
 
 ValueTexts SeriesDifferentNumberCount(const DrawingTexts& drawings) { return KindSeries(45, drawings, {}); }

@@ -6,14 +6,11 @@
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_catalogue.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/filtering/filter_records.h"
 
 namespace {
 
-constexpr int kThousandsTag = 41;
-constexpr int kFirstDivisorTag = 29;
-constexpr int kLastDivisorTag = 36;
-constexpr int kMultipleTag = 37;
 // The divisor of a divisibility tag: 29 is "Divided by 3".
 constexpr int kDivisorOffset = 26;
 
@@ -27,11 +24,11 @@ const std::map<int, std::pair<ConditionEditor, std::string>>& AdvancedEditors() 
             {26, {ConditionEditor::Group, "Number Groups Filter"}},
             {27, {ConditionEditor::Group, "Must Contain the Numbers"}},
             {28, {ConditionEditor::LockDivisor, "Locked Numbers"}},
-            {kMultipleTag, {ConditionEditor::LockDivisor, "Multiple Filter"}},
+            {kTagMultiple, {ConditionEditor::LockDivisor, "Multiple Filter"}},
             {38, {ConditionEditor::Drawings, "Delete History Drawings"}},
             {39, {ConditionEditor::Drawings, "Hot-Cold Filter"}},
         };
-        for (int tag = kFirstDivisorTag; tag <= kLastDivisorTag; ++tag)
+        for (int tag = kTagFirstDivisor; tag <= kTagLastDivisor; ++tag)
             m[tag] = {ConditionEditor::LockDivisor, "Divided by " + IntToStr(tag - kDivisorOffset)};
         return m;
     }();
@@ -57,7 +54,7 @@ int OfferedPartKindCount(int tag, int match) {
 
 EditorChoice ChooseConditionEditor(const FilterRow& row, int match) {
     if (row.Condition_Type == "1") {
-        if (StrToInt(row.Condition_Tag) == kThousandsTag && match == 3) return {};
+        if (StrToInt(row.Condition_Tag) == kTagThousandPlace && match == 3) return {};
         return {ConditionEditor::Base, "Base Filters: " + row.Condition_Name};
     }
     const int tag = StrToIntDef(row.Condition_Tag, 0);
@@ -85,14 +82,14 @@ std::vector<std::string> RangeBoundItems(int from) {
 }
 
 std::vector<std::string> ResidueItems(int tag) {
-    if (tag == kMultipleTag) return {"7", "5", "3", "2", "1"};
-    if (tag < kFirstDivisorTag || tag > kLastDivisorTag) return {};
+    if (tag == kTagMultiple) return {"7", "5", "3", "2", "1"};
+    if (tag < kTagFirstDivisor || tag > kTagLastDivisor) return {};
     return RangeBoundItems(tag - kDivisorOffset - 1);
 }
 
 std::string ResidueCaption(int tag) {
-    if (tag == kMultipleTag) return "Select multiple: ";
-    if (tag < kFirstDivisorTag || tag > kLastDivisorTag) return "";
+    if (tag == kTagMultiple) return "Select multiple: ";
+    if (tag < kTagFirstDivisor || tag > kTagLastDivisor) return "";
     return "Select Divided by " + IntToStr(tag - kDivisorOffset) + ": ";
 }
 
@@ -109,9 +106,9 @@ int MultipleClass(int number) {
 std::string ResidueNumbersText(int tag, const std::vector<std::string>& tickedItems, int from) {
     std::vector<int> items;
     for (const auto& item : tickedItems) items.push_back(StrToInt(item));
-    const bool multiple = tag == kMultipleTag;
+    const bool multiple = tag == kTagMultiple;
     const int divisor = tag - kDivisorOffset;
-    if (!multiple && (tag < kFirstDivisorTag || tag > kLastDivisorTag)) return "";
+    if (!multiple && (tag < kTagFirstDivisor || tag > kTagLastDivisor)) return "";
     std::string text;
     for (int number = 0; number <= from; ++number) {
         const int residue = multiple ? MultipleClass(number) : number % divisor;

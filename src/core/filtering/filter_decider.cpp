@@ -12,7 +12,6 @@ namespace {
 constexpr std::size_t kKeyRadix = 11;  // the digits 0 to 9, and "beyond the line's end"
 constexpr std::size_t kAbsent = 10;
 constexpr std::size_t kMaxKeys = 11 * 11 * 11 * 11 * 11 * 11;
-constexpr int kTagHistoryDrawings = 38;
 
 bool IsPlaceTag(int tag) { return tag >= 41 && tag <= 44; }
 bool IsCompoundTag(int tag) { return tag >= 22 && tag <= 39; }
