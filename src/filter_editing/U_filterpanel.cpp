@@ -152,31 +152,6 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
     grid->horizontalHeader()->setStretchLastSection(true);
 }
 
-// The progress dialog of one command: shown while it lives, gone with it.
-class ProgressWindow {
-public:
-    ProgressWindow(QWidget* owner, const QString& caption) : form_(std::make_unique<TprogresForm>(owner)) {
-        progresForm = form_.get();
-        form_->Panel->setText(caption);
-        form_->Panel->show();
-        form_->show();
-        form_->repaint();
-    }
-    ~ProgressWindow() { progresForm = nullptr; }
-    ProgressWindow(const ProgressWindow&) = delete;
-    ProgressWindow& operator=(const ProgressWindow&) = delete;
-
-    // The command works on the window thread, so the bar repaints at once.
-    void Show(int done, int total) {
-        form_->ProgressBar->setRange(0, total);
-        form_->ProgressBar->setValue(done);
-        form_->ProgressBar->repaint();
-    }
-
-private:
-    std::unique_ptr<TprogresForm> form_;
-};
-
 }  // namespace
 
 TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidget* parent)
@@ -507,11 +482,13 @@ void TFilterPanel::BuildDefaultFilterConditions(int drawingCount) {
 
     std::vector<DefaultConditionChange> defaults;
     {
-        ProgressWindow progress(window(),
-                                QStringLiteral("Building filters default value now, please wait..."));
-        defaults =
-            ::BuildDefaultFilterConditions(*lines, selected, drawingCount, g_iMatch, rows,
-                                           [&progress](int done, int total) { progress.Show(done, total); });
+        ProgressScope progress(window(), 1,
+                               QStringLiteral("Building filters default value now, please wait..."));
+        defaults = ::BuildDefaultFilterConditions(*lines, selected, drawingCount, g_iMatch, rows,
+                                                  [&progress](int done, int total) {
+                                                      progress.SetRange(total);
+                                                      progress.SetPosition(done);
+                                                  });
     }
     std::vector<FilterRowChange> changes;
     changes.reserve(defaults.size());

@@ -17,7 +17,6 @@
 #include "core/drawings/drawing_file.h"
 #include "core/output/bet_types.h"
 #include "core/output/winnings_check.h"
-#include "output/progress_scope.h"
 #include "output/result_grid.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
@@ -25,6 +24,7 @@
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 namespace fs = std::filesystem;
 using platform::Named;

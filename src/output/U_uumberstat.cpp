@@ -14,13 +14,13 @@
 #include <algorithm>
 
 #include "core/output/number_statistics.h"
-#include "output/progress_scope.h"
 #include "output/result_grid.h"
 #include "platform/components.h"
 #include "platform/grid_export.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 using platform::Named;
 

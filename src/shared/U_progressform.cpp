@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/components.h"
 
@@ -55,4 +56,26 @@ void TprogresForm::Step() {
     ProgressBar->setValue(ProgressBar->value() + 1);
     ProgressBar->repaint();
     Label->repaint();
+}
+
+ProgressScope::ProgressScope(QWidget* owner, int maximum, const QString& caption, Qt::WindowModality modality)
+    : form_(std::make_unique<TprogresForm>(owner)) {
+    progresForm = form_.get();
+    SetRange(maximum);
+    if (!caption.isEmpty()) {
+        form_->Panel->setText(caption);
+        form_->Panel->show();
+    }
+    form_->setWindowModality(modality);
+    form_->show();
+    form_->repaint();
+}
+
+ProgressScope::~ProgressScope() { progresForm = nullptr; }
+
+void ProgressScope::SetRange(int maximum) { form_->ProgressBar->setRange(0, std::max(maximum, 1)); }
+
+void ProgressScope::SetPosition(int position) {
+    form_->ProgressBar->setValue(position);
+    form_->ProgressBar->repaint();
 }

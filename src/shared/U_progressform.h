@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -21,3 +23,23 @@ public:
 };
 
 extern TprogresForm* progresForm;
+
+// The progress dialog for the life of one long command: shown at once, known as progresForm
+// while it lives, removed however the command ends. The command blocks the window thread, so
+// every change repaints at once. `caption`, if given, covers the label with the command's text.
+class ProgressScope {
+public:
+    ProgressScope(QWidget* owner, int maximum, const QString& caption = {},
+                  Qt::WindowModality modality = Qt::NonModal);
+    ~ProgressScope();
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+    TprogresForm* operator->() const { return form_.get(); }
+    TprogresForm* get() const { return form_.get(); }
+    void SetRange(int maximum);
+    void SetPosition(int position);
+
+private:
+    std::unique_ptr<TprogresForm> form_;
+};

@@ -137,26 +137,6 @@ std::vector<TextRow> DatasetRows(platform::Dataset& dataset) {
     return rows;
 }
 
-// The progress dialog of one command: closed when the command leaves, however it leaves.
-class ScopedProgress {
-public:
-    ScopedProgress(QWidget* owner, int maximum) : form_(std::make_unique<TprogresForm>(owner)) {
-        progresForm = form_.get();
-        form_->ProgressBar->setRange(0, std::max(maximum, 1));
-        form_->setWindowModality(Qt::ApplicationModal);
-        form_->show();
-        form_->repaint();
-    }
-    ~ScopedProgress() { progresForm = nullptr; }
-    ScopedProgress(const ScopedProgress&) = delete;
-    ScopedProgress& operator=(const ScopedProgress&) = delete;
-    TprogresForm* operator->() const { return form_.get(); }
-    TprogresForm* get() const { return form_.get(); }
-
-private:
-    std::unique_ptr<TprogresForm> form_;
-};
-
 }  // namespace
 
 TPredictionForm::TPredictionForm(QWidget* owner, AddToPanel addToPanel)
@@ -612,7 +592,7 @@ void TPredictionForm::RunPredictNow() {
                                       StrToInt(ToStdString(precountComboBox->currentText()))};
     std::vector<std::vector<int>> sets;
     {
-        ScopedProgress progress(this, 4);
+        ProgressScope progress(this, 4, {}, Qt::ApplicationModal);
         progress->Step();
         try {
             sets = PredictNow(DrawingTextsOrEmpty(), settings);
@@ -637,7 +617,7 @@ void TPredictionForm::RunVerification() {
     const int fromIndex = fromComboBox->currentIndex();
     const int toIndex = toComboBox->currentIndex();
     {
-        ScopedProgress progress(this, toIndex - fromIndex + 1);
+        ProgressScope progress(this, toIndex - fromIndex + 1, {}, Qt::ApplicationModal);
         abortVerification_ = false;
         // Esc on the progress dialog cancels the back-test.
         connect(progress.get(), &QDialog::rejected, this, [this] { abortVerification_ = true; });

@@ -151,15 +151,6 @@ StatisticsPage ComputePage(int page, const StatisticsRange& range, int interval,
     }
 }
 
-// The progress dialog of a refresh, known as progresForm while it is shown.
-struct ProgressScope {
-    explicit ProgressScope(QWidget* owner) : form(owner) { progresForm = &form; }
-    ~ProgressScope() { progresForm = nullptr; }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-    TprogresForm form;
-};
-
 // A list without typing, as the bar under the pages shows them.
 QComboBox* DropDownList(QWidget* parent, const char* objectName) {
     auto* box = Named(new QComboBox(parent), objectName);
@@ -445,10 +436,8 @@ void TstatisticForm::RefreshStatistics() {
     totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(rows.size()));
     g_vContainPositions = ContainPositions(positionTicks_);
 
-    ProgressScope scope(this);
-    TprogresForm& progress = scope.form;
-    progress.ProgressBar->setRange(0, 2);
-    progress.show();
+    ProgressScope scope(this, 2);
+    TprogresForm& progress = *scope.get();
     progress.Step();
     if (page == kHitsSkipPage) {
         const HitsSkipResult report = HitsSkipReport(lines, from, to, g_vContainPositions);
