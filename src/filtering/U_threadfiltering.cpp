@@ -4,6 +4,12 @@
 
 std::atomic<bool> g_bAbortFiltering{false};
 
+namespace {
+std::function<void()> g_startHook;
+}  // namespace
+
+void SetFilteringStartHookForTests(std::function<void()> hook) { g_startHook = std::move(hook); }
+
 TBeginFiltering::TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort)
     : input_(std::move(input)), abort_(abort), thread_(&TBeginFiltering::Execute, this) {}
 
@@ -16,6 +22,7 @@ void TBeginFiltering::Join() {
 void TBeginFiltering::Execute() {
     // Nothing may escape the thread: the failure ends the run and the window shows it.
     try {
+        if (g_startHook) g_startHook();
         result_ = RunFiltering(input_.ticketFile, input_.records, input_.matchList, input_.context, abort_);
     } catch (const std::exception& e) {
         error_ = e.what();

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,3 +47,7 @@ private:
 
 // Raised by the wait dialog when the user confirms the abort; read at every ticket end.
 extern std::atomic<bool> g_bAbortFiltering;
+
+// Test hook: runs on the worker just before the run starts, so a test can hold the run until it
+// has aborted it. An empty function removes it.
+void SetFilteringStartHookForTests(std::function<void()> hook);

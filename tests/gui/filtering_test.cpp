@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
@@ -17,6 +18,7 @@
 #include "filter_editing/U_filterpanel.h"
 #include "filtering/U_filteringform.h"
 #include "filtering/U_filterrepform.h"
+#include "filtering/U_threadfiltering.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
 #include "program_fixture.h"
@@ -190,7 +192,14 @@ TEST_F(FilteringTest, AbortInTheMiddleLeavesTheTicketFileByteForByte) {
     onWaitDialog = [](TfilteringForm* wait) {
         QTimer::singleShot(0, wait, [wait] { wait->BitBtnBuild->click(); });
     };
+    // The worker waits for the abort, so a fast machine cannot finish the run first.
+    SetFilteringStartHookForTests([] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!g_bAbortFiltering.load() && waited.elapsed() < 20000) std::this_thread::yield();
+    });
     StartFilteringRun();
+    SetFilteringStartHookForTests({});
 
     ASSERT_GE(dialogs_.messages.size(), 2u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Abort filtering\uFF1F"));
