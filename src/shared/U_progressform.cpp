@@ -1,9 +1,11 @@
 #include "shared/U_progressform.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,6 +50,11 @@ TprogresForm::TprogresForm(QWidget* owner)
     Panel->setGeometry(1, 1, 399, 25);
     Panel->hide();
 
+    CancelButton = Named(new QPushButton(QStringLiteral("Cancel"), RzPanel1), "CancelButton");
+    CancelButton->setGeometry(313, 60, 80, 26);
+    CancelButton->hide();
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -58,13 +65,21 @@ void TprogresForm::Step() {
     Label->repaint();
 }
 
-ProgressScope::ProgressScope(QWidget* owner, int maximum, const QString& caption, Qt::WindowModality modality)
+ProgressScope::ProgressScope(QWidget* owner, int maximum, const QString& caption, Qt::WindowModality modality,
+                             Cancel cancel)
     : form_(std::make_unique<TprogresForm>(owner)) {
     progresForm = form_.get();
     SetRange(maximum);
     if (!caption.isEmpty()) {
         form_->Panel->setText(caption);
         form_->Panel->show();
+    }
+    if (cancel == Cancel::Allowed) {
+        // Events run while the command works: nothing but Cancel may take a click meanwhile.
+        modality = Qt::ApplicationModal;
+        form_->resize(form_->width(), 96);
+        form_->CancelButton->show();
+        QObject::connect(form_.get(), &QDialog::rejected, form_.get(), [this] { cancelled_ = true; });
     }
     form_->setWindowModality(modality);
     form_->show();
@@ -78,4 +93,25 @@ void ProgressScope::SetRange(int maximum) { form_->ProgressBar->setRange(0, std:
 void ProgressScope::SetPosition(int position) {
     form_->ProgressBar->setValue(position);
     form_->ProgressBar->repaint();
+}
+
+bool ProgressScope::Report(std::uint64_t done, std::uint64_t total) {
+    if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < 50) return !cancelled_;
+    constexpr int kSteps = 1000;
+    QProgressBar* bar = form_->ProgressBar;
+    if (total == 0) {
+        bar->setRange(0, 0);  // busy: the amount of work is not known
+    } else {
+        bar->setRange(0, kSteps);
+        const double share = static_cast<double>(std::min(done, total)) / static_cast<double>(total);
+        bar->setValue(static_cast<int>(share * kSteps));
+    }
+    bar->repaint();
+    QCoreApplication::processEvents();
+    sinceRepaint_.restart();
+    return !cancelled_;
+}
+
+WorkProgress ProgressScope::Reporter() {
+    return [this](std::uint64_t done, std::uint64_t total) { return Report(done, total); };
 }
