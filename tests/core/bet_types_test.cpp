@@ -37,6 +37,7 @@ const BetCase kBetCases[] = {
     {"a bonus number counts in the box counts", 3, {1, 1, 2, 1}, {1, 2, 1}, {}},
     {"a foreign bonus number leaves the box counts", 3, {1, 1, 2, 7}, {1, 2, 1}, {"3-Way Box"}},
     {"a bonus number makes the third equal pair", 3, {1, 2, 4, 3}, {3, 2, 1}, {"6-Way Box"}},
+    {"a bonus equal to a ticket value makes a fourth equal pair", 3, {1, 2, 3, 1}, {3, 2, 1}, {}},
     {"a drawing's bonus number belongs to no bet type",
      3,
      {1, 2, 3, 7},
@@ -54,6 +55,7 @@ const BetCase kBetCases[] = {
     {"exact Pick 4", 4, {1, 2, 3, 4}, {1, 2, 3, 4}, {"Straight", "24-Way Box"}},
     {"a quadruple wins no box", 4, {1, 1, 1, 1}, {1, 1, 1, 1}, {"Straight"}},
     {"a double pair with a bonus number", 4, {1, 1, 2, 2, 5}, {1, 2, 1, 2}, {"6-Way Box"}},
+    {"a bonus equal to a ticket value makes a fifth equal pair", 4, {1, 2, 3, 4, 1}, {4, 3, 2, 1}, {}},
     {"a Pick 3 ticket in a Pick 4 game", 4, {1, 2, 3}, {1, 2, 3, 4}, {}},
 };
 
