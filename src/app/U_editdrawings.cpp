@@ -151,10 +151,21 @@ void TDrawingsForm::drawsListBoxClick() {
     }
 }
 
+bool TDrawingsForm::RefuseBadDrawing(const std::string& line) {
+    const std::string problem = DrawingLineProblem(line, CurrentShape());
+    if (problem.empty()) return false;
+    platform::MessageBox(this,
+                         QStringLiteral("\"%1\" is not a drawing line: %2.\nThe drawings were not changed.")
+                             .arg(ToQString(line), ToQString(problem)),
+                         QStringLiteral("Information"));
+    return true;
+}
+
 void TDrawingsForm::RzBitBtn1Click() {
     const int selected = drawsListBox->currentRow();
-    const std::string text = ToStdString(RzEdit1->text());
-    ChangeDrawings([&](Drawings& drawings) { ModifyDrawing(drawings, selected, text); }, Weekdays::Collect);
+    const std::string line = Trim(ToStdString(RzEdit1->text()));
+    if (RefuseBadDrawing(line)) return;
+    ChangeDrawings([&](Drawings& drawings) { ModifyDrawing(drawings, selected, line); }, Weekdays::Collect);
 }
 
 void TDrawingsForm::RzBitBtn4Click() {
@@ -181,14 +192,14 @@ bool TDrawingsForm::AskNewDrawing(std::string& line) {
 
 void TDrawingsForm::RzBitBtn2Click() {
     std::string line;
-    if (!AskNewDrawing(line)) return;
+    if (!AskNewDrawing(line) || RefuseBadDrawing(line)) return;
     ChangeDrawings([&](Drawings& drawings) { AddDrawing(drawings, line); }, Weekdays::Keep);
     DrawingsChanged = true;
 }
 
 void TDrawingsForm::RzBitBtn7Click() {
     std::string line;
-    if (!AskNewDrawing(line)) return;
+    if (!AskNewDrawing(line) || RefuseBadDrawing(line)) return;
     const int selected = drawsListBox->currentRow();
     ChangeDrawings([&](Drawings& drawings) { InsertDrawing(drawings, selected, line); }, Weekdays::Keep);
     DrawingsChanged = true;

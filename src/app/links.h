@@ -3,11 +3,14 @@
 #include <functional>
 #include <initializer_list>
 
-class QUrl;
+#include "platform/desktop_links.h"
+
 class QWidget;
 
-// Web and mail links, and the desktop's helper programs. Only http and https addresses (and
-// mailto for the mail items) ever reach the desktop; anything else is refused with a message.
+// The program's own web and mail links, and the desktop's helper programs. The links open
+// through the one opener of platform/desktop_links.h.
+using platform::OpenMailLink;
+using platform::OpenWebLink;
 
 // The program's own pages; placeholders under the link base set at configure time.
 namespace links {
@@ -20,18 +23,11 @@ QString UpdatePage();
 QString ContactMail();
 }  // namespace links
 
-// Opens a web address. An empty one opens nothing and says nothing.
-void OpenWebLink(QWidget* owner, const QString& address);
-// Opens a new mail to `address` ("mailto:" alone when it is empty).
-void OpenMailLink(QWidget* owner, const QString& address);
-
 // The first of `candidates` (absolute paths) that is an executable file, or an empty text.
 QString FindInstalledProgram(std::initializer_list<const char*> candidates);
 // Starts `program` (an absolute path found by FindInstalledProgram); an empty one tells the user
 // that no `what` is installed.
 void StartDesktopProgram(QWidget* owner, const QString& program, const QString& what);
 
-// Test hooks: replace what opens a URL and what starts a program; an empty function restores
-// the desktop's own.
-void SetUrlOpener(std::function<bool(const QUrl&)> opener);
+// Test hook: replaces what starts a program; an empty function restores the desktop's own.
 void SetProgramStarter(std::function<bool(const QString&)> starter);

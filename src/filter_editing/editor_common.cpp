@@ -1,14 +1,13 @@
 #include "filter_editing/editor_common.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QUrl>
 
 #include "core/common/exception.h"
 #include "core/filter_editing/condition_editors.h"
+#include "platform/desktop_links.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
@@ -73,17 +72,7 @@ void ConditionsMenuItem(QLineEdit* target, const QString& caption) {
 }
 
 void OpenVideoTutorial(QWidget* owner, const std::string& address) {
-    if (address.empty()) return;
-    const QUrl url(ToQString(address), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-                           scheme != QLatin1String("mailto"))) {
-        platform::MessageBox(
-            owner, QStringLiteral("Only web and mail addresses can be opened: ") + ToQString(address),
-            QStringLiteral("Information"));
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    platform::OpenWebLink(owner, ToQString(address));
 }
 
 bool StoreEditedRow(QWidget* owner, FilterRows& rows, const FilterRow& edited) {

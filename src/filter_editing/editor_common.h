@@ -27,8 +27,8 @@ void RebuildConditionsMenu(QMenu* menu, QLineEdit* target);
 // A click on one of the menu's items.
 void ConditionsMenuItem(QLineEdit* target, const QString& caption);
 
-// Opens a web or mail address; any other text is refused with a message. An empty address opens
-// nothing.
+// Opens the tutorial's web address; any other text is refused with a message, and an empty
+// address opens nothing.
 void OpenVideoTutorial(QWidget* owner, const std::string& address);
 
 // Stores `edited` when the filtering run would accept it; otherwise shows why and returns false.

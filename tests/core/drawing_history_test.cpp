@@ -114,6 +114,7 @@ TEST(DrawingLineGrammar, AcceptsDrawingsOfTheShapeOnly) {
         {"Letter", "1/2/2006 1 x 7", pick3, false},
         {"DoubleBlank", "1/2/2006 1  0 7", pick3, false},
         {"NoNumbers", "1/2/2006", pick3, false},
+        {"Empty", "", pick3, false},
         {"NotADate", "Monday 1 0 7", pick3, false},
         {"ImpossibleDate", "13/2/2006 1 0 7", pick3, false},
         {"DateWithSign", "+1/2/2006 1 0 7", pick3, false},

@@ -303,6 +303,80 @@ TEST_F(LotteryTest, EditorCommandsRewriteTheHistoryAndListIt) {
     }
 }
 
+// The lottery is a Pick 4 game with one bonus number: every command checks its new line by the
+// rule that import and download use, before the file is read or written.
+TEST_F(LotteryTest, ModifyAddAndInsertRefuseALineThatIsNoDrawing) {
+    enum Command { Modify, Add, Insert };
+    const struct {
+        const char* name;
+        Command command;
+        const char* text;  // Modify: the edit box; Add and Insert: the dialog's numbers
+        bool good;
+    } cases[] = {
+        {"ModifyEmpty", Modify, "", false},
+        {"ModifyBlanks", Modify, "   ", false},
+        {"ModifyLetters", Modify, "abc", false},
+        {"ModifyDateOnly", Modify, "1/5/2006", false},
+        {"ModifyNoDate", Modify, "Friday 8 8 8 8", false},
+        {"ModifyImpossibleDate", Modify, "13/5/2006 8 8 8 8", false},
+        {"ModifyTooFewNumbers", Modify, "1/5/2006 8 8 8", false},
+        {"ModifyTooManyNumbers", Modify, "1/5/2006 8 8 8 8 1 2", false},
+        {"ModifyLetterAmongDigits", Modify, "1/5/2006 8 8 x 8", false},
+        {"ModifyGood", Modify, " 1/5/2006 8 8 8 8 12 ", true},
+        {"AddBlanks", Add, "   ", false},
+        {"AddLetters", Add, "abc", false},
+        {"AddTooFewNumbers", Add, "8 8 8", false},
+        {"AddTwoDigitNumber", Add, "8 18 8 8", false},
+        {"AddDoubleBlank", Add, "8  8 8 8", false},
+        {"AddGood", Add, "8 8 8 8 12", true},
+        {"InsertBlanks", Insert, "   ", false},
+        {"InsertLetters", Insert, "abc", false},
+        {"InsertTooFewNumbers", Insert, "8 8 8", false},
+        {"InsertRange", Insert, "0-9 8 8 8", false},
+        {"InsertGood", Insert, "8 8 8 8 12", true},
+    };
+    StartWithHistory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kDrawings, kHistory);
+        dialogs_.messages.clear();
+        TDrawingsForm* form = OpenEditor();
+        form->drawsListBox->setCurrentRow(1);
+        form->drawsListBoxClick();
+        OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+            dialog->RzDateTimePicker1->setDate(QDate(2006, 1, 5));
+            dialog->RzEdit1->setText(QString::fromUtf8(c.text));
+            dialog->RzBitBtn2->click();
+        });
+        if (c.command == Modify) form->RzEdit1->setText(QString::fromUtf8(c.text));
+        (c.command == Modify ? form->RzBitBtn1 : c.command == Add ? form->RzBitBtn2 : form->RzBitBtn7)->click();
+        if (c.good) {
+            EXPECT_TRUE(dialogs_.messages.empty());
+            EXPECT_NE(ReadFile(kDrawings).find("1/5/2006 8 8 8 8 12\r\n"), std::string::npos);
+        } else {
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral(" is not a drawing line: ")))
+                << dialogs_.messages[0].text.toStdString();
+            EXPECT_TRUE(dialogs_.messages[0].text.endsWith(QStringLiteral("\nThe drawings were not changed.")));
+            EXPECT_EQ(ReadFile(kDrawings), kHistory);
+            EXPECT_EQ(Items(form->drawsListBox), kHistoryItems);
+            EXPECT_FALSE(form->DrawingsChanged);
+        }
+        CloseEditor();
+    }
+    // The empty edit box named in the report: the message says why, and the drawing stays.
+    WriteFile(kDrawings, kHistory);
+    dialogs_.messages.clear();
+    TDrawingsForm* form = OpenEditor();
+    form->RzEdit1->clear();
+    form->RzBitBtn1->click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
+              "\"\" is not a drawing line: the line is empty.\nThe drawings were not changed.");
+    EXPECT_EQ(dialogs_.messages[0].caption.toStdString(), "Information");
+    CloseEditor();
+}
+
 TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     StartWithHistory();
     TDrawingsForm* form = OpenEditor();

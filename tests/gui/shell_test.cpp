@@ -18,7 +18,9 @@
 #include "app/U_video.h"
 #include "app/links.h"
 #include "filter_editing/U_filterpanel.h"
+#include "filter_editing/editor_common.h"
 #include "generation/U_numberpanel.h"
+#include "platform/desktop_links.h"
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -35,9 +37,9 @@ class ShellTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        SetUrlOpener([this](const QUrl& url) {
+        platform::SetUrlOpener([this](const QUrl& url) {
             opened_ << url.toString();
-            return true;
+            return opens_;
         });
         SetProgramStarter([this](const QString& program) {
             started_ << program;
@@ -45,12 +47,23 @@ protected:
         });
     }
     void TearDown() override {
-        SetUrlOpener({});
+        platform::SetUrlOpener({});
         SetProgramStarter({});
         ProgramTest::TearDown();
     }
     QStringList opened_;
     QStringList started_;
+    bool opens_ = true;  // false: the desktop has no program for any link
+};
+
+// The fixture's recorder, also noting the window each message belongs to.
+class OwnerRecordingDialogs : public RecordingDialogs {
+public:
+    platform::Answer Message(QWidget* owner, const platform::MessageRequest& request) override {
+        owners.push_back(owner);
+        return RecordingDialogs::Message(owner, request);
+    }
+    std::vector<QWidget*> owners;
 };
 
 QStringList Texts(std::initializer_list<const char*> texts) {
@@ -349,6 +362,55 @@ TEST_F(ShellTest, TutorialWindowFillsItsLabelsFromAShortRead2Ini) {
     SaveScreenshot(&form, "tutorial_window");
     form.Label5Click(form.TaggedLabels[3]);
     EXPECT_EQ(opened_, QStringList{QStringLiteral("https://v.example/a%7Cb")});
+}
+
+TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
+    TfrmMaim* w = Start();
+    w->Mailtourl = "bugs@tandrel.example";
+    TaboutForm about(w);
+    TFormVideo tutorial(w);
+    tutorial.Label10->setText(QStringLiteral("https://tandrel.example/tutorial.html"));
+    QWidget conditionEditor(w);
+    const auto menu = [w](const char* item) {
+        return [w, item] { w->findChild<QAction*>(QLatin1String(item))->trigger(); };
+    };
+    const QString web = QStringLiteral("No web browser is installed on this computer to open ");
+    const QString mail = QStringLiteral("No mail program is installed on this computer to open mailto:");
+    const struct {
+        const char* name;
+        std::function<void()> click;
+        QWidget* owner;
+        QString message;
+    } cases[] = {
+        {"HelpPageF1", menu("Manual1"), w, web + links::VideoChannel()},
+        {"CheckUpdate", menu("CheckUpdate1"), w, web + links::UpdatePage()},
+        {"ContactUs", menu("ContactUs1"), w, mail + links::ContactMail()},
+        {"SubmitBug", menu("SubmitBug1"), w, mail + QStringLiteral("bugs@tandrel.example")},
+        {"AboutPage", [&] { about.Label5Click(); }, &about, web + about.Label5->text()},
+        {"AboutMail", [&] { about.Label7Click(); }, &about, mail + about.Label7->text()},
+        {"Tutorial", [&] { tutorial.Label5Click(tutorial.Label10); }, &tutorial,
+         web + QStringLiteral("https://tandrel.example/tutorial.html")},
+        {"ConditionEditorTutorial",
+         [&] { OpenVideoTutorial(&conditionEditor, "https://tandrel.example/tutorial.html"); }, &conditionEditor,
+         web + QStringLiteral("https://tandrel.example/tutorial.html")},
+    };
+    OwnerRecordingDialogs dialogs;
+    platform::SetDialogHandler(&dialogs);
+    opens_ = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened_.clear();
+        dialogs.messages.clear();
+        dialogs.owners.clear();
+        c.click();
+        EXPECT_EQ(opened_.size(), 1) << "the desktop was asked";
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        if (dialogs.messages.size() != 1u) continue;
+        EXPECT_EQ(dialogs.messages[0].text, c.message + QLatin1Char('.'));
+        EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Information"));
+        EXPECT_EQ(dialogs.owners[0], c.owner);
+    }
+    platform::SetDialogHandler(&dialogs_);
 }
 
 class ProjectFilesTest : public ShellTest {

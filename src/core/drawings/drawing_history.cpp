@@ -111,6 +111,7 @@ std::string DrawingsExportTarget(const std::string& chosenName) {
 }
 
 std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape) {
+    if (line.empty()) return "the line is empty";
     const auto blank = line.find(' ');
     if (blank == std::string::npos) return "no blank between the date and the numbers";
     const std::string key = line.substr(0, blank);
