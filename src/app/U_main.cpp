@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "app/U_ticketpanel.h"
-#include "core/common/file_util.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
 #include "filtering/U_filterrepform.h"
@@ -411,8 +410,6 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotterySettings();
-    // Work files of rewrites that a crash or kill interrupted; nothing runs yet.
-    for (const auto& folder : {g_sAppDir, g_sAppDir + "Data/", g_sLotteryDir}) RemoveStaleWorkFiles(folder);
     LoadCurrentSettings();
     RzPanel2->RzPageControl2Change();
     const int labels = RzPanel4->IsPick4GameShown() ? 4 : 3;
