@@ -321,12 +321,16 @@ QWidget* TfrmMaim::BuildBottomBar() {
     connect(BitBtnFiltering, &QPushButton::clicked, this, &TfrmMaim::BitBtnFilteringClick);
     layout->addWidget(RzPanel4->sdtRzComboBox);
     layout->addWidget(RzPanel4->BitBtnBuild);
-    // The counters take the free width and never ask for more: a grown count must not widen the window.
+    // The counters, one above the other, take the free width and never ask for more: a grown
+    // count must not widen the window, and side by side they would not fit the bar.
+    auto* counters = new QVBoxLayout;
+    counters->setSpacing(0);
     for (QLabel* counter : {RzPanel3->LabelTotal, RzPanel3->LabelPage}) {
         counter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         counter->setMinimumWidth(counter->sizeHint().width());
-        layout->addWidget(counter, 1);
+        counters->addWidget(counter);
     }
+    layout->addLayout(counters, 1);
     layout->addWidget(new QLabel(QStringLiteral("Logical Condition:"), bar));
     layout->addWidget(ComboRight);
     layout->addWidget(BitBtnFiltering);

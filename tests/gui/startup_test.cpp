@@ -181,23 +181,24 @@ TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
 TEST_F(ProgramTest, CountersComeFromTheTicketFileWhenTheSettingsMissedTheLastRun) {
     Start();
     Stop();
-    WriteTickets(folder_ / "Data/Tickets.Txt", 250);
+    WriteTickets(folder_ / "Data/Tickets.Txt", 100050);
     IniFile(folder_ / kLotteryDir / "Current_Set.ini")
         .WriteStrings({{"LotteryParam", "i_TotalPage", "0"},
                        {"LotteryParam", "iz_Count", "0"},
-                       {"LotteryParam", "g_iCurrentPage", "9"}});
+                       {"LotteryParam", "g_iCurrentPage", "1005"}});
     TfrmMaim* w = Start();
-    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 250 Tickets."));
-    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
-    EXPECT_EQ(g_iCurrentPage, 3) << "the saved page, limited to the file's pages";
-    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 3"));
-    EXPECT_EQ(GridCell(0, 0), QStringLiteral("201"));
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 100050 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 1001 Pages."));
+    EXPECT_EQ(g_iCurrentPage, 1001) << "the saved page, limited to the file's pages";
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1001"));
+    EXPECT_EQ(GridCell(0, 0), QStringLiteral("100001"));
+    SaveScreenshot("main_window_counters_from_ticket_file");
 
     w->RzPanel3->BitBtnPrior->click();
-    EXPECT_EQ(g_iCurrentPage, 2);
-    EXPECT_EQ(GridCell(0, 0), QStringLiteral("101"));
+    EXPECT_EQ(g_iCurrentPage, 1000);
+    EXPECT_EQ(GridCell(0, 0), QStringLiteral("99901"));
     w->RzPanel3->BitBtnNext->click();
-    EXPECT_EQ(GridCell(49, 0), QStringLiteral("250"));
+    EXPECT_EQ(GridCell(49, 0), QStringLiteral("100050"));
 }
 
 TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {
