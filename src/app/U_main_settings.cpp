@@ -49,6 +49,7 @@ std::string PlainNameOrDefault(const std::string& name, const char* fallback, co
         QStringLiteral("Information"));
     return fallback;
 }
+
 int SaturatedInt(std::int64_t count) {
     return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
 }
