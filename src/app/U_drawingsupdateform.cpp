@@ -140,7 +140,7 @@ void TupdateForm::Timer1Timer() {
         FinishWithMessage(ToQString(e.what()), QStringLiteral("Connect Error"));
         return;
     }
-    body_ = new QFile(ToQString(g_sAppDir + "tmp.Txt"));
+    body_ = new QFile(ToQString(g_sAppDir + kDownloadBodyFile));
     if (!body_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FinishWithMessage(kFileError, QStringLiteral("File Error"));
         return;

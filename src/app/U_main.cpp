@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "app/U_ticketpanel.h"
-#include "core/common/file_util.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
 #include "filtering/U_filterrepform.h"
@@ -322,12 +321,16 @@ QWidget* TfrmMaim::BuildBottomBar() {
     connect(BitBtnFiltering, &QPushButton::clicked, this, &TfrmMaim::BitBtnFilteringClick);
     layout->addWidget(RzPanel4->sdtRzComboBox);
     layout->addWidget(RzPanel4->BitBtnBuild);
-    // The counters take the free width and never ask for more: a grown count must not widen the window.
+    // The counters, one above the other, take the free width and never ask for more: a grown
+    // count must not widen the window, and side by side they would not fit the bar.
+    auto* counters = new QVBoxLayout;
+    counters->setSpacing(0);
     for (QLabel* counter : {RzPanel3->LabelTotal, RzPanel3->LabelPage}) {
         counter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         counter->setMinimumWidth(counter->sizeHint().width());
-        layout->addWidget(counter, 1);
+        counters->addWidget(counter);
     }
+    layout->addLayout(counters, 1);
     layout->addWidget(new QLabel(QStringLiteral("Logical Condition:"), bar));
     layout->addWidget(ComboRight);
     layout->addWidget(BitBtnFiltering);
@@ -411,8 +414,6 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotterySettings();
-    // Work files of rewrites that a crash or kill interrupted; nothing runs yet.
-    for (const auto& folder : {g_sAppDir, g_sAppDir + "Data/", g_sLotteryDir}) RemoveStaleWorkFiles(folder);
     LoadCurrentSettings();
     RzPanel2->RzPageControl2Change();
     const int labels = RzPanel4->IsPick4GameShown() ? 4 : 3;

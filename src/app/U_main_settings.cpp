@@ -4,13 +4,17 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/drawing_file.h"
+#include "core/tickets/ticket_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
@@ -45,6 +49,31 @@ std::string PlainNameOrDefault(const std::string& name, const char* fallback, co
         QStringLiteral("Information"));
     return fallback;
 }
+
+int SaturatedInt(std::int64_t count) {
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+}
+
+// The counters come from the ticket file, not from the saved settings: a crash skips the save
+// that keeps the two in step. The saved page is shown, limited to the pages the file has.
+void ShowTicketFilePage(TTicketPanel& panel) {
+    try {
+        i_TotalPage = SaturatedInt(CountTicketPages(g_sTicketsFile));
+        iz_Count = SaturatedInt(CountTicketLines(g_sTicketsFile));
+    } catch (const std::exception&) {
+        i_TotalPage = iz_Count = 0;  // an unreadable ticket file shows no tickets
+    }
+    g_iCurrentPage = std::clamp(g_iCurrentPage, 1, std::max(i_TotalPage, 1));
+    panel.LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
+    panel.LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
+    platform::SetHint(panel.DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
+    try {
+        panel.ShowTicketPage();
+    } catch (const std::exception&) {
+        // The counters are shown; a page that cannot be read leaves the grid as it is.
+    }
+}
+
 }  // namespace
 
 void TfrmMaim::LoadLotterySettings() {
@@ -110,19 +139,15 @@ void TfrmMaim::LoadCurrentSettings() {
         RzPanel4->ApplySelectedNumbers(picks[0], picks[1], picks[2], picks[3]);
         ComboRight->setCurrentText(
             ToQString(RzRegIniFile.ReadString(kLotteryParam, "RightCountValue", "AND")));
-        i_TotalPage = RzRegIniFile.ReadInteger(kLotteryParam, "i_TotalPage", 0);
         g_iCurrentPage = RzRegIniFile.ReadInteger(kLotteryParam, "g_iCurrentPage", 0);
-        iz_Count = RzRegIniFile.ReadInteger(kLotteryParam, "iz_Count", 0);
         ComboDrawndataChange();
-        RzPanel3->LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-        RzPanel3->LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
-        platform::SetHint(RzPanel3->DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
         RzPanel4->GenRzPageControl->setCurrentIndex(
             RzRegIniFile.ReadInteger("GenActivePageIndex", "PageIndex", 0));
         RzPanel4->randomRzComboBox->setCurrentIndex(
             RzRegIniFile.ReadInteger("randomComboBox", "ranComboBox", 0));
         RzPanel2->RzPageControl2Change();
     }
+    ShowTicketFilePage(*RzPanel3);
     const std::string randomLines = g_sAppDir + "randomlines.txt";
     if (fs::exists(randomLines, ec)) {
         RzPanel4->randomRzListBox->clear();

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "core/common/exception.h"
+#include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "test_folder.h"
+#include "tickets_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -172,6 +175,33 @@ TEST_F(ProjectTest, SettingsTakeOnlyTheKeysTheSettingsFileKnows) {
     EXPECT_FALSE(result.SectionExists("Unknown"));
     for (const auto& entry : fs::directory_iterator(folder_))
         EXPECT_FALSE(entry.path().filename().string().starts_with("tmp")) << "work file left behind";
+}
+
+TEST_F(ProjectTest, SettingsKeepTheirModeAndAFailedWriteNamesThem) {
+    const fs::path settings = sources_.settings;
+    Write(settings, "[LotteryParam]\r\nRightCountValue=AND\r\n");
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    Write(projectFile_, "[LotteryParam]\r\nRightCountValue=OR\r\n");
+    ApplyProjectSettings(projectFile_, settings, folder_ / "no_template.ini");
+    EXPECT_EQ(IniFile(settings).ReadString("LotteryParam", "RightCountValue", ""), "OR");
+    EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    Write(projectFile_, "[LotteryParam]\r\nRightCountValue=AND\r\n");
+    const auto entries = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const auto before = entries();
+    {
+        const tickets_test::WritesRefused fullDisk(folder_);
+        EXPECT_EQ(tickets_test::MessageOf(
+                      [&] { ApplyProjectSettings(projectFile_, settings, folder_ / "no_template.ini"); }),
+                  CannotWriteMessage(settings));
+    }
+    EXPECT_EQ(IniFile(settings).ReadString("LotteryParam", "RightCountValue", ""), "OR");
+    EXPECT_EQ(entries(), before) << "no work file is left";
 }
 
 }  // namespace

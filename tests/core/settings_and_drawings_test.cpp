@@ -2,11 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
+#include "core/common/project_file.h"
+#include "core/common/text_routines.h"
 #include "core/drawings/drawing_file.h"
+#include "core/drawings/drawing_history.h"
+#include "core/drawings/drawings_download.h"
+#include "core/filter_editing/condition_list_file.h"
+#include "core/generation/numbers_file.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +122,96 @@ TEST_F(TempFolder, ReplaceFileLeavesTargetIntactOnFailure) {
     CopyFileReplacing(dir_ / "t.txt", dir_ / "copy.txt");
     EXPECT_EQ(ReadWholeFile(dir_ / "copy.txt"), "original");
     EXPECT_EQ(SplitLines("a\r\nb\rc\n\nd"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
+}
+
+TEST_F(TempFolder, WorkFileHasTheTargetsModeBeforeAnythingIsWritten) {
+    using fs::perms;
+    // owner_all | group_all | others_read: wider than the usual mask of new files lets through.
+    for (const perms mode : {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read,
+                             perms::owner_read, perms::owner_all | perms::group_all | perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const fs::path target = dir_ / "target.ini";
+        Write(target, "old");
+        fs::permissions(target, mode);
+        std::optional<perms> workFileMode;
+        ReplaceFile(target, [&](std::ostream& out) {
+            for (const auto& entry : fs::directory_iterator(dir_))
+                if (entry.path() != target) workFileMode = entry.status().permissions();
+            out << "new";
+        });
+        EXPECT_EQ(workFileMode, mode);
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+        EXPECT_EQ(ReadWholeFile(target), "new");
+        fs::remove(target);
+    }
+}
+
+std::string Joined(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int n : numbers) text += (text.empty() ? "" : " ") + IntToStr(n);
+    return text;
+}
+
+// Files that an editor saved with a UTF-8 byte-order mark read as the same files without it.
+TEST_F(TempFolder, EveryReaderOfAHandedOverFileReadsPastAByteOrderMark) {
+    const DrawingShape pick4{4, 1};
+    const std::string drawings = "1/1/2020 1 2 3 4\r\n1/2/2020 5 6 7 8\r\n";
+    const fs::path project = dir_ / "project.pr2";
+    Write(project, "[LotteryParam]\r\nRightCountValue=OR\r\n");
+    const struct {
+        const char* name;
+        std::string content;
+        std::function<std::string(const fs::path&)> read;
+        std::string expected;
+    } readers[] = {
+        {"Settings", "[LotteryParam]\r\nDraingsIndex=3\r\n",
+         [](const fs::path& f) { return IniFile(f).ReadString("LotteryParam", "DraingsIndex", "none"); },
+         "3"},
+        {"ProjectLoadOverSettings", "[LotteryParam]\r\nRightCountValue=AND\r\n",
+         [&](const fs::path& f) {
+             ApplyProjectSettings(project, f, dir_ / "no_template.ini");
+             return IniFile(f).ReadString("LotteryParam", "RightCountValue", "");
+         },
+         "OR"},
+        {"ProjectLoadOverTemplate", "[LotteryParam]\r\nRightCountValue=AND\r\n",
+         [&](const fs::path& f) {
+             const fs::path settings = dir_ / "Current_Set.ini";
+             fs::remove(settings);
+             ApplyProjectSettings(project, settings, f);
+             return IniFile(settings).ReadString("LotteryParam", "RightCountValue", "");
+         },
+         "OR"},
+        {"NumbersFile", "1 2 3 \r\n4 \r\n\r\n\r\n",
+         [](const fs::path& f) {
+             const auto lists = LoadNumbersFile(f);
+             return Joined(lists[0]) + "|" + Joined(lists[1]);
+         },
+         "1 2 3|4"},
+        {"DrawingFile", drawings, [](const fs::path& f) { return LoadDrawingKeys(f).value().front(); },
+         "1/1/2020"},
+        {"DrawingImport", drawings, [&](const fs::path& f) { return ReadImportDrawings(f, pick4).front(); },
+         "1/1/2020 1 2 3 4"},
+        {"DownloadCheck", drawings,
+         [&](const fs::path& f) { return CheckDownloadedDrawings(f, pick4, 0).front(); }, "1/1/2020 1 2 3 4"},
+        {"ConditionListFile", "1 2\r\n1AND\r\nOdd[1 2 ][0-1]\r\n",
+         [](const fs::path& f) {
+             const auto list = LoadConditionListFile(f, ConditionListForm::WithLogicalCondition, 4);
+             return Joined(list.positions) + "|" + list.logicalCondition;
+         },
+         "1 2|AND"},
+    };
+    for (const auto& reader : readers) {
+        for (const bool mark : {false, true}) {
+            SCOPED_TRACE(std::string(reader.name) + (mark ? " with the mark" : " without it"));
+            const fs::path file = dir_ / "handed_over.txt";
+            Write(file, (mark ? std::string(kByteOrderMark) : std::string()) + reader.content);
+            try {
+                EXPECT_EQ(reader.read(file), reader.expected);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -69,4 +69,21 @@ TEST(TextRoutines, RemoveSpacesAndTrim) {
     EXPECT_EQ(StrToIntDef("-12", 0), -12);
 }
 
+TEST(TextRoutines, StripByteOrderMarkTakesOnlyOneWholeLeadingMark) {
+    const std::string mark(kByteOrderMark);
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"[Section]", "[Section]"},
+        {mark, ""},
+        {mark + "1 2 3", "1 2 3"},
+        {mark + mark + "1", mark + "1"},
+        {"\xEF\xBB"
+         "1",
+         "\xEF\xBB"
+         "1"},
+        {"1 " + mark, "1 " + mark},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(StripByteOrderMark(text), expected) << text;
+}
+
 }  // namespace

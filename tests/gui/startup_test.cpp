@@ -13,6 +13,7 @@
 #include "app/U_ticketpanel.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
+#include "core/tickets/ticket_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
@@ -42,6 +43,18 @@ QStringList FilterRows(const QString& connection) {
 void ExecMain(const QString& sql) {
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
     ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+}
+
+QString GridCell(int row, int column) {
+    return frmMaim->RzPanel3->DBGridEhTickets->model()->index(row, column).data().toString();
+}
+
+// `count` tickets 1 2 3 4, all kept.
+void WriteTickets(const fs::path& file, int count) {
+    WriteTicketFile(file, "File error!", [count](TicketWriter& writer) {
+        const int numbers[] = {1, 2, 3, 4};
+        for (int i = 0; i < count; ++i) writer.Write(numbers, true);
+    });
 }
 
 TEST_F(ProgramTest, FirstStartOnEmptyProgramFolderUsesDefaults) {
@@ -110,13 +123,23 @@ TEST_F(ProgramTest, SecondStartReplacesNothing) {
 TEST_F(ProgramTest, StartRemovesWorkFilesThatAKilledRewriteLeft) {
     Start();
     Stop();
-    const std::vector<std::string> stale = {".replace_12_34.tmp", "Data/.replace_5_6.tmp",
-                                            std::string(kLotteryDir) + ".replace_7_8.tmp"};
+    WriteFile("Week.FLT", "");  // a filter set saved beside the program, its database in Week/
+    WriteFile("Week/Filters_Data.mdb", "rows");
+    std::vector<std::string> stale = {"tmp.Txt"};  // the body of a killed download
+    for (const std::string folder : {"", "Data/", "Drawings/", kLotteryDir, "Week/"})
+        for (const char* workFile : {".replace_12_34.tmp", "tmp_56_78.tmp"})
+            stale.push_back(folder + workFile);
     for (const auto& name : stale) WriteFile(name, "half a rewrite");
-    WriteFile("Data/.replace_notes.tmp", "not ours");
+    const std::vector<std::string> others = {"Data/.replace_notes.tmp", "Drawings/tmp.Txt",
+                                             std::string(kLotteryDir) + "tmp_1.tmp", "Week.FLT"};
+    for (const auto& name : others) WriteFile(name, "not ours");
+    const std::string drawings = ReadFile("Drawings/Delaware_Midday_Pick-4.dat");
+
     Start();
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
-    EXPECT_TRUE(fs::exists(folder_ / "Data/.replace_notes.tmp")) << "only the program's own work files go";
+    for (const auto& name : others) EXPECT_EQ(ReadFile(name), "not ours") << "only work files go: " << name;
+    EXPECT_EQ(ReadFile("Week/Filters_Data.mdb"), "rows");
+    EXPECT_EQ(ReadFile("Drawings/Delaware_Midday_Pick-4.dat"), drawings);
 }
 
 TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
@@ -125,9 +148,9 @@ TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
     w->RzPanel4->ComboDrawndata->setCurrentIndex(3);
     w->ComboDrawndataChange();
     w->ComboRight->setCurrentText(QStringLiteral("OR"));
-    i_TotalPage = 7;
-    iz_Count = 650;
-    g_iCurrentPage = 2;
+    WriteTickets(folder_ / "Data/Tickets.Txt", 650);
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->BitBtnNextClick();
     Stop();
 
     IniFile ini(folder_ / kLotteryDir / "Current_Set.ini");
@@ -135,6 +158,7 @@ TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
     EXPECT_EQ(ini.ReadString("LotteryParam", "SelectedNumbers_2", "x"), "");
     EXPECT_EQ(ini.ReadInteger("LotteryParam", "DraingsIndex", -1), 3);
     EXPECT_EQ(ini.ReadString("LotteryParam", "RightCountValue", ""), "OR");
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "g_iCurrentPage", 0), 2);
     EXPECT_TRUE(ini.ValueExists("LotteryParam", "Width"));
     EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", -1), 0);
     EXPECT_FALSE(ini.ReadString("LotteryParam", "Websiteurl", "").empty()) << "the template's links survive";
@@ -150,6 +174,31 @@ TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
     EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 7 Pages."));
     EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 650 Tickets."));
     EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 2"));
+    EXPECT_EQ(GridCell(0, 0), QStringLiteral("101")) << "the saved page is shown";
+}
+
+// A crash skips the save on exit, so the settings still hold the counters of an earlier run.
+TEST_F(ProgramTest, CountersComeFromTheTicketFileWhenTheSettingsMissedTheLastRun) {
+    Start();
+    Stop();
+    WriteTickets(folder_ / "Data/Tickets.Txt", 100050);
+    IniFile(folder_ / kLotteryDir / "Current_Set.ini")
+        .WriteStrings({{"LotteryParam", "i_TotalPage", "0"},
+                       {"LotteryParam", "iz_Count", "0"},
+                       {"LotteryParam", "g_iCurrentPage", "1005"}});
+    TfrmMaim* w = Start();
+    EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 100050 Tickets."));
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 1001 Pages."));
+    EXPECT_EQ(g_iCurrentPage, 1001) << "the saved page, limited to the file's pages";
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1001"));
+    EXPECT_EQ(GridCell(0, 0), QStringLiteral("100001"));
+    SaveScreenshot("main_window_counters_from_ticket_file");
+
+    w->RzPanel3->BitBtnPrior->click();
+    EXPECT_EQ(g_iCurrentPage, 1000);
+    EXPECT_EQ(GridCell(0, 0), QStringLiteral("99901"));
+    w->RzPanel3->BitBtnNext->click();
+    EXPECT_EQ(GridCell(49, 0), QStringLiteral("100050"));
 }
 
 TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {

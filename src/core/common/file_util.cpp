@@ -8,21 +8,27 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <regex>
+#include <streambuf>
+#include <utility>
 
 #include "core/common/exception.h"
+#include "core/common/text_routines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // ReplaceFile's work files are ".replace_<random>_<counter>.tmp"; RemoveStaleWorkFiles
-// matches exactly that shape.
+// matches exactly that shape, and the "tmp_<random>_<counter>.tmp" that project loads wrote
+// before they went through ReplaceFile.
 const std::string kWorkFileStem = ".replace";
-const std::regex kWorkFileName(R"(\.replace_[0-9]+_[0-9]+\.tmp)");
+const std::regex kWorkFileName(R"(\.replace_[0-9]+_[0-9]+\.tmp|tmp_[0-9]+_[0-9]+\.tmp)");
 
 std::function<void(const fs::path&)>& AfterBlockReadHook() {
     static std::function<void(const fs::path&)> hook;
@@ -40,15 +46,73 @@ std::function<void(const fs::path&)>& AfterBlockReadHook() {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    // False when close() reports an error (a late write-back failure, for one).
+    bool Close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
 
 private:
     int fd_;
+};
+
+// An output stream buffer over a file descriptor: a failed write (a full disk, for one)
+// makes the stream bad.
+class FileDescriptorBuffer : public std::streambuf {
+public:
+    explicit FileDescriptorBuffer(int fd)
+        : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kFileBlockSize)) {
+        ResetBuffer();
+    }
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (!Drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (count < epptr() - pptr()) {
+            std::memcpy(pptr(), data, static_cast<std::size_t>(count));
+            pbump(static_cast<int>(count));
+            return count;
+        }
+        // A block larger than the room left goes straight to the file.
+        return Drain() && WriteAll(data, count) ? count : 0;
+    }
+
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    void ResetBuffer() { setp(buffer_.get(), buffer_.get() + kFileBlockSize); }
+
+    bool Drain() {
+        if (!WriteAll(pbase(), pptr() - pbase())) return false;
+        ResetBuffer();
+        return true;
+    }
+
+    bool WriteAll(const char* data, std::streamsize count) {
+        while (count > 0) {
+            const ssize_t done = ::write(fd_, data, static_cast<std::size_t>(count));
+            if (done < 0 && errno == EINTR) continue;
+            if (done <= 0) return false;
+            data += done;
+            count -= done;
+        }
+        return true;
+    }
+
+    int fd_;
+    std::unique_ptr<char[]> buffer_;
 };
 
 bool SameContentState(const struct stat& a, const struct stat& b) {
@@ -63,13 +127,30 @@ bool SyncPath(const fs::path& path, int flags) {
     return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
-// The old file's permission bits, so a read-only ticket file stays read-only.
-bool KeepMode(const fs::path& target, const fs::path& temp) {
-    std::error_code ec;
-    const auto old = fs::status(target, ec);
-    if (ec || !fs::is_regular_file(old)) return true;
-    fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);
-    return !ec;
+// The permission bits of the file being replaced, so a read-only ticket file stays read-only
+// and a private file stays private; nothing when there is no such file.
+std::optional<mode_t> ModeOf(const fs::path& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777;
+}
+
+// A new work file in `folder`, never an existing one, with `mode` set before anything is written
+// (the mask of open() alone could drop bits of it); a new target gets the default mode. Gives -1
+// when the file cannot be made.
+int CreateWorkFile(const fs::path& folder, std::optional<mode_t> mode, fs::path& path) {
+    for (;;) {
+        path = UniqueTempPath(folder, kWorkFileStem);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return -1;
+        if (mode && ::fchmod(fd, *mode) != 0) {
+            ::close(fd);
+            ::unlink(path.c_str());
+            return -1;
+        }
+        return fd;
+    }
 }
 
 }  // namespace
@@ -130,29 +211,34 @@ std::string ReadWholeFile(const fs::path& path, const std::string& errorMessage)
     return data;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     const std::size_t n = text.size();
     while (start < n) {
         std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.emplace_back(text, start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text, start, end - start);
+        lines.emplace_back(text.substr(start, end - start));
         if (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n') ++end;
         start = end + 1;
     }
     return lines;
 }
 
-std::vector<std::string> LoadLines(const fs::path& path) { return SplitLines(ReadWholeFile(path)); }
+std::vector<std::string> LoadLines(const fs::path& path, const std::string& errorMessage) {
+    return SplitLines(StripByteOrderMark(ReadWholeFile(path, errorMessage)));
+}
 
-void SaveLines(const fs::path& path, const std::vector<std::string>& lines) {
-    ReplaceFile(path, [&](std::ostream& out) {
-        for (const auto& line : lines) out << line << "\r\n";
-    });
+void SaveLines(const fs::path& path, const std::vector<std::string>& lines, const std::string& errorMessage) {
+    ReplaceFile(
+        path,
+        [&](std::ostream& out) {
+            for (const auto& line : lines) out << line << "\r\n";
+        },
+        errorMessage);
 }
 
 fs::path UniqueTempPath(const fs::path& folder, const std::string& stem) {
@@ -171,18 +257,20 @@ fs::path UniqueTempPath(const fs::path& folder, const std::string& stem) {
 void ReplaceFile(const fs::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const fs::path temp = UniqueTempPath(folder, kWorkFileStem);
+    fs::path temp;
+    FileDescriptor fd(CreateWorkFile(folder, ModeOf(target), temp));
+    if (fd.get() < 0) throw Exception(errorMessage);
     try {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw Exception(errorMessage);
+        FileDescriptorBuffer buffer(fd.get());
+        std::ostream out(&buffer);
         write(out);
-        // close() reports what a late write-back fails with; the destructor would swallow it.
-        out.close();
+        out.flush();
+        if (!out || ::fsync(fd.get()) != 0 || !fd.Close()) throw Exception(errorMessage);
         std::error_code ec;
-        if (!out || !KeepMode(target, temp) || !SyncPath(temp, 0)) throw Exception(errorMessage);
         fs::rename(temp, target, ec);
         if (ec) throw Exception(errorMessage);
     } catch (...) {
+        fd.Close();
         std::error_code ignored;
         fs::remove(temp, ignored);
         throw;
@@ -207,6 +295,16 @@ int RemoveStaleWorkFiles(const fs::path& folder) {
         if (entry.is_symlink(entryError) || !entry.is_regular_file(entryError)) continue;
         if (!std::regex_match(entry.path().filename().string(), kWorkFileName)) continue;
         if (fs::remove(entry.path(), entryError)) ++removed;
+    }
+    return removed;
+}
+
+int RemoveStaleWorkFilesWithSubfolders(const fs::path& folder) {
+    int removed = RemoveStaleWorkFiles(folder);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::error_code entryError;
+        if (entry.is_directory(entryError)) removed += RemoveStaleWorkFiles(entry.path());
     }
     return removed;
 }

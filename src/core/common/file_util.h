@@ -34,27 +34,35 @@ void SetAfterBlockReadHook(std::function<void(const std::filesystem::path&)> hoo
 std::string ReadWholeFile(const std::filesystem::path& path,
                           const std::string& errorMessage = "Read File Error!");
 
-// Lines of a text file; a CR, an LF or CR LF ends a line. A final line end adds no empty line.
-std::vector<std::string> LoadLines(const std::filesystem::path& path);
-std::vector<std::string> SplitLines(const std::string& text);
-// Writes every line followed by CR LF, replacing the file atomically.
-void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// Lines of a text file, read past a leading UTF-8 byte-order mark; a CR, an LF or CR LF ends a
+// line. A final line end adds no empty line. Throws as ReadWholeFile does.
+std::vector<std::string> LoadLines(const std::filesystem::path& path,
+                                   const std::string& errorMessage = "Read File Error!");
+std::vector<std::string> SplitLines(std::string_view text);
+// Writes every line followed by CR LF, replacing the file atomically; throws as ReplaceFile does.
+void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+               const std::string& errorMessage = "File error!");
 
 // A unique, not yet existing file name in `folder` (for temporary files).
 std::filesystem::path UniqueTempPath(const std::filesystem::path& folder, const std::string& stem = "tmp");
 
-// Writes a new file beside `target` through `write`, makes it durable, gives it the old file's
-// permission bits and renames it over `target`, then syncs the folder. Nothing of `target`
-// changes unless the whole new file was written; on failure the work file is removed and
-// Exception(errorMessage) is thrown (an exception of `write` passes through unchanged).
+// Writes a new file beside `target` through `write`, makes it durable and renames it over
+// `target`, then syncs the folder. The work file is created with the old file's permission bits
+// before a byte is written, so its content is never open to more users than the old file's.
+// Nothing of `target` changes unless the whole new file was written; on failure the work file
+// is removed and Exception(errorMessage) is thrown (an exception of `write` passes through
+// unchanged).
 void ReplaceFile(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage = "File error!");
 void ReplaceFileWithText(const std::filesystem::path& target, const std::string& content,
                          const std::string& errorMessage = "File error!");
 
 // Removes the work files that ReplaceFile leaves in `folder` when the program is killed before
-// its rename, and nothing else; returns how many. Call it only while no replacement runs.
+// its rename, and those that project loads of earlier versions left ("tmp_<n>_<n>.tmp"), and
+// nothing else; returns how many. Call it only while no replacement runs.
 int RemoveStaleWorkFiles(const std::filesystem::path& folder);
+// The same for `folder` and every folder directly inside it.
+int RemoveStaleWorkFilesWithSubfolders(const std::filesystem::path& folder);
 
 // Byte copy through a work file and rename. Throws CannotReadMessage(from) when `from` cannot
 // be read and CannotWriteMessage(to) when the copy cannot be written.

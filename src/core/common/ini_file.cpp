@@ -60,30 +60,46 @@ long FindKey(const std::vector<std::string>& lines, long header, const std::stri
     return -1;
 }
 
-// A UTF-8 byte-order mark before the first section: read past it, and keep it on write.
-const std::string kByteOrderMark = "\xEF\xBB\xBF";
+// Puts `value` under the key, adding the section or the key where missing.
+void SetValue(std::vector<std::string>& lines, const IniValue& value) {
+    const long header = FindSection(lines, value.section);
+    const std::string entry = value.key + "=" + value.value;
+    if (header < 0) {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + value.section + "]");
+        lines.push_back(entry);
+    } else if (const long at = FindKey(lines, header, value.key); at >= 0) {
+        lines[static_cast<std::size_t>(at)] = entry;
+    } else {
+        // After the section's last non-blank line, so a blank separator stays last.
+        std::size_t insertAt = SectionEnd(lines, static_cast<std::size_t>(header));
+        while (insertAt > static_cast<std::size_t>(header) + 1 && Trim(lines[insertAt - 1]).empty())
+            --insertAt;
+        lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
+    }
+}
 
 }  // namespace
 
 IniFile::Text IniFile::Load() const {
     Text text;
+    std::string bytes;
     try {
-        text.lines = LoadLines(path_);
+        bytes = ReadWholeFile(path_);
     } catch (...) {
         return text;
     }
-    if (!text.lines.empty() && text.lines.front().starts_with(kByteOrderMark)) {
-        text.lines.front().erase(0, kByteOrderMark.size());
-        text.byteOrderMark = true;
-    }
+    const std::string_view body = StripByteOrderMark(bytes);
+    text.byteOrderMark = body.size() != bytes.size();
+    text.lines = SplitLines(body);
     return text;
 }
 
 std::vector<std::string> IniFile::Lines() const { return Load().lines; }
 
-void IniFile::Save(Text text) {
+void IniFile::Save(Text text, const std::string& errorMessage) {
     if (text.byteOrderMark && !text.lines.empty()) text.lines.front().insert(0, kByteOrderMark);
-    SaveLines(path_, text.lines);
+    SaveLines(path_, text.lines, errorMessage);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
@@ -110,25 +126,27 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
     return FindKey(lines, FindSection(lines, section), key) >= 0;
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    Text text = Load();
-    auto& lines = text.lines;
-    const long header = FindSection(lines, section);
-    const std::string entry = key + "=" + value;
-    if (header < 0) {
-        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + section + "]");
-        lines.push_back(entry);
-    } else if (const long at = FindKey(lines, header, key); at >= 0) {
-        lines[static_cast<std::size_t>(at)] = entry;
-    } else {
-        // After the section's last non-blank line, so a blank separator stays last.
-        std::size_t insertAt = SectionEnd(lines, static_cast<std::size_t>(header));
-        while (insertAt > static_cast<std::size_t>(header) + 1 && Trim(lines[insertAt - 1]).empty())
-            --insertAt;
-        lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
+std::vector<std::pair<std::string, std::string>> IniFile::Keys() const {
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::optional<std::string> section;
+    for (const std::string& line : Lines()) {
+        if (auto name = SectionName(line)) {
+            section = std::move(name);
+        } else if (const auto kv = SplitKeyValue(line); kv && section) {
+            keys.emplace_back(*section, kv->key);
+        }
     }
-    Save(std::move(text));
+    return keys;
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    WriteStrings({{section, key, value}});
+}
+
+void IniFile::WriteStrings(const std::vector<IniValue>& values, const std::string& errorMessage) {
+    Text text = Load();
+    for (const IniValue& value : values) SetValue(text.lines, value);
+    Save(std::move(text), errorMessage);
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {

@@ -1,13 +1,20 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 // An ini file with the semantics the program's settings files were written with:
 // sections and keys compare without letter case, values are kept verbatim (trailing
 // blanks survive), a missing or unreadable value gives the default, a UTF-8 byte-order
-// mark is read past and kept, and every write is saved to disk at once (through a temporary file, so a crash
-// never truncates it).
+// mark is read past and kept, and every write is saved to disk at once (through a temporary
+// file, so a crash never truncates it).
+struct IniValue {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
 class IniFile {
 public:
     IniFile() = default;
@@ -22,11 +29,16 @@ public:
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
     bool SectionExists(const std::string& section) const;
     bool ValueExists(const std::string& section, const std::string& key) const;
+    // Every section and key of the file, in file order, as written there.
+    std::vector<std::pair<std::string, std::string>> Keys() const;
 
     // Throws Exception("File error!") when the file cannot be written.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
+    // All the values in one replacement of the file; throws Exception(errorMessage) when it
+    // cannot be written.
+    void WriteStrings(const std::vector<IniValue>& values, const std::string& errorMessage = "File error!");
     void EraseSection(const std::string& section);
 
 private:
@@ -35,7 +47,7 @@ private:
         bool byteOrderMark = false;
     };
     Text Load() const;
-    void Save(Text text);
+    void Save(Text text, const std::string& errorMessage = "File error!");
     std::vector<std::string> Lines() const;
     std::filesystem::path path_;
 };

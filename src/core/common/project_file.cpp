@@ -1,37 +1,15 @@
 #include "core/common/project_file.h"
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
-#include "core/common/text_routines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using IniKey = std::pair<std::string, std::string>;  // section, key
-
-// Every section/key pair of an ini text, in file order (a missing file has none).
-std::vector<IniKey> ListIniKeys(const fs::path& file) {
-    std::vector<IniKey> keys;
-    if (!RegularFileExists(file)) return keys;
-    std::string section;
-    for (const std::string& line : LoadLines(file)) {
-        const std::string t = Trim(line);
-        if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-            section = Trim(std::string_view(t).substr(1, t.size() - 2));
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (!section.empty() && eq != std::string::npos)
-            keys.emplace_back(section, Trim(std::string_view(line).substr(0, eq)));
-    }
-    return keys;
-}
 
 void CheckRegularFile(const fs::path& path, const std::string& missingMessage) {
     bool exists = false;
@@ -107,26 +85,16 @@ ProjectParts CheckProject(const fs::path& projectFile) {
 }
 
 void ApplyProjectSettings(const fs::path& project, const fs::path& settings, const fs::path& knownKeys) {
-    std::vector<IniKey> known = ListIniKeys(settings);
-    const std::vector<IniKey> templateKeys = ListIniKeys(knownKeys);
+    // A settings file that cannot be read is not replaced by one that lost its other keys.
+    if (RegularFileExists(settings)) ReadWholeFile(settings, CannotReadMessage(settings));
+    IniFile target(settings);
+    auto known = target.Keys();
+    const auto templateKeys = IniFile(knownKeys).Keys();
     known.insert(known.end(), templateKeys.begin(), templateKeys.end());
     const IniFile source(project);
-    const fs::path work = UniqueTempPath(settings.parent_path());
-    try {
-        if (RegularFileExists(settings))
-            CopyFileReplacing(settings, work);
-        else
-            ReplaceFileWithText(work, "", CannotWriteMessage(work));
-        IniFile target(work);
-        for (const auto& [section, key] : known)
-            if (source.ValueExists(section, key))
-                target.WriteString(section, key, source.ReadString(section, key, ""));
-        std::error_code ec;
-        fs::rename(work, settings, ec);
-        if (ec) throw Exception(CannotWriteMessage(settings));
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(work, ignored);
-        throw;
-    }
+    std::vector<IniValue> values;
+    for (const auto& [section, key] : known)
+        if (source.ValueExists(section, key))
+            values.push_back({section, key, source.ReadString(section, key, "")});
+    target.WriteStrings(values, CannotWriteMessage(settings));
 }

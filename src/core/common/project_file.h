@@ -45,6 +45,7 @@ ProjectParts CheckProject(const std::filesystem::path& projectFile);
 
 // Rewrites `settings` with the values of `project` for every key that `settings` or `knownKeys`
 // (the template settings file, which may be missing) already holds; any other key of the project
-// file is ignored. The file is replaced as a whole.
+// file is ignored. The file is replaced as a whole, as every rewrite is (ReplaceFile); a settings
+// file that cannot be read or written throws a message naming it.
 void ApplyProjectSettings(const std::filesystem::path& project, const std::filesystem::path& settings,
                           const std::filesystem::path& knownKeys);

@@ -17,6 +17,11 @@ constexpr std::size_t kMaxNumberListValues = 100000;
 std::vector<int> ParseNumberList(std::string_view text);
 
 std::string RemoveSpaces(std::string_view text);
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The text after a leading UTF-8 byte-order mark, which some editors put before the first line
+// of a text file; a text without one is returned whole. Every reader of a text file the user or
+// a server hands over reads through it.
+std::string_view StripByteOrderMark(std::string_view text);
 // Blanks and control characters off both ends, as the class library's Trim does.
 std::string Trim(std::string_view text);
 

@@ -18,7 +18,8 @@ struct DrawingLine {
     std::string text;            // trimmed, never empty
 };
 
-// The drawings of the file in file order. Nothing when the file does not exist.
+// The drawings of the file in file order, read past a leading byte-order mark. Nothing when the
+// file does not exist.
 std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile);
 // The texts of LoadDrawingLines, for readers that need no line numbers.
 std::optional<std::vector<std::string>> LoadDrawingTexts(const std::filesystem::path& drawingsFile);

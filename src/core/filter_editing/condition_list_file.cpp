@@ -41,8 +41,7 @@ std::filesystem::path SaveConditionListFile(const std::string& chosenName, const
 
 ConditionList LoadConditionListFile(const std::filesystem::path& file, ConditionListForm form,
                                     int positionCount) {
-    const auto fileLines =
-        SplitLines(ReadWholeFile(file, "Cannot open the condition list file " + file.string() + "."));
+    const auto fileLines = LoadLines(file, "Cannot open the condition list file " + file.string() + ".");
     if (fileLines.empty()) throw Exception("The condition list file " + file.string() + " is empty.");
     ConditionList list;
     list.positions = ReadPositions(fileLines[0], positionCount);

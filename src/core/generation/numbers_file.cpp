@@ -23,7 +23,7 @@ void SaveNumbersFile(const fs::path& file, const PickedLists& lists) {
 }
 
 std::array<std::vector<int>, 4> LoadNumbersFile(const fs::path& file) {
-    const std::vector<std::string> lines = SplitLines(ReadWholeFile(file, OpenErrorMessage(file)));
+    const std::vector<std::string> lines = LoadLines(file, OpenErrorMessage(file));
     std::array<std::vector<int>, 4> numbers;
     for (std::size_t p = 0; p < numbers.size() && p < lines.size(); ++p) {
         try {
