@@ -7,8 +7,8 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
-#include <filesystem>
 #include <atomic>
+#include <filesystem>
 #include <set>
 #include <thread>
 
