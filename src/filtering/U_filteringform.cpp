@@ -77,7 +77,11 @@ void TfilteringForm::FormShow() {
     Timer1->start();
     // Cleared before the worker exists, so that it never sees an earlier run's abort.
     g_bAbortFiltering = false;
-    worker_ = std::make_unique<TBeginFiltering>(std::move(input_), g_bAbortFiltering);
+    // The worker wakes the dialog when it ends, so that a short run is not held up to the next
+    // tick. A posted call to a dialog deleted meanwhile is dropped with it.
+    worker_ = std::make_unique<TBeginFiltering>(std::move(input_), g_bAbortFiltering, [this] {
+        QMetaObject::invokeMethod(this, &TfilteringForm::Timer1Timer, Qt::QueuedConnection);
+    });
     g_pBeginFiltering = worker_.get();
 }
 
@@ -108,7 +112,12 @@ bool TfilteringForm::FormClose() {
         const auto answer =
             platform::MessageBox(this, QStringLiteral("Abort filtering\uFF1F"), QStringLiteral("Tip\uFF01"),
                                  platform::Buttons::YesNo, platform::Icon::Question);
-        if (answer != platform::Answer::Yes) return false;
+        if (answer != platform::Answer::Yes) {
+            // A run that ended while the question was open could not close the dialog then.
+            QMetaObject::invokeMethod(this, &TfilteringForm::Timer1Timer, Qt::QueuedConnection);
+            return false;
+        }
+        abortConfirmed_ = true;
         g_bAbortFiltering = true;
         // The worker stops at its next ticket end and drops its unfinished file; the main
         // window reads the ticket file as soon as this dialog has closed.

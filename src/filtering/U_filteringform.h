@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The wait dialog of a filtering run: starts the worker when shown, closes itself when the
+// The wait dialog of a filtering run: starts the worker when shown, closes itself as soon as the
 // worker has finished, and lets the user abort. It owns the worker and joins it.
 class TfilteringForm : public QDialog {
     Q_OBJECT
@@ -25,6 +25,9 @@ public:
 
     // The worker of this run; null until the dialog has been shown.
     const TBeginFiltering* Worker() const { return worker_.get(); }
+    // True once the user has answered Yes to the abort question, even when the run had
+    // finished by then.
+    bool AbortConfirmed() const { return abortConfirmed_; }
 
     QLabel* LabelCaption = nullptr;
     QPushButton* BitBtnBuild = nullptr;
@@ -42,6 +45,7 @@ private:
     FilteringInput input_;
     std::unique_ptr<TBeginFiltering> worker_;
     int labelColor_ = 0;
+    bool abortConfirmed_ = false;
 };
 
 extern TfilteringForm* filteringForm;

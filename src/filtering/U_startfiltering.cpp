@@ -67,6 +67,7 @@ QString FailureText(const std::string& error) {
 bool RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input) {
     std::string error;
     bool aborted = false;
+    bool abortCameTooLate = false;
     {
         const auto form = std::make_unique<TfilteringForm>(std::move(input), host.owner);
         filteringForm = form.get();
@@ -75,6 +76,7 @@ bool RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input)
         if (const TBeginFiltering* worker = form->Worker()) {
             error = worker->Error();
             aborted = worker->Result().aborted;
+            abortCameTooLate = form->AbortConfirmed() && !aborted;
             if (error.empty() && !aborted) DataMod->WriteFilterReport(worker->Result().report);
         }
     }
@@ -85,6 +87,11 @@ bool RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input)
     if (aborted)
         platform::MessageBox(host.owner,
                              QStringLiteral("Filtering aborted. The ticket file has not been changed."),
+                             QStringLiteral("Tip"));
+    else if (abortCameTooLate)
+        platform::MessageBox(host.owner,
+                             QStringLiteral("Filtering had already finished when it was aborted: "
+                                            "every ticket has been marked and the result stands."),
                              QStringLiteral("Tip"));
     return true;
 }

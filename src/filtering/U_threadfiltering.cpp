@@ -10,8 +10,12 @@ std::function<void()> g_startHook;
 
 void SetFilteringStartHookForTests(std::function<void()> hook) { g_startHook = std::move(hook); }
 
-TBeginFiltering::TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort)
-    : input_(std::move(input)), abort_(abort), thread_(&TBeginFiltering::Execute, this) {}
+TBeginFiltering::TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort,
+                                 std::function<void()> onFinished)
+    : input_(std::move(input)),
+      abort_(abort),
+      onFinished_(std::move(onFinished)),
+      thread_(&TBeginFiltering::Execute, this) {}
 
 TBeginFiltering::~TBeginFiltering() { Join(); }
 
@@ -30,4 +34,5 @@ void TBeginFiltering::Execute() {
         error_ = "Filtering failed.";
     }
     Finished.store(true);
+    if (onFinished_) onFinished_();
 }

@@ -20,10 +20,12 @@ struct FilteringInput {
 
 // The worker of one filtering run. It starts at construction; the owner joins it (the
 // destructor does too). `Finished` is raised last, whether the run completed, was aborted or
-// failed; Result() and Error() may be read once it is raised.
+// failed; Result() and Error() may be read once it is raised. `onFinished`, if set, is called on
+// the worker right after that, so that the owner need not poll.
 class TBeginFiltering {
 public:
-    TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort);
+    TBeginFiltering(FilteringInput input, const std::atomic<bool>& abort,
+                    std::function<void()> onFinished = {});
     ~TBeginFiltering();
     TBeginFiltering(const TBeginFiltering&) = delete;
     TBeginFiltering& operator=(const TBeginFiltering&) = delete;
@@ -40,6 +42,7 @@ private:
 
     FilteringInput input_;
     const std::atomic<bool>& abort_;
+    std::function<void()> onFinished_;
     FilteringResult result_;
     std::string error_;
     std::thread thread_;  // last: it starts once everything it reads is built

@@ -3,29 +3,35 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
+#include "core/common/exception.h"
+#include "core/common/file_util.h"
 #include "core/output/ticket_print.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 namespace fs = std::filesystem;
 using platform::Named;
@@ -64,14 +70,108 @@ std::string DateTimeText() {
     return ToStdString(text);
 }
 
-// The print file in a fixed-width font, so that its columns stay aligned on paper.
-void PrintTextFile(const std::string& path, QPrinter* printer) {
-    QFile file(ToQString(path));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(QString::fromUtf8(file.readAll()));
-    document.print(printer);
+// Beyond this many pages a preview would take minutes and gigabytes: it shows the first ones.
+constexpr std::uint64_t kPreviewPageLimit = 2000;
+
+// The print file is drawn in the desktop's fixed-width font, so that its columns stay aligned.
+QFont PrintFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+
+PrintPageSize PageSizeOf(QPrinter* printer) {
+    const QFontMetricsF metrics(PrintFont(), printer);
+    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    return {std::max(1, static_cast<int>(page.width() / metrics.horizontalAdvance(QLatin1Char('0')))),
+            std::max(1, static_cast<int>(page.height() / metrics.lineSpacing()))};
+}
+
+// A preview records the pages it is given instead of printing them.
+bool IsPreview(QPrinter* printer) {
+    return printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture;
+}
+
+// Draws the print file on `printer` page by page, at most `pageLimit` pages, behind a progress
+// dialog. A cancel throws WorkCancelled; a print job is dropped then.
+void PaintPrintFile(QWidget* owner, const std::string& path, QPrinter* printer, std::uint64_t pageLimit,
+                    const QString& caption) {
+    const PrintPageSize size = PageSizeOf(printer);
+    const std::uint64_t pages = std::min(CountPrintPages(path, size), pageLimit);
+    ProgressScope scope(owner, 0, caption, Qt::ApplicationModal, Cancel::Allowed);
+    const WorkProgress progress = scope.Reporter();
+    QPainter painter;
+    if (!painter.begin(printer)) throw Exception(CannotWriteMessage(ToStdString(printer->outputFileName())));
+    painter.setFont(PrintFont());
+    const QFontMetricsF metrics(PrintFont(), printer);
+    std::uint64_t done = 0;
+    try {
+        ForEachPrintPage(path, size, pageLimit, [&](const std::vector<std::string>& lines) {
+            ReportProgress(progress, done, pages);
+            if (done++ > 0) printer->newPage();
+            qreal baseline = metrics.ascent();
+            for (const std::string& line : lines) {
+                painter.drawText(QPointF(0, baseline), ToQString(line));
+                baseline += metrics.lineSpacing();
+            }
+        });
+    } catch (...) {
+        // A preview keeps what it has; its printer must not be aborted under it.
+        if (!IsPreview(printer)) printer->abort();
+        throw;
+    }
+}
+
+// A print into a file goes to a work file first and replaces the chosen file only when it is
+// whole, so that a cancel or a failure leaves that file as it was. The work file is named like
+// the program's other work files, which the start-up clean-up removes after a crash.
+class PrintIntoWorkFile {
+public:
+    explicit PrintIntoWorkFile(QPrinter* printer)
+        : printer_(printer),
+          target_(printer->outputFileName()),
+          work_(UniqueTempPath(g_sLotteryDir, ".replace")) {
+        printer_->setOutputFileName(ToQString(work_.string()));
+    }
+    ~PrintIntoWorkFile() {
+        printer_->setOutputFileName(target_);
+        std::error_code ec;
+        fs::remove(work_, ec);
+    }
+    PrintIntoWorkFile(const PrintIntoWorkFile&) = delete;
+    PrintIntoWorkFile& operator=(const PrintIntoWorkFile&) = delete;
+
+    void ReplaceTarget() const { CopyFileReplacing(work_, ToStdString(target_)); }
+
+private:
+    QPrinter* printer_;
+    QString target_;
+    fs::path work_;
+};
+
+// Prints every page on `printer`, or into the file it is set to and then names that file.
+void PrintEveryPage(QWidget* owner, const std::string& path, QPrinter* printer) {
+    const QString file = printer->outputFileName();
+    const QString caption = QStringLiteral("Printing...");
+    if (file.isEmpty()) {
+        PaintPrintFile(owner, path, printer, UINT64_MAX, caption);
+        return;
+    }
+    {
+        const PrintIntoWorkFile work(printer);
+        PaintPrintFile(owner, path, printer, UINT64_MAX, caption);
+        work.ReplaceTarget();
+    }
+    platform::MessageBox(owner, QStringLiteral("The tickets have been printed to %1.").arg(file),
+                         QStringLiteral("Information"));
+}
+
+// Runs a command; what it throws, a cancel too, is shown over `owner`. False when it threw.
+bool ShowFailures(QWidget* owner, const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& e) {
+        platform::MessageBox(owner, QString::fromUtf8(e.what()), platform::ApplicationTitle(),
+                             platform::Buttons::Ok, platform::Icon::Error);
+        return false;
+    }
 }
 
 }  // namespace
@@ -165,18 +265,12 @@ void TprintForm::CheckBox1Click() { ComboBox2->setEnabled(CheckBox1->isChecked()
 
 void TprintForm::RzBitBtn3Click() {
     QPrintDialog dialog(printer_.get(), this);
-    platform::ShowModal(&dialog);
+    // The dialog's own button says "Print": it prints, on the printer or into the file chosen.
+    if (platform::ShowModal(&dialog) == QDialog::Accepted) ShowFailures(this, [this] { PrintTickets(); });
 }
 
 void TprintForm::RzBitBtn1Click() {
-    BuildPrintFile();
-    const std::string path = PrintFilePath();
-    QPrintPreviewDialog preview(printer_.get(), this);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-            [&path](QPrinter* printer) { PrintTextFile(path, printer); });
-    preview.setWindowState(Qt::WindowMaximized);
-    platform::ShowModal(&preview);
+    ShowFailures(this, [this] { Preview(); });
 }
 
 void TprintForm::RzBitBtn2Click() {
@@ -186,11 +280,44 @@ void TprintForm::RzBitBtn2Click() {
                              platform::Buttons::Ok, platform::Icon::Error);
         return;
     }
-    BuildPrintFile();
-    PrintTextFile(PrintFilePath(), printer_.get());
+    ShowFailures(this, [this] { PrintTickets(); });
 }
 
 void TprintForm::BitBtnOkClick() { close(); }
+
+void TprintForm::Preview() {
+    BuildPrintFile();
+    const std::string path = PrintFilePath();
+    const std::uint64_t pages = CountPrintPages(path, PageSizeOf(printer_.get()));
+    if (pages > kPreviewPageLimit &&
+        platform::MessageBox(
+            this,
+            QStringLiteral("The print holds %1 pages; the preview shows the first %2 of them.")
+                .arg(pages)
+                .arg(kPreviewPageLimit),
+            QStringLiteral("Information"), platform::Buttons::OkCancel) != platform::Answer::Ok)
+        return;
+    QPrintPreviewDialog preview(printer_.get(), this);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&preview, &path](QPrinter* printer) {
+        // Nothing may leave the preview's own code; a preview that could not be drawn closes.
+        const bool drawn = ShowFailures(&preview, [&] {
+            if (IsPreview(printer))
+                PaintPrintFile(&preview, path, printer, kPreviewPageLimit,
+                               QStringLiteral("Preparing the preview..."));
+            else
+                PrintEveryPage(&preview, path, printer);  // the preview's own print button
+        });
+        if (!drawn) QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+    });
+    preview.setWindowState(Qt::WindowMaximized);
+    platform::ShowModal(&preview);
+}
+
+void TprintForm::PrintTickets() {
+    BuildPrintFile();
+    PrintEveryPage(this, PrintFilePath(), printer_.get());
+}
 
 void TprintForm::BuildPrintFile() {
     PrintLayout layout;
@@ -200,6 +327,11 @@ void TprintForm::BuildPrintFile() {
     layout.printTitle = CheckBox4->isChecked();
     layout.title = ToStdString(RzEdit1->text());
     layout.printDateTime = CheckBox3->isChecked();
-    WritePrintFile(g_sTicketsFile, PrintFilePath(), layout,
-                   layout.printDateTime ? DateTimeText() : std::string());
+    const std::string dateTime = layout.printDateTime ? DateTimeText() : std::string();
+    ProgressScope scope(this, 0, QStringLiteral("Writing the print file..."), Qt::ApplicationModal,
+                        Cancel::Allowed);
+    WritePrintFile(g_sTicketsFile, PrintFilePath(), layout, dateTime,
+                   [&scope](std::uint64_t written, std::uint64_t) {
+                       return scope.Report(written, static_cast<std::uint64_t>(std::max(iz_Count, 1)));
+                   });
 }

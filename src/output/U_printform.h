@@ -11,7 +11,7 @@ class QPrinter;
 class QPushButton;
 
 // "Print to Paper": the ticket file as numbered tickets in columns, shown in a print preview
-// or printed, with the choices kept in Print_Set.ini.
+// or printed (on a printer or into a PDF file), with the choices kept in Print_Set.ini.
 class TprintForm : public TOutputDialog {
     Q_OBJECT
 public:
@@ -44,6 +44,10 @@ public:
     IniFile RzRegIniFile;
 
 private:
+    void Preview();
+    // Prints on the chosen printer, or into the chosen file and says so.
+    void PrintTickets();
+
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
+#include "core/common/work_progress.h"
 #include "tickets_test_support.h"
 
 namespace {
@@ -129,6 +130,101 @@ TEST_F(TicketPrintFile, AMissingOrEmptyTicketFileLeavesThePrintFileAlone) {
         EXPECT_EQ(Read(printFile_), "earlier");
     }
     EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt", "Tickets_Print.Txt"}));
+}
+
+TEST_F(TicketPrintFile, ACancelLeavesThePrintFileAsItWas) {
+    Write(tickets_, SameTickets(20000));
+    Write(printFile_, "earlier");
+    std::uint64_t reported = 0;
+    const WorkProgress cancelAtOnce = [&](std::uint64_t done, std::uint64_t) {
+        reported = done;
+        return false;
+    };
+    EXPECT_EQ(MessageOf([&] { WritePrintFile(tickets_, printFile_, PrintLayout{}, "", cancelAtOnce); }),
+              WorkCancelled().what());
+    EXPECT_GT(reported, 0u);
+    EXPECT_LT(reported, 20000u) << "the write stopped at the first report";
+    EXPECT_EQ(Read(printFile_), "earlier");
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt", "Tickets_Print.Txt"}));
+}
+
+class PrintPages : public TicketFolder {
+protected:
+    std::vector<std::vector<std::string>> Pages(const std::string& bytes, PrintPageSize size,
+                                                std::uint64_t limit = UINT64_MAX) {
+        Write(file_, bytes);
+        std::vector<std::vector<std::string>> pages;
+        const auto handed =
+            ForEachPrintPage(file_, size, limit, [&](const auto& lines) { pages.push_back(lines); });
+        EXPECT_EQ(handed, pages.size());
+        return pages;
+    }
+    fs::path file_ = dir_ / "Tickets_Print.Txt";
+};
+
+TEST_F(PrintPages, LinesFillPagesAndWideLinesGoOnOverFurtherLines) {
+    using PageList = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* what;
+        std::string bytes;
+        PrintPageSize size;
+        std::uint64_t limit;
+        PageList pages;
+    } cases[] = {
+        {"a last page that is not full", "a\r\nb\r\nc\r\n", {10, 2}, UINT64_MAX, {{"a", "b"}, {"c"}}},
+        {"full pages only", "a\r\nb\r\n\r\nd\r\n", {10, 2}, UINT64_MAX, {{"a", "b"}, {"", "d"}}},
+        {"LF, CR and no end on the last line", "a\nb\rc", {10, 5}, UINT64_MAX, {{"a", "b", "c"}}},
+        {"broken before the cell that crosses the edge",
+         "    1. 1 0 7       2. 2 2 5   \r\n",
+         {24, 5},
+         UINT64_MAX,
+         {{"    1. 1 0 7       ", "2. 2 2 5"}}},
+        {"a cell wider than the page broken before a word",
+         "   12. 1 0 7\r\n",
+         {10, 5},
+         UINT64_MAX,
+         {{"   12. 1 ", "0 7"}}},
+        {"blanks past the edge do not wrap",
+         "    1. 1 0 7         \r\n",
+         {12, 5},
+         UINT64_MAX,
+         {{"    1. 1 0 7"}}},
+        {"a word wider than the page is cut",
+         "abcdefgh ij\r\n",
+         {3, 5},
+         UINT64_MAX,
+         {{"abc", "def", "gh ", "ij"}}},
+        {"a cut never splits a character",
+         "\xEF\xBC\x9A\xEF\xBC\x9A\r\n",
+         {4, 5},
+         UINT64_MAX,
+         {{"\xEF\xBC\x9A", "\xEF\xBC\x9A"}}},
+        {"wrapped pieces fill pages too", "aa bb cc\r\n", {3, 2}, UINT64_MAX, {{"aa ", "bb "}, {"cc"}}},
+        {"the limit stops the walk", "a\r\nb\r\nc\r\nd\r\ne\r\n", {10, 2}, 2, {{"a", "b"}, {"c", "d"}}},
+        {"the limit stops inside a wrapped line", "aa bb cc dd\r\n", {3, 1}, 2, {{"aa "}, {"bb "}}},
+        {"an empty file has no page", "", {10, 2}, UINT64_MAX, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Pages(c.bytes, c.size, c.limit), c.pages);
+    }
+}
+
+TEST_F(PrintPages, PagesOfAPrintFileLongerThanOneReadBlock) {
+    Write(tickets_, SameTickets(100000));
+    WritePrintFile(tickets_, file_, PrintLayout{}, "");
+    const PrintPageSize size{80, 46};
+    std::uint64_t lines = 0;
+    std::string last;
+    const auto pages = ForEachPrintPage(file_, size, UINT64_MAX, [&](const auto& page) {
+        lines += page.size();
+        last = page.back();
+    });
+    EXPECT_EQ(lines, 100001u) << "an empty line, then one line per ticket";
+    EXPECT_EQ(pages, (100001u + 45u) / 46u);
+    EXPECT_EQ(CountPrintPages(file_, size), pages);
+    EXPECT_EQ(last, "100000. 1 0 7");
+    EXPECT_EQ(MessageOf([&] { CountPrintPages(dir_ / "missing.Txt", size); }), "Read File Error!");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -6,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -162,12 +164,14 @@ TEST_F(FilteringTest, FilterMenusEndWithTheRunAndItsReport) {
 
 TEST_F(FilteringTest, WaitDialogClosesByItselfWhenTheRunEnds) {
     WriteTickets(250);
-    onWaitDialog = [](TfilteringForm* wait) {
-        QTimer::singleShot(200, wait, [wait] { Screenshot(wait, "filtering_wait"); });
+    int checks = 0;
+    onWaitDialog = [&checks](TfilteringForm* wait) {
+        Screenshot(wait, "filtering_wait");
+        QObject::connect(wait->Timer1, &QTimer::timeout, wait, [&checks] { ++checks; });
     };
     StartFilteringRun("OR");
     EXPECT_EQ(waitDialogs, 1);
-    EXPECT_GE(waitMilliseconds, 900) << "the first check comes after a second";
+    EXPECT_EQ(checks, 0) << "closed when the run ended, not at the next check a second later";
     EXPECT_LT(waitMilliseconds, 5000);
     ASSERT_EQ(dialogs_.messages.size(), 1u) << "no abort question, only the delete question";
     EXPECT_EQ(dialogs_.messages[0].text, kDeleteQuestion);
@@ -211,6 +215,80 @@ TEST_F(FilteringTest, AbortInTheMiddleLeavesTheTicketFileByteForByte) {
     EXPECT_EQ(ReportRowCount(), reportBefore) << "an aborted run writes no report";
     EXPECT_TRUE(Asked(kDeleteQuestion));
     EXPECT_EQ(DataFiles(), dataFilesBefore) << "no work file is left behind";
+}
+
+// Lets a test act while a message is open, before it is answered.
+class DialogsWithHook : public RecordingDialogs {
+public:
+    std::function<void(const QString& text)> beforeAnswer;
+    platform::Answer Message(QWidget* owner, const platform::MessageRequest& request) override {
+        if (beforeAnswer) beforeAnswer(request.text);
+        return RecordingDialogs::Message(owner, request);
+    }
+};
+
+TEST_F(FilteringTest, RunThatEndsWhileTheAbortQuestionIsOpenKeepsItsResult) {
+    const QString abortQuestion = QStringLiteral("Abort filtering\uFF1F");
+    const std::string tooLate =
+        "Filtering had already finished when it was aborted: every ticket has been marked and the result "
+        "stands.";
+    const struct {
+        const char* name;
+        Answer answer;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"Yes", Answer::Yes, {abortQuestion.toStdString(), tooLate, kDeleteQuestion.toStdString()}},
+        {"No", Answer::No, {abortQuestion.toStdString(), kDeleteQuestion.toStdString()}},
+    };
+    TickTwoFilters();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTickets(250);
+        int passed = 0;
+        ForEachTicket(Tickets(), "x", [&](const TicketView& t) { passed += PassesBoth(t.numbers); });
+        std::atomic<bool> release{false};
+        SetFilteringStartHookForTests([&release] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!release.load() && waited.elapsed() < 20000) std::this_thread::yield();
+        });
+        DialogsWithHook dialogs;
+        dialogs.onModal = dialogs_.onModal;
+        dialogs.answers = {c.answer, Answer::Ok, Answer::No};
+        bool openWhileAsked = false;
+        // The run ends, and its end is seen, before the question is answered.
+        dialogs.beforeAnswer = [&](const QString& text) {
+            if (text != abortQuestion) return;
+            release = true;
+            QElapsedTimer waited;
+            waited.start();
+            while (!filteringForm->Worker()->Finished && waited.elapsed() < 20000) std::this_thread::yield();
+            QCoreApplication::processEvents();
+            openWhileAsked = filteringForm->isVisible();
+        };
+        int checks = 0;
+        onWaitDialog = [&checks](TfilteringForm* wait) {
+            QObject::connect(wait->Timer1, &QTimer::timeout, wait, [&checks] { ++checks; });
+            QTimer::singleShot(0, wait, [wait] { wait->BitBtnBuild->click(); });
+        };
+        platform::SetDialogHandler(&dialogs);
+        reportRows.clear();
+        StartFilteringRun();
+        SetFilteringStartHookForTests({});
+        platform::SetDialogHandler(&dialogs_);
+
+        EXPECT_TRUE(openWhileAsked) << "the dialog waits for the answer";
+        EXPECT_EQ(checks, 0) << "closed after the answer, not at the next check";
+        std::vector<std::string> texts;
+        for (const auto& m : dialogs.messages) texts.push_back(m.text.toStdString());
+        EXPECT_EQ(texts, c.messages);
+        ASSERT_FALSE(reportRows.empty()) << "the report of the finished run is shown";
+        EXPECT_EQ(reportRows.back(), (std::vector<QString>{QString(), QStringLiteral("Total Filtered Out"),
+                                                           QString::number(250 - passed)}));
+        int kept = 0;
+        ForEachTicket(Tickets(), "x", [&](const TicketView& t) { kept += t.kept; });
+        EXPECT_EQ(kept, passed) << "the run's marks stand";
+    }
 }
 
 TEST_F(FilteringTest, UnwritableTicketFolderIsReportedWithNothingLost) {

@@ -1,18 +1,25 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <set>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
@@ -23,6 +30,7 @@
 #include "output/U_uumberstat.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +77,30 @@ protected:
         QStringList texts;
         for (const auto& message : dialogs_.messages) texts << message.text;
         return texts;
+    }
+    // `count` Pick 3 tickets.
+    static std::string ManyTickets(int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i) bytes += "1k2k3ktw";
+        return bytes + "p";
+    }
+    std::set<std::string> Entries(const fs::path& folder) const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    // Presses Cancel on the progress dialog once it shows `caption`.
+    static QTimer* CancelWhenProgressShows(const QString& caption, QObject* parent) {
+        auto* timer = new QTimer(parent);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, caption] {
+            if (progresForm && progresForm->Panel->text() == caption) {
+                progresForm->CancelButton->click();
+                timer->stop();
+            }
+        });
+        timer->start(0);
+        return timer;
     }
 };
 
@@ -234,6 +266,128 @@ TEST_F(OutputWindowsTest, PrintGoesToPdfAndSettingsAreKept) {
     EXPECT_EQ(settings.ReadInteger("Print_Set", "ComboBox1", -1), 1);
     EXPECT_EQ(settings.ReadInteger("Print_Set", "CheckBox4", -1), 0);
     EXPECT_EQ(settings.ReadInteger("Print_Set", "CheckBox1", -1), 1);
+}
+
+TEST_F(OutputWindowsTest, SelectPrinterPrintsIntoTheChosenFileAndSaysSo) {
+    StartPick3(kPick3Tickets);
+    const fs::path pdf = folder_ / "chosen.pdf";
+    QStringList modals;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        modals << QString::fromLatin1(dialog->metaObject()->className());
+        if (auto* printDialog = qobject_cast<QPrintDialog*>(dialog)) {
+            // What "Print to File (PDF)" and the dialog's "Print" leave on the printer.
+            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printDialog->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+            return int(QDialog::Accepted);
+        }
+        auto* form = qobject_cast<TprintForm*>(dialog);
+        if (!form) return 0;
+        form->show();
+        form->RzBitBtn3->click();
+        form->BitBtnOk->click();
+        return 0;
+    };
+    frmMaim->RzPanel3->BitBtnPrintClick();
+    EXPECT_EQ(modals, (QStringList{QStringLiteral("TprintForm"), QStringLiteral("QPrintDialog")}));
+    ASSERT_TRUE(fs::exists(pdf)) << "the dialog's Print printed";
+    EXPECT_EQ(ReadFile("chosen.pdf").substr(0, 5), "%PDF-");
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(
+        dialogs_.messages[0].text,
+        QStringLiteral("The tickets have been printed to %1.").arg(QString::fromStdString(pdf.string())));
+    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
+}
+
+TEST_F(OutputWindowsTest, CancelledPrintLeavesTheChosenFileAsItWas) {
+    StartPick3(ManyTickets(20000));
+    const fs::path pdf = folder_ / "kept.pdf";
+    const fs::path lotteryFolder = folder_ / "Test Pick 3";
+    for (const QString& caption :
+         {QStringLiteral("Writing the print file..."), QStringLiteral("Printing...")}) {
+        SCOPED_TRACE(caption.toStdString());
+        WriteFile("kept.pdf", "the user's earlier file");
+        const auto lotteryFiles = Entries(lotteryFolder);
+        dialogs_.messages.clear();
+        bool sawProgress = false;
+        OnForm<TprintForm>([&](TprintForm* form) {
+            form->Printer().setOutputFormat(QPrinter::PdfFormat);
+            form->Printer().setOutputFileName(QString::fromStdString(pdf.string()));
+            QTimer* cancel = CancelWhenProgressShows(caption, form);
+            QObject::connect(cancel, &QTimer::timeout, form, [&] {
+                if (progresForm && !sawProgress) {
+                    sawProgress = true;
+                    SaveScreenshot(progresForm, "print_progress");
+                }
+            });
+            form->RzBitBtn2->click();
+            delete cancel;
+        });
+        frmMaim->RzPanel3->BitBtnPrintClick();
+        EXPECT_TRUE(sawProgress);
+        EXPECT_EQ(ReadFile("kept.pdf"), "the user's earlier file");
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Cancelled. Nothing has been changed.")});
+        EXPECT_EQ(Entries(lotteryFolder), lotteryFiles) << "no work file is left behind";
+    }
+}
+
+TEST_F(OutputWindowsTest, LongPreviewAsksAndShowsTheFirstPagesAndCanBeCancelled) {
+    // A page that holds one line: an empty line and 2,500 tickets make more pages than a preview shows.
+    StartPick3(ManyTickets(2500));
+    const auto onePerPage = [](QPrinter& printer) {
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(120, 6), QPageSize::Millimeter),
+                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    };
+    const struct {
+        const char* name;
+        platform::Answer answer;
+        const char* cancelCaption;  // pressed on the progress dialog, or null
+        int previewPages;           // -1: no preview was opened
+    } cases[] = {
+        {"preview the first pages", platform::Answer::Ok, nullptr, 2000},
+        {"no preview", platform::Answer::Cancel, nullptr, -1},
+        {"cancel while the pages are drawn", platform::Answer::Ok, "Preparing the preview...", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.messages.clear();
+        dialogs_.answers = {c.answer};
+        int previewPages = -1;
+        bool previewOpenAfterwards = false;
+        dialogs_.onModal = [&](QDialog* dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                preview->show();  // draws the pages
+                QCoreApplication::processEvents();
+                previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+                previewOpenAfterwards = preview->isVisible();
+                if (c.previewPages > 0) SaveScreenshot(preview, "print_preview");
+                preview->close();
+                return 0;
+            }
+            auto* form = qobject_cast<TprintForm*>(dialog);
+            if (!form) return 0;
+            form->show();
+            for (QCheckBox* box : {form->CheckBox1, form->CheckBox3, form->CheckBox4}) box->setChecked(false);
+            onePerPage(form->Printer());
+            QTimer* cancel = c.cancelCaption
+                                 ? CancelWhenProgressShows(QString::fromLatin1(c.cancelCaption), form)
+                                 : nullptr;
+            form->RzBitBtn1->click();
+            delete cancel;
+            form->close();
+            return 0;
+        };
+        frmMaim->RzPanel3->BitBtnPrintClick();
+        ASSERT_EQ(dialogs_.messages.size(), c.cancelCaption ? 2u : 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
+                  "The print holds 2501 pages; the preview shows the first 2000 of them.");
+        EXPECT_EQ(dialogs_.messages[0].buttons, platform::Buttons::OkCancel);
+        if (c.cancelCaption) {
+            EXPECT_EQ(dialogs_.messages[1].text, QStringLiteral("Cancelled. Nothing has been changed."));
+            EXPECT_FALSE(previewOpenAfterwards) << "a cancel closes the preview";
+        } else {
+            EXPECT_EQ(previewPages, c.previewPages);
+        }
+    }
 }
 
 TEST_F(OutputWindowsTest, PrintWithoutPrinterAsksForOne) {
