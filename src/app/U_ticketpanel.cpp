@@ -380,7 +380,8 @@ void TTicketPanel::SaveToTxtFile1Click() {
 void TTicketPanel::LoadFromTxtFile1Click() {
     const auto name = ChooseOpenName(this, kTextFilter);
     if (!name) return;
-    RunTicketRewrite([&](const WorkProgress& progress) { ImportTextTickets(*name, g_sTicketsFile, progress); });
+    RunTicketRewrite(
+        [&](const WorkProgress& progress) { ImportTextTickets(*name, g_sTicketsFile, progress); });
 }
 
 void TTicketPanel::ArraySmallBig1Click() {

@@ -34,9 +34,11 @@ const QString kNumbersFilter = QStringLiteral("Numbers file(*.Num)");
 // A run above the limit goes ahead only when the user agrees.
 bool MayWrite(QWidget* owner, SaturatingCount tickets) {
     if (tickets <= kTicketsAskLimit) return true;
-    return platform::MessageBox(
-               owner, QStringLiteral("This run can write up to %1 tickets. Continue?").arg(ToQString(CountText(tickets))),
-               QStringLiteral("Tip!"), platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
+    return platform::MessageBox(owner,
+                                QStringLiteral("This run can write up to %1 tickets. Continue?")
+                                    .arg(ToQString(CountText(tickets))),
+                                QStringLiteral("Tip!"), platform::Buttons::YesNo,
+                                platform::Icon::Question) == platform::Answer::Yes;
 }
 
 PickedLists CurrentPickedLists() {

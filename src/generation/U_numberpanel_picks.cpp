@@ -182,8 +182,8 @@ void TNumberPanel::sumChecked0Click() {
         sumLineCountsFolder_ = g_sAppDir;
     }
     const SaturatingCount count = sumLineCounts_->Count(IsPick4GameShown() ? 4 : 3, CheckedSums());
-    sumRzMemo->setPlainText(header +
-                            QStringLiteral("\nTotal: %1 Combinations.").arg(platform::ToQString(CountText(count))));
+    sumRzMemo->setPlainText(
+        header + QStringLiteral("\nTotal: %1 Combinations.").arg(platform::ToQString(CountText(count))));
 }
 
 void TNumberPanel::sumchekedRzBitBtnClick() {

@@ -274,11 +274,16 @@ protected:
     std::vector<Writer> Writers() {
         return {
             {"by position",
-             [this](const WorkProgress& p) { BuildTicketsByPosition(4, all_, all_, all_, all_, tickets_, 0, p); },
+             [this](const WorkProgress& p) {
+                 BuildTicketsByPosition(4, all_, all_, all_, all_, tickets_, 0, p);
+             },
              10000},
-            {"from pool", [this](const WorkProgress& p) { BuildTicketsFromPool(3, Range(1, 40), tickets_, p); }, 9880},
+            {"from pool",
+             [this](const WorkProgress& p) { BuildTicketsFromPool(3, Range(1, 40), tickets_, p); }, 9880},
             {"from sums",
-             [this](const WorkProgress& p) { BuildTicketsFromSums(SumSourceFile(kDist, 4), sums_, tickets_, p); },
+             [this](const WorkProgress& p) {
+                 BuildTicketsFromSums(SumSourceFile(kDist, 4), sums_, tickets_, p);
+             },
              10000},
             {"bonus",
              [this](const WorkProgress& p) {
@@ -311,7 +316,8 @@ TEST_F(LongWritersTest, RunThatWouldNotFitIsRefusedBeforeItStarts) {
             // One byte short of the file the run writes.
             AvailableSpace space(size - 1);
             const std::string message = MessageOf([&] { writer.run({}); });
-            EXPECT_THAT(message, ::testing::StartsWith("Not enough disk space to write " + tickets_.string()));
+            EXPECT_THAT(message,
+                        ::testing::StartsWith("Not enough disk space to write " + tickets_.string()));
             EXPECT_THAT(message, ::testing::HasSubstr(" are free in " + dir_.string() + "."));
             EXPECT_EQ(Read(tickets_), old_);
             EXPECT_EQ(FolderEntries(), entries);
@@ -329,9 +335,10 @@ TEST(DiskSpace, RefusalNamesTheFileItsFolderAndBothSizes) {
     const fs::path file = fs::path("/data/lottery") / "Tickets.Txt";
     AvailableSpace space(2097152);
     EXPECT_NO_THROW(RequireDiskSpace(file, 2097152));
-    EXPECT_EQ(MessageOf([&] { RequireDiskSpace(file, 3 * 1048576 + 5); }),
-              "Not enough disk space to write /data/lottery/Tickets.Txt: it needs up to 3,145,733 bytes (3.0 MB), "
-              "but only 2,097,152 bytes (2.0 MB) are free in /data/lottery. Nothing has been written.");
+    EXPECT_EQ(
+        MessageOf([&] { RequireDiskSpace(file, 3 * 1048576 + 5); }),
+        "Not enough disk space to write /data/lottery/Tickets.Txt: it needs up to 3,145,733 bytes (3.0 MB), "
+        "but only 2,097,152 bytes (2.0 MB) are free in /data/lottery. Nothing has been written.");
     EXPECT_EQ(MessageOf([&] { RequireDiskSpace(file, SaturatingCount::Beyond64Bits()); }),
               "Not enough disk space to write /data/lottery/Tickets.Txt: it needs up to more than "
               "18446744073709551615 bytes, but only 2,097,152 bytes (2.0 MB) are free in /data/lottery. "

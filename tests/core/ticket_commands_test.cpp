@@ -8,9 +8,9 @@
 
 #include "core/common/disk_space.h"
 #include "core/common/exception.h"
-#include "core/common/work_progress.h"
 #include "core/common/file_util.h"
 #include "core/common/pair_sort.h"
+#include "core/common/work_progress.h"
 #include "core/drawings/drawing_file.h"
 #include "core/tickets/ticket_file.h"
 #include "tickets_test_support.h"
@@ -402,7 +402,8 @@ protected:
             {"reduce", [this](const WorkProgress& p) { ReduceTickets(tickets_, "50%", p); }},
             {"duplicates", [this](const WorkProgress& p) { RemoveDuplicateLines(tickets_, p); }},
             {"import", [this](const WorkProgress& p) { ImportTextTickets(dir_ / "in.Txt", tickets_, p); }},
-            {"drawings", [this, history](const WorkProgress& p) { WriteDrawingsAsTickets(history, tickets_, 9999, p); }},
+            {"drawings",
+             [this, history](const WorkProgress& p) { WriteDrawingsAsTickets(history, tickets_, 9999, p); }},
         };
     }
     const std::string old_ = TicketFileOf(60000, 3);

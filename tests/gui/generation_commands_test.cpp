@@ -19,8 +19,8 @@
 #include "app/U_ticketpanel.h"
 #include "core/common/disk_space.h"
 #include "core/common/exception.h"
-#include "core/common/work_progress.h"
 #include "core/common/ini_file.h"
+#include "core/common/work_progress.h"
 #include "core/generation/generators.h"
 #include "generation/U_addbonus.h"
 #include "generation/U_numberpanel.h"
@@ -59,7 +59,8 @@ protected:
     // The names in the Data folder: the ticket file and the supplied files, and any work file.
     std::set<std::string> DataEntries() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_ / "Data")) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_ / "Data"))
+            names.insert(entry.path().filename().string());
         return names;
     }
     // The text of the Exception that `command` throws, or "no error".

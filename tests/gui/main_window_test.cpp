@@ -2,11 +2,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>

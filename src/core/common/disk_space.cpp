@@ -49,9 +49,9 @@ void RequireDiskSpace(const fs::path& file, SaturatingCount bytes) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const auto available = AvailableSpace(folder);
     if (!available || bytes <= SaturatingCount(*available)) return;
-    throw Exception("Not enough disk space to write " + file.string() + ": it needs up to " + SizeText(bytes) +
-                    ", but only " + SizeText(*available) + " are free in " + folder.string() +
-                    ". Nothing has been written.");
+    throw Exception("Not enough disk space to write " + file.string() + ": it needs up to " +
+                    SizeText(bytes) + ", but only " + SizeText(*available) + " are free in " +
+                    folder.string() + ". Nothing has been written.");
 }
 
 void SetAvailableSpaceHook(std::function<std::uintmax_t(const fs::path& folder)> hook) {

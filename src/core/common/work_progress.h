@@ -45,8 +45,10 @@ inline WorkProgress PhaseProgress(const WorkProgress& progress, std::uint64_t ph
     if (!progress) return {};
     return [progress, phase, phases](std::uint64_t done, std::uint64_t total) {
         constexpr std::uint64_t kScale = 1 << 20;
-        const std::uint64_t share = total == 0 ? 0 : static_cast<std::uint64_t>(
-                                                         static_cast<double>(done) / static_cast<double>(total) * kScale);
+        const std::uint64_t share =
+            total == 0
+                ? 0
+                : static_cast<std::uint64_t>(static_cast<double>(done) / static_cast<double>(total) * kScale);
         return progress(phase * kScale + share, phases * kScale);
     };
 }

@@ -102,7 +102,8 @@ void AppendRandomBonus(const std::vector<int>& numbers, int count, std::mt19937&
 
 }  // namespace
 
-SaturatingCount CountBonusTickets(SaturatingCount tickets, std::size_t listLength, int count, BonusMode mode) {
+SaturatingCount CountBonusTickets(SaturatingCount tickets, std::size_t listLength, int count,
+                                  BonusMode mode) {
     if (mode == BonusMode::Random) return tickets;
     if (count < 1 || count > kMaxBonusCount) return 0;
     return tickets * CountCombinations(listLength, static_cast<std::uint64_t>(count));
@@ -127,7 +128,8 @@ BonusPlan PlanBonusRun(const fs::path& ticketFile, const std::string& readError,
         [&](const TicketView& ticket) {
             ++tickets;
             ticketBytes += 2;
-            for (const int number : ticket.numbers) ticketBytes += NumberBytes(number) + (number >= 0 && number <= 9 ? 1 : 0);  // "07k"
+            for (const int number : ticket.numbers)
+                ticketBytes += NumberBytes(number) + (number >= 0 && number <= 9 ? 1 : 0);  // "07k"
         },
         [&progress](std::uint64_t done, std::uint64_t) { return !progress || progress(done, 0); });
     std::uint64_t entryBytes = 0;

@@ -66,8 +66,9 @@ SaturatingCount CountPoolCombinations(int digitCount, std::size_t poolSize) {
 }
 
 std::int64_t BuildTicketsByPosition(int digitCount, const ValueList& list1, const ValueList& list2,
-                                    const ValueList& list3, const ValueList& list4, const fs::path& ticketFile,
-                                    int structureClass, const WorkProgress& progress) {
+                                    const ValueList& list3, const ValueList& list4,
+                                    const fs::path& ticketFile, int structureClass,
+                                    const WorkProgress& progress) {
     if (structureClass < kStructureAll || structureClass > kStructureQuadruple)
         structureClass = kStructureAll;
     const std::array<std::vector<int>, 4> lists{ToNumbers(list1), ToNumbers(list2), ToNumbers(list3),

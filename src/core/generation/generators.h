@@ -49,8 +49,8 @@ std::int64_t BuildTicketsByPosition(int digitCount, const ValueList& list1, cons
 
 // Every combination of `digitCount` different pool entries, in pool order. A pool smaller
 // than the digit count leaves the ticket file untouched and returns 0.
-std::int64_t BuildTicketsFromPool(int digitCount, const ValueList& pool, const std::filesystem::path& ticketFile,
-                                  const WorkProgress& progress = {});
+std::int64_t BuildTicketsFromPool(int digitCount, const ValueList& pool,
+                                  const std::filesystem::path& ticketFile, const WorkProgress& progress = {});
 
 // The lines of the sum source file whose digit sum is one of `sums`, in file order, one
 // ticket each. An unreadable source or a bad line throws before the file is touched.

@@ -40,7 +40,8 @@ SaturatingCount SumLineCounts::Count(int digitCount, const std::vector<int>& sum
     }
     SaturatingCount total = 0;
     for (std::size_t sum = 0; sum < perSum->size(); ++sum)
-        if (std::find(sums.begin(), sums.end(), static_cast<int>(sum)) != sums.end()) total = total + (*perSum)[sum];
+        if (std::find(sums.begin(), sums.end(), static_cast<int>(sum)) != sums.end())
+            total = total + (*perSum)[sum];
     return total;
 }
 

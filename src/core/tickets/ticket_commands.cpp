@@ -139,7 +139,7 @@ void ExportTicketsToText(const fs::path& ticketFile, const fs::path& target) {
     ReplaceFile(
         target,
         [&](std::ostream& out) {
-            OutputBuffer text(out);
+            OutputBuffer text(out, CannotWriteMessage(target));
             ForEachTicket(ticketFile, kReadFileError, [&](const TicketView& ticket) {
                 for (const int number : ticket.numbers) {
                     text.PutNumber(number);
@@ -163,7 +163,8 @@ void SortNumbersInLines(const fs::path& ticketFile, const WorkProgress& progress
     // The same numbers in another order: never more bytes than the file, and a page mark that
     // a file cut short lacks.
     RequireDiskSpace(ticketFile, FileSizeOrZero(ticketFile) + 1);
-    RewriteSorted(ticketFile, [](std::int64_t) { return true; }, progress);
+    RewriteSorted(
+        ticketFile, [](std::int64_t) { return true; }, progress);
 }
 
 void DeleteMarkedLines(const fs::path& ticketFile, const WorkProgress& progress) {
@@ -236,7 +237,8 @@ std::int64_t RemoveDuplicateLines(const fs::path& ticketFile, const WorkProgress
         },
         PhaseProgress(progress, 0, 2));
     // A key's blanks become the "k" of each number but the last, which gets one more.
-    SaturatingCount bytes = SaturatingCount(keys.size()) * 3 + SaturatingCount(keys.size()).GroupsOf(kTicketsPerPage);
+    SaturatingCount bytes =
+        SaturatingCount(keys.size()) * 3 + SaturatingCount(keys.size()).GroupsOf(kTicketsPerPage);
     for (const auto& distinct : keys) bytes = bytes + distinct.size();
     RequireDiskSpace(ticketFile, bytes);
     const WorkProgress writing = PhaseProgress(progress, 1, 2);

@@ -74,4 +74,5 @@ std::int64_t RemoveDuplicateLines(const std::filesystem::path& ticketFile, const
 // more than it holds), oldest first, one kept ticket each. False, with nothing changed,
 // when the drawing file does not exist; a drawing that does not read throws, naming its line.
 bool WriteDrawingsAsTickets(const std::filesystem::path& drawingsFile,
-                            const std::filesystem::path& ticketFile, int count, const WorkProgress& progress = {});
+                            const std::filesystem::path& ticketFile, int count,
+                            const WorkProgress& progress = {});

@@ -245,7 +245,6 @@ void ForEachTicket(const std::filesystem::path& path, const std::string& errorMe
     if (read == 0) throw Exception(errorMessage);
 }
 
-
 // Buffered output for the writers; nothing reaches the stream before Flush.
 class OutputBuffer {
 public:
