@@ -149,6 +149,8 @@ TEST(ProgressScopeTest, CancelOrEscDuringAReportAnswersFalse) {
         ProgressScope scope(nullptr, 0, {}, Qt::NonModal, Cancel::Allowed);
         EXPECT_TRUE(scope->CancelButton->isVisible());
         EXPECT_TRUE(scope.Report(1, 10));
+        fs::create_directories(TICKETS_SCREENSHOT_DIR);
+        scope->grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/progress_dialog_cancellable.png"));
         QTest::qWait(60);  // past the pause between two looks at the events
         QTimer::singleShot(0, [&scope, &cancel] { cancel(scope.get()); });
         EXPECT_FALSE(scope.Report(2, 10));
