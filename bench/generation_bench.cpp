@@ -98,11 +98,27 @@ void BM_AddBonusNumbersCombination(benchmark::State& state) {
                             static_cast<int64_t>(fs::file_size(file)));
 }
 
+// The same run with a progress report every few thousand tickets, as the window runs it.
+void BM_AddBonusNumbersCombinationWithProgress(benchmark::State& state) {
+    const fs::path file = Folder().File("bonus_progress.Txt");
+    const WorkProgress progress = [](std::uint64_t, std::uint64_t) { return true; };
+    std::mt19937 rng(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildPick4Product(file);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(AddBonusNumbers(file, BonusList(), 1, BonusMode::Combination, rng, progress));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(file)));
+}
+
 }  // namespace
 
 BENCHMARK(BM_FloorPick4Product)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildTicketsByPositionPick4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorBonusRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddBonusNumbersCombination)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddBonusNumbersCombinationWithProgress)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -72,6 +72,12 @@ void BM_CountTicketPages(benchmark::State& state) {
     SetBytes(state);
 }
 
+// Pages and tickets in one pass, as the page view recounts after every change.
+void BM_CountTicketFile(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(CountTicketFile(Folder().tickets()));
+    SetBytes(state);
+}
+
 void BM_LoadLastPage(benchmark::State& state) {
     const int last = CountTicketPages(Folder().tickets());
     for (auto _ : state) benchmark::DoNotOptimize(LoadTicketPage(Folder().tickets(), last));
@@ -101,14 +107,24 @@ void BM_SortNumbersInLines(benchmark::State& state) {
     SetBytes(state);
 }
 
+// The same with a progress report after every block, as the window runs it.
+void BM_SortNumbersInLinesWithProgress(benchmark::State& state) {
+    const WorkProgress progress = [](std::uint64_t, std::uint64_t) { return true; };
+    SortNumbersInLines(Folder().tickets());
+    for (auto _ : state) SortNumbersInLines(Folder().tickets(), progress);
+    SetBytes(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FloorRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountTicketLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountTicketPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountTicketFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLastPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAllTickets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorRewrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortNumbersInLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortNumbersInLinesWithProgress)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/U_gotopage.h"
@@ -36,6 +37,7 @@
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 namespace fs = std::filesystem;
 using platform::Named;
@@ -278,9 +280,11 @@ void TTicketPanel::ShowCurrentPageHint() {
 }
 
 void TTicketPanel::ShowTicketCounts() {
-    i_TotalPage = CountTicketPages(g_sTicketsFile);
+    // Pages and tickets in one pass over the file.
+    const TicketFileCounts counts = CountTicketFile(g_sTicketsFile);
+    i_TotalPage = static_cast<int>(counts.pages);
     LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-    iz_Count = CountTicketLines(g_sTicketsFile);
+    iz_Count = static_cast<int>(counts.lines);
     LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
 }
 
@@ -290,20 +294,22 @@ void TTicketPanel::ShowTicketPage() {
     ShowCurrentPageHint();
 }
 
-void TTicketPanel::RestartTicketPages() {
+void TTicketPanel::RestartTicketPages() { ReloadTicketPages(1); }
+
+void TTicketPanel::ReloadTicketPages(int page) {
     DataMod->EmptyTicketsTable();
     ShowTicketCounts();
-    g_iCurrentPage = 1;
+    g_iCurrentPage = std::clamp(page, 1, std::max(i_TotalPage, 1));
     try {
-        LoadTicketPage(1);
+        LoadTicketPage(g_iCurrentPage);
     } catch (const std::exception&) {
         // The counts are shown; an unreadable page just leaves the grid empty.
     }
     ShowCurrentPageHint();
 }
 
-void TTicketPanel::RunTicketRewrite(const std::function<void()>& rewrite) {
-    rewrite();
+void TTicketPanel::RunTicketRewrite(const std::function<void(const WorkProgress&)>& rewrite) {
+    RunWithProgress(this, rewrite);
     RestartTicketPages();
 }
 
@@ -361,7 +367,8 @@ void TTicketPanel::SavetoTicketsFile1Click() {
 void TTicketPanel::LoadTicketsFile1Click() {
     const auto name = ChooseOpenName(this, kTicketsFilter);
     if (!name) return;
-    RunTicketRewrite([&] { LoadTicketsFile(*name, g_sTicketsFile); });
+    LoadTicketsFile(*name, g_sTicketsFile);
+    RestartTicketPages();
 }
 
 void TTicketPanel::SaveToTxtFile1Click() {
@@ -373,11 +380,12 @@ void TTicketPanel::SaveToTxtFile1Click() {
 void TTicketPanel::LoadFromTxtFile1Click() {
     const auto name = ChooseOpenName(this, kTextFilter);
     if (!name) return;
-    RunTicketRewrite([&] { ImportTextTickets(*name, g_sTicketsFile); });
+    RunTicketRewrite(
+        [&](const WorkProgress& progress) { ImportTextTickets(*name, g_sTicketsFile, progress); });
 }
 
 void TTicketPanel::ArraySmallBig1Click() {
-    SortNumbersInLines(g_sTicketsFile);
+    RunWithProgress(this, [](const WorkProgress& progress) { SortNumbersInLines(g_sTicketsFile, progress); });
     ShowTicketPage();
 }
 
@@ -398,19 +406,20 @@ void TTicketPanel::CopySelected1Click() {
 
 void TTicketPanel::DeleteTagX1Click() {
     if (DataMod->QueTickets.RecordCount() == 0) return;
-    RunTicketRewrite([] { DeleteMarkedLines(g_sTicketsFile); });
+    RunTicketRewrite([](const WorkProgress& progress) { DeleteMarkedLines(g_sTicketsFile, progress); });
 }
 
 void TTicketPanel::DeleteTag1Click() {
     if (DataMod->QueTickets.RecordCount() == 0) return;
-    RunTicketRewrite([] { DeleteUnmarkedLines(g_sTicketsFile); });
+    RunTicketRewrite([](const WorkProgress& progress) { DeleteUnmarkedLines(g_sTicketsFile, progress); });
 }
 
 void TTicketPanel::ClearTickets1Click() {
     if (platform::MessageBox(this, QStringLiteral("Clear All Tickets? "), QStringLiteral("Information"),
                              platform::Buttons::YesNo, platform::Icon::Information) != platform::Answer::Yes)
         return;
-    RunTicketRewrite([] { ClearTicketFile(g_sTicketsFile); });
+    ClearTicketFile(g_sTicketsFile);
+    RestartTicketPages();
 }
 
 void TTicketPanel::StatNumbersCont1Click() {
@@ -430,14 +439,14 @@ void TTicketPanel::StatNumbersCont1Click() {
 }
 
 void TTicketPanel::wrgRzComboBoxChange() {
-    const auto result = ReduceTickets(g_sTicketsFile, ToStdString(wrgRzComboBox->currentText()));
+    const std::string percent = ToStdString(wrgRzComboBox->currentText());
+    const auto result = RunWithProgress(
+        this, [&](const WorkProgress& progress) { return ReduceTickets(g_sTicketsFile, percent, progress); });
     // A reduction that stops early still knows the count (fewer than 10 tickets).
     if (result.ticketCount) iz_Count = static_cast<int>(*result.ticketCount);
     if (!result.reduced) return;
-    DataMod->EmptyTicketsTable();
-    LoadTicketPage(g_iCurrentPage);
-    ShowCurrentPageHint();
-    ShowTicketCounts();
+    // The page that was current, unless the file no longer reaches it.
+    ReloadTicketPages(g_iCurrentPage);
     wrgRzComboBox->setEnabled(false);
     wrgLabel->setEnabled(false);
     platform::MessageBox(this, QStringLiteral("After optimization, %1 lines are left!").arg(iz_Count),
@@ -445,15 +454,18 @@ void TTicketPanel::wrgRzComboBoxChange() {
 }
 
 void TTicketPanel::RemoveDuplicates1Click() {
-    const int removed = RemoveDuplicateLines(g_sTicketsFile);
+    const auto removed = RunWithProgress(
+        this, [](const WorkProgress& progress) { return RemoveDuplicateLines(g_sTicketsFile, progress); });
     RestartTicketPages();
     platform::MessageBox(this, QStringLiteral("Total Remove Duplicates: %1 lines!").arg(removed),
                          QStringLiteral("Tip"));
 }
 
 void TTicketPanel::LoadDrawingsAsTickets(int count) {
-    if (!WriteDrawingsAsTickets(g_sDrawingsFile, g_sTicketsFile, count)) return;
-    RestartTicketPages();
+    const bool written = RunWithProgress(this, [count](const WorkProgress& progress) {
+        return WriteDrawingsAsTickets(g_sDrawingsFile, g_sTicketsFile, count, progress);
+    });
+    if (written) RestartTicketPages();
 }
 
 // ---- output windows ----

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/common/work_progress.h"
+
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -27,6 +29,9 @@ public:
 
     void ShowTicketPage();
     void RestartTicketPages();
+    // Recounts the ticket file and shows page `page`, or its last page when the file has shrunk
+    // below it: the one reload after a change of the file.
+    void ReloadTicketPages(int page);
     // Empties table Tickets and fills it with page `page` of the ticket file, in one transaction.
     void LoadTicketPage(int page);
     void BitBtnPriorClick();
@@ -69,6 +74,7 @@ private:
     void ShowTicketCounts();
     void ShowCurrentPageHint();
     void ApplyColumnWidths();
-    // Runs a command that rewrites the ticket file, then shows page 1 of the result.
-    void RunTicketRewrite(const std::function<void()>& rewrite);
+    // Runs a command that rewrites the ticket file behind the progress dialog (it can be
+    // cancelled), then shows page 1 of the result.
+    void RunTicketRewrite(const std::function<void(const WorkProgress&)>& rewrite);
 };

@@ -450,9 +450,9 @@ void TNumberPanel::ShowSelectedNumbersInfo() {
             line += QLatin1Char(' ') + platform::ToQString(entry);
         lines << line;
     }
-    const long long count = CountPositionProduct(positions, g_vSelectedNumbers1, g_vSelectedNumbers2,
-                                                 g_vSelectedNumbers3, g_vSelectedNumbers4);
-    lines << QStringLiteral("Total: %1 Combinations.").arg(count);
+    const SaturatingCount count = CountPositionProduct(positions, g_vSelectedNumbers1, g_vSelectedNumbers2,
+                                                       g_vSelectedNumbers3, g_vSelectedNumbers4);
+    lines << QStringLiteral("Total: %1 Combinations.").arg(platform::ToQString(CountText(count)));
     MemInfo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -21,6 +21,7 @@
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
 
 using platform::ToQString;
@@ -31,10 +32,11 @@ namespace {
 const QString kNumbersFilter = QStringLiteral("Numbers file(*.Num)");
 
 // A run above the limit goes ahead only when the user agrees.
-bool MayWrite(QWidget* owner, long long tickets) {
+bool MayWrite(QWidget* owner, SaturatingCount tickets) {
     if (tickets <= kTicketsAskLimit) return true;
     return platform::MessageBox(owner,
-                                QStringLiteral("This run can write up to %1 tickets. Continue?").arg(tickets),
+                                QStringLiteral("This run can write up to %1 tickets. Continue?")
+                                    .arg(ToQString(CountText(tickets))),
                                 QStringLiteral("Tip!"), platform::Buttons::YesNo,
                                 platform::Icon::Question) == platform::Answer::Yes;
 }
@@ -43,9 +45,9 @@ PickedLists CurrentPickedLists() {
     return {g_vSelectedNumbers1, g_vSelectedNumbers2, g_vSelectedNumbers3, g_vSelectedNumbers4};
 }
 
-long long TicketsInFile() {
+SaturatingCount TicketsInFile() {
     try {
-        return CountTicketLines(g_sTicketsFile);
+        return static_cast<std::uint64_t>(CountTicketLines(g_sTicketsFile));
     } catch (const std::exception&) {
         return 0;  // the run itself reports the file
     }
@@ -67,36 +69,35 @@ void TNumberPanel::BitBtnBuildClick() {
             return;
         }
     }
-    const long long planned =
+    const SaturatingCount planned =
         page == kPositionPage ? CountPositionProduct(digitCount, g_vSelectedNumbers1, g_vSelectedNumbers2,
                                                      g_vSelectedNumbers3, g_vSelectedNumbers4)
         : page == kWheelPage  ? CountPoolCombinations(digitCount, g_vOneLineNumbers.size())
                               : 0;
     if (!MayWrite(this, planned)) return;
 
-    DataMod->EmptyTicketsTable();
+    if (page == kWheelPage && g_vOneLineNumbers.empty()) {
+        DataMod->EmptyTicketsTable();
+        platform::MessageBox(this, QStringLiteral("Generate by One Line can't empty."),
+                             QStringLiteral("Information"));
+        return;
+    }
     int structureClass = sdtRzComboBox->currentIndex();
     if (structureClass < kStructureAll || structureClass > kStructureQuadruple)
         structureClass = kStructureAll;
-    try {
+    const std::vector<int> sums = page == kSumPage ? CheckedSums() : std::vector<int>{};
+    // The page on display is emptied only by the restart after a complete run: a run that fails
+    // or is cancelled leaves the file, and so the page and the counters, as they were.
+    RunWithProgress(this, [&](const WorkProgress& progress) {
         if (page == kPositionPage) {
             BuildTicketsByPosition(digitCount, g_vSelectedNumbers1, g_vSelectedNumbers2, g_vSelectedNumbers3,
-                                   g_vSelectedNumbers4, g_sTicketsFile, structureClass);
+                                   g_vSelectedNumbers4, g_sTicketsFile, structureClass, progress);
         } else if (page == kWheelPage) {
-            if (g_vOneLineNumbers.empty()) {
-                platform::MessageBox(this, QStringLiteral("Generate by One Line can't empty."),
-                                     QStringLiteral("Information"));
-                return;
-            }
-            BuildTicketsFromPool(digitCount, g_vOneLineNumbers, g_sTicketsFile);
+            BuildTicketsFromPool(digitCount, g_vOneLineNumbers, g_sTicketsFile, progress);
         } else {
-            BuildTicketsFromSums(SumSourceFile(g_sAppDir, digitCount), CheckedSums(), g_sTicketsFile);
+            BuildTicketsFromSums(SumSourceFile(g_sAppDir, digitCount), sums, g_sTicketsFile, progress);
         }
-    } catch (...) {
-        // The file is as it was: show it again, then report why nothing was written.
-        emit TicketFileChanged();
-        throw;
-    }
+    });
     emit TicketFileChanged();
     platform::MessageBox(this, QStringLiteral("Total generated: %1 lines!").arg(iz_Count),
                          QStringLiteral("Tip"));
@@ -165,7 +166,10 @@ void TNumberPanel::AddBonusNumber1Click() {
         mode = form->Mode();
     }
     if (!MayWrite(this, CountBonusTickets(TicketsInFile(), numbers.size(), count, mode))) return;
-    AddBonusNumbers(g_sTicketsFile, numbers, count, mode, random_);
-    DataMod->EmptyTicketsTable();
+    RunWithProgress(this, [&](const WorkProgress& progress) {
+        AddBonusNumbers(g_sTicketsFile, numbers, count, mode, random_, progress);
+    });
+    // The restart empties table Tickets itself: emptying it here too cost a second write of the
+    // database for nothing.
     emit TicketFileChanged();
 }

@@ -181,8 +181,9 @@ void TNumberPanel::sumChecked0Click() {
         sumLineCounts_.emplace(g_sAppDir);
         sumLineCountsFolder_ = g_sAppDir;
     }
-    const long long count = sumLineCounts_->Count(IsPick4GameShown() ? 4 : 3, CheckedSums());
-    sumRzMemo->setPlainText(header + QStringLiteral("\nTotal: %1 Combinations.").arg(count));
+    const SaturatingCount count = sumLineCounts_->Count(IsPick4GameShown() ? 4 : 3, CheckedSums());
+    sumRzMemo->setPlainText(
+        header + QStringLiteral("\nTotal: %1 Combinations.").arg(platform::ToQString(CountText(count))));
 }
 
 void TNumberPanel::sumchekedRzBitBtnClick() {

@@ -60,3 +60,11 @@ private:
     QElapsedTimer sinceRepaint_;
     bool cancelled_ = false;
 };
+
+// Runs `work` (handed the WorkProgress) behind a cancellable progress dialog that closes when
+// `work` returns or throws, so before any message shows; gives what `work` returns.
+template <class Work>
+auto RunWithProgress(QWidget* owner, Work&& work) {
+    ProgressScope scope(owner, 0, {}, Qt::ApplicationModal, Cancel::Allowed);
+    return work(scope.Reporter());
+}

@@ -1,13 +1,16 @@
 #include "core/tickets/ticket_commands.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <functional>
 
+#include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/pair_sort.h"
+#include "core/common/work_progress.h"
 #include "core/drawings/drawing_file.h"
 #include "core/tickets/ticket_file.h"
 #include "tickets_test_support.h"
@@ -252,6 +255,17 @@ TEST_F(TicketCommandsTest, DuplicateRemovalKeepsDistinctTicketsInKeyOrderAllKept
     EXPECT_EQ(tickets[0].first, std::vector<int>(100001, 7));
 }
 
+// While alive, every folder has `bytes` free bytes.
+class AvailableSpaceForTest {
+public:
+    explicit AvailableSpaceForTest(std::uintmax_t bytes) {
+        SetAvailableSpaceHook([bytes](const fs::path&) { return bytes; });
+    }
+    ~AvailableSpaceForTest() { SetAvailableSpaceHook({}); }
+    AvailableSpaceForTest(const AvailableSpaceForTest&) = delete;
+    AvailableSpaceForTest& operator=(const AvailableSpaceForTest&) = delete;
+};
+
 class TicketCommandsDrawingsTest : public TicketFolder {
 protected:
     void SetUp() override {
@@ -363,6 +377,93 @@ TEST_F(TicketCommandsTest, SpecialFilesAreRefusedBeforeTheyAreOpened) {
     for (const auto& c : cases)
         EXPECT_EQ(MessageOf(c.read), "'" + fifo.string() + "' is not a regular file.") << c.name;
     EXPECT_EQ(Read(tickets_), TicketFileOf(3));
+}
+
+// The commands that rewrite the ticket file, on a file of 60,000 tickets (several read blocks).
+class LongTicketCommandsTest : public TicketFolder {
+protected:
+    void SetUp() override {
+        TicketFolder::SetUp();
+        std::string list;
+        for (int i = 0; i < 5000; ++i) list += std::to_string(1000 + i) + "\r\n";
+        Write(dir_ / "in.Txt", list);
+        Write(tickets_, old_);
+    }
+    struct Command {
+        const char* name;
+        std::function<void(const WorkProgress&)> run;
+    };
+    std::vector<Command> Commands() {
+        const fs::path history = TestDataFile("NY_Win4_Evening.txt");
+        return {
+            {"sort", [this](const WorkProgress& p) { SortNumbersInLines(tickets_, p); }},
+            {"delete x", [this](const WorkProgress& p) { DeleteMarkedLines(tickets_, p); }},
+            {"delete blank", [this](const WorkProgress& p) { DeleteUnmarkedLines(tickets_, p); }},
+            {"reduce", [this](const WorkProgress& p) { ReduceTickets(tickets_, "50%", p); }},
+            {"duplicates", [this](const WorkProgress& p) { RemoveDuplicateLines(tickets_, p); }},
+            {"import", [this](const WorkProgress& p) { ImportTextTickets(dir_ / "in.Txt", tickets_, p); }},
+            {"drawings",
+             [this, history](const WorkProgress& p) { WriteDrawingsAsTickets(history, tickets_, 9999, p); }},
+        };
+    }
+    const std::string old_ = TicketFileOf(60000, 3);
+};
+
+TEST_F(LongTicketCommandsTest, CancelLeavesTheTicketFileAndNoWorkFile) {
+    const auto entries = FolderEntries();
+    for (const auto& command : Commands()) {
+        SCOPED_TRACE(command.name);
+        int reports = 0;
+        EXPECT_THROW(command.run([&](std::uint64_t, std::uint64_t) { return ++reports > 1; }), WorkCancelled);
+        EXPECT_EQ(reports, 1);
+        EXPECT_TRUE(Read(tickets_) == old_);
+        EXPECT_EQ(FolderEntries(), entries);
+    }
+}
+
+TEST_F(LongTicketCommandsTest, ProgressEndsAtItsTotal) {
+    for (const auto& command : Commands()) {
+        SCOPED_TRACE(command.name);
+        Write(tickets_, old_);
+        std::uint64_t lastDone = 0;
+        std::uint64_t lastTotal = 0;
+        command.run([&](std::uint64_t done, std::uint64_t total) {
+            EXPECT_GE(done, lastDone) << "the bar never goes back";
+            EXPECT_LE(done, total);
+            if (lastTotal != 0) {
+                EXPECT_EQ(total, lastTotal) << "the bar keeps its scale";
+            }
+            lastDone = done;
+            lastTotal = total;
+            return true;
+        });
+        // Reports come every few thousand tickets: the last one falls within the last quarter.
+        EXPECT_GT(lastTotal, 0u);
+        EXPECT_GE(lastDone * 4, lastTotal * 3) << lastDone << " of " << lastTotal;
+    }
+}
+
+// Where the new file's size is known first, a disk one byte short refuses the command.
+TEST_F(LongTicketCommandsTest, CommandsOfKnownSizeAreRefusedOnAFullDisk) {
+    for (const auto& command : Commands()) {
+        const std::string name = command.name;
+        if (name != "sort" && name != "duplicates" && name != "import" && name != "drawings") continue;
+        SCOPED_TRACE(name);
+        Write(tickets_, old_);
+        command.run({});
+        const std::uintmax_t size = fs::file_size(tickets_);
+        Write(tickets_, old_);
+        const auto entries = FolderEntries();
+        {
+            AvailableSpaceForTest space(size - 1);
+            EXPECT_THAT(MessageOf([&] { command.run({}); }),
+                        ::testing::StartsWith("Not enough disk space to write " + tickets_.string()));
+        }
+        EXPECT_TRUE(Read(tickets_) == old_);
+        EXPECT_EQ(FolderEntries(), entries);
+        AvailableSpaceForTest space(size + size / 10);
+        EXPECT_NO_THROW(command.run({}));
+    }
 }
 
 }  // namespace

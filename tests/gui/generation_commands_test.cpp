@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,18 +10,24 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
+#include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
+#include "core/common/work_progress.h"
 #include "core/generation/generators.h"
 #include "generation/U_addbonus.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
 
 namespace fs = std::filesystem;
@@ -48,8 +56,52 @@ protected:
         return IniFile(g_sLotteryDir + "Current_Set.ini").ReadString(section, key, "?");
     }
 
+    // The names in the Data folder: the ticket file and the supplied files, and any work file.
+    std::set<std::string> DataEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_ / "Data"))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    // The text of the Exception that `command` throws, or "no error".
+    static std::string ErrorOf(const std::function<void()>& command) {
+        try {
+            command();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    // Clicks Cancel on the progress dialog the first time the command lets events through.
+    static void CancelAtFirstReport() {
+        QTimer::singleShot(0, [] {
+            ASSERT_NE(progresForm, nullptr);
+            EXPECT_TRUE(progresForm->isVisible());
+            progresForm->CancelButton->click();
+        });
+    }
+    // 250 tickets shown on page 2.
+    void ShowSecondPageOfOldTickets() {
+        std::string bytes;
+        for (int i = 0; i < 250; ++i) bytes += std::string("1k2k3ktw") + ((i + 1) % 100 == 0 ? "p" : "");
+        WriteFile("Data/Tickets.Txt", bytes + "p");
+        w->RzPanel3->RestartTicketPages();
+        w->RzPanel3->BitBtnNext->click();
+    }
+
     TfrmMaim* w = nullptr;
     TNumberPanel* panel = nullptr;
+};
+
+// While alive, every folder has `bytes` free bytes.
+class AvailableSpace {
+public:
+    explicit AvailableSpace(std::uintmax_t bytes) {
+        SetAvailableSpaceHook([bytes](const fs::path&) { return bytes; });
+    }
+    ~AvailableSpace() { SetAvailableSpaceHook({}); }
+    AvailableSpace(const AvailableSpace&) = delete;
+    AvailableSpace& operator=(const AvailableSpace&) = delete;
 };
 
 TEST_F(GenerationTest, EmptyPositionRefusedWithNothingWritten) {
@@ -264,6 +316,84 @@ TEST_F(GenerationTest, BonusDialogRewritesSmallFileAndRemembersEntries) {
     };
     w->RzPanel3->PopupMenu3->findChild<QAction*>(QStringLiteral("AddBonusNumber1"))->trigger();
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), file);
+}
+
+// The runaway run: 100,000 picks on every position, 10^20 lines, once shown and asked about as
+// 7766279631452241920. The memo and the question name the count as beyond the range, and on
+// Yes the run is refused for want of disk space before anything is written.
+TEST_F(GenerationTest, RunBeyondTheRangeIsAskedAboutThenRefusedForTheDisk) {
+    ShowSecondPageOfOldTickets();
+    const std::string before = ReadFile("Data/Tickets.Txt");
+    const auto entries = DataEntries();
+    ShowGame(4);
+    panel->ApplySelectedNumbers("0-99999", "0-99999", "0-99999", "0-99999");
+    const QString memo = panel->MemInfo->toPlainText();
+    EXPECT_TRUE(memo.endsWith(QStringLiteral("\nTotal: more than 18446744073709551615 Combinations.")))
+        << memo.right(80).toStdString();
+    panel->MemInfo->moveCursor(QTextCursor::End);
+    SaveScreenshot("number_panel_count_beyond_range");
+    dialogs_.answers = {platform::Answer::Yes};
+    const std::string error = ErrorOf([this] { panel->BitBtnBuildClick(); });
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text,
+              QStringLiteral("This run can write up to more than 18446744073709551615 tickets. Continue?"));
+    EXPECT_THAT(error, ::testing::StartsWith("Not enough disk space to write " + g_sTicketsFile +
+                                             ": it needs up to more than 18446744073709551615 bytes"));
+    EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before);
+    EXPECT_EQ(DataEntries(), entries);
+    EXPECT_EQ(Total(), QStringLiteral("Total: 250 Tickets."));
+    EXPECT_EQ(g_iCurrentPage, 2);
+    EXPECT_EQ(Rows(), 100);
+}
+
+// A run that fits the disk but would go on for hours: Cancel stops it, the work file goes, and
+// the page on display and the counters stay as they were.
+TEST_F(GenerationTest, RunawayRunIsCancelledAndTheTicketFileShownAsItIs) {
+    ShowSecondPageOfOldTickets();
+    const std::string before = ReadFile("Data/Tickets.Txt");
+    const auto entries = DataEntries();
+    ShowGame(4);
+    panel->ApplySelectedNumbers("0-999", "0-999", "0-999", "0-99");
+    dialogs_.answers = {platform::Answer::Yes};
+    AvailableSpace space(SaturatingCount::kLargest);
+    CancelAtFirstReport();
+    EXPECT_EQ(ErrorOf([this] { panel->BitBtnBuildClick(); }), "Cancelled. Nothing has been changed.");
+    EXPECT_EQ(progresForm, nullptr) << "the progress dialog is gone";
+    ASSERT_EQ(dialogs_.messages.size(), 1u) << "only the question; no \"Total generated\"";
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("100000000000")));
+    EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before);
+    EXPECT_EQ(DataEntries(), entries);
+    EXPECT_EQ(Total(), QStringLiteral("Total: 250 Tickets."));
+    EXPECT_EQ(g_iCurrentPage, 2);
+    EXPECT_EQ(Rows(), 100);
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 2"));
+}
+
+TEST_F(GenerationTest, BonusRunIsCancelledOrRefusedWithTheTicketFileAsItWas) {
+    ShowSecondPageOfOldTickets();
+    const std::string before = ReadFile("Data/Tickets.Txt");
+    const auto entries = DataEntries();
+    dialogs_.onModal = [](QDialog* dialog) {
+        auto* form = static_cast<TbounsForm*>(dialog);
+        form->RzCheckBox1->setChecked(false);
+        form->RzEdit1->setText(QStringLiteral("01-15"));
+        form->RzComboBox1->setCurrentIndex(1);
+        form->RzBitBtn1->click();
+        return QDialog::Accepted;
+    };
+    CancelAtFirstReport();
+    EXPECT_EQ(ErrorOf([this] { panel->AddBonusNumber1Click(); }), "Cancelled. Nothing has been changed.");
+    {
+        AvailableSpace space(1000);
+        EXPECT_THAT(ErrorOf([this] { panel->AddBonusNumber1Click(); }),
+                    ::testing::StartsWith("Not enough disk space to write " + g_sTicketsFile));
+    }
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before);
+    EXPECT_EQ(DataEntries(), entries);
+    EXPECT_EQ(Total(), QStringLiteral("Total: 250 Tickets."));
+    EXPECT_EQ(g_iCurrentPage, 2);
+    EXPECT_EQ(Rows(), 100);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
@@ -17,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +135,29 @@ TEST_F(ProgramTest, TicketExportsRefuseTheProgramsOwnFiles) {
         ASSERT_EQ(dialogs_.messages.size(), 1u);
         EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
     }
+}
+
+// The progress dialog of a long command: a click on Cancel, or Esc, while the command reports
+// makes the report answer false; without them it answers true.
+TEST(ProgressScopeTest, CancelOrEscDuringAReportAnswersFalse) {
+    const std::pair<const char*, std::function<void(TprogresForm*)>> ways[] = {
+        {"Cancel button", [](TprogresForm* form) { form->CancelButton->click(); }},
+        {"Esc", [](TprogresForm* form) { QTest::keyClick(form, Qt::Key_Escape); }},
+    };
+    for (const auto& [name, cancel] : ways) {
+        SCOPED_TRACE(name);
+        ProgressScope scope(nullptr, 0, {}, Qt::NonModal, Cancel::Allowed);
+        EXPECT_TRUE(scope->CancelButton->isVisible());
+        EXPECT_TRUE(scope.Report(1, 10));
+        fs::create_directories(TICKETS_SCREENSHOT_DIR);
+        scope->grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/progress_dialog_cancellable.png"));
+        QTest::qWait(60);  // past the pause between two looks at the events
+        QTimer::singleShot(0, [&scope, &cancel] { cancel(scope.get()); });
+        EXPECT_FALSE(scope.Report(2, 10));
+        EXPECT_TRUE(scope.Cancelled());
+        EXPECT_FALSE(scope.Report(3, 10)) << "a cancel stays";
+    }
+    EXPECT_EQ(progresForm, nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "app/U_gotopage.h"
 #include "app/U_main.h"
@@ -20,6 +22,7 @@
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 
 namespace fs = std::filesystem;
 
@@ -231,6 +234,83 @@ TEST_F(TicketViewTest, ReductionKeepsShareOnceAndReloadsCurrentPage) {
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("After optimization, 125 lines are left!"));
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip"));
+}
+
+// 1,000 tickets on 10 pages, reduced to 300 on page 10: the view shows page 3, the last one
+// left, instead of an empty page 10 that greys the commands out.
+TEST_F(TicketViewTest, ReductionOnALatePageShowsTheLastPageLeft) {
+    WriteTickets(1000);
+    w->RzPanel3->RestartTicketPages();
+    g_iCurrentPage = 10;
+    w->RzPanel3->ShowTicketPage();
+    ASSERT_EQ(Cell(0, 0), QStringLiteral("901"));
+    w->RzPanel3->wrgRzComboBox->setCurrentIndex(3);  // "30%"
+    w->RzPanel3->wrgRzComboBoxChange();
+    EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
+    EXPECT_EQ(g_iCurrentPage, 3);
+    ASSERT_EQ(Rows(), 100);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("201"));
+    EXPECT_EQ(w->RzPanel3->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 3"));
+    EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("After optimization, 300 lines are left!"));
+    w->RzPanel3->PopupMenu3Popup();
+    EXPECT_TRUE(PopupAction("Goto1")->isEnabled());
+    EXPECT_TRUE(PopupAction("ClearTickets1")->isEnabled());
+}
+
+// Each long command of the ticket panel, cancelled from its progress dialog, leaves the file, the
+// page on display and the counters as they were, and says it was cancelled.
+TEST_F(TicketViewTest, CancelledCommandsLeaveTheFileAndThePage) {
+    WriteTickets(250);
+    std::string list;
+    std::string drawings;
+    for (int i = 0; i < 5000; ++i) {
+        list += "1 2 3\r\n";
+        drawings += "1/1/2000 1 2 3 4\r\n";
+    }
+    WriteFile("list.Txt", list);
+    WriteFile("Drawings/Delaware_Midday_Pick-4.dat", drawings);
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel3->BitBtnNext->click();
+    const std::string before = ReadFile("Data/Tickets.Txt");
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"sort", [this] { w->RzPanel3->ArraySmallBig1Click(); }},
+        {"duplicates", [this] { w->RzPanel3->RemoveDuplicates1Click(); }},
+        {"delete x", [this] { w->RzPanel3->DeleteTagX1Click(); }},
+        {"delete blank", [this] { w->RzPanel3->DeleteTag1Click(); }},
+        {"reduce",
+         [this] {
+             w->RzPanel3->wrgRzComboBox->setCurrentIndex(2);
+             w->RzPanel3->wrgRzComboBoxChange();
+         }},
+        {"import",
+         [this] {
+             dialogs_.fileNames = {QString::fromStdString((folder_ / "list.Txt").string())};
+             w->RzPanel3->LoadFromTxtFile1Click();
+         }},
+        {"drawings", [this] { w->RzPanel3->LoadDrawingsAsTickets(9999); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        QTimer::singleShot(0, [] {
+            ASSERT_NE(progresForm, nullptr);
+            progresForm->CancelButton->click();
+        });
+        std::string error = "no error";
+        try {
+            command();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, "Cancelled. Nothing has been changed.");
+        EXPECT_EQ(progresForm, nullptr);
+        EXPECT_TRUE(dialogs_.messages.empty());
+        EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before);
+        EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 250 Tickets."));
+        EXPECT_EQ(g_iCurrentPage, 2);
+        EXPECT_EQ(Rows(), 100);
+        EXPECT_EQ(Cell(0, 0), QStringLiteral("101"));
+    }
+    EXPECT_TRUE(w->RzPanel3->wrgRzComboBox->isEnabled()) << "a cancelled reduction may run again";
 }
 
 TEST_F(TicketViewTest, ReductionOfFewTicketsDoesNothing) {

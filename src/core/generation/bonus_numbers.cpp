@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
@@ -38,7 +39,8 @@ void AppendNumber(std::string& text, int value) {
 // each ticket's texts are copied into a plain buffer after one room check.
 class PaddedTicketWriter {
 public:
-    explicit PaddedTicketWriter(std::ostream& out) : out_(out), buffer_(kSize) {}
+    PaddedTicketWriter(std::ostream& out, std::string writeError, ProgressCounter& counter)
+        : out_(out), writeError_(std::move(writeError)), counter_(counter), buffer_(kSize) {}
     // Room for `bytes` more bytes of the next ticket and its end.
     void Reserve(std::size_t bytes) {
         if (used_ + bytes + 3 > buffer_.size()) {
@@ -56,6 +58,7 @@ public:
         buffer_[used_++] = 't';
         buffer_[used_++] = 'w';
         if (++written_ % kTicketsPerPage == 0) buffer_[used_++] = 'p';
+        counter_.Step();
     }
     void Finish() {
         Reserve(0);
@@ -69,8 +72,12 @@ private:
     void Flush() {
         out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
         used_ = 0;
+        // A full disk stops the run at once.
+        if (!out_) throw Exception(writeError_);
     }
     std::ostream& out_;
+    std::string writeError_;
+    ProgressCounter& counter_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     long long written_ = 0;
@@ -95,14 +102,60 @@ void AppendRandomBonus(const std::vector<int>& numbers, int count, std::mt19937&
 
 }  // namespace
 
-long long CountBonusTickets(long long tickets, std::size_t listLength, int count, BonusMode mode) {
+SaturatingCount CountBonusTickets(SaturatingCount tickets, std::size_t listLength, int count,
+                                  BonusMode mode) {
     if (mode == BonusMode::Random) return tickets;
     if (count < 1 || count > kMaxBonusCount) return 0;
-    return MultiplyCounts(tickets, CountCombinations(static_cast<long long>(listLength), count));
+    return tickets * CountCombinations(listLength, static_cast<std::uint64_t>(count));
 }
 
+namespace {
+
+// What a run will write: its tickets and (at most) its bytes.
+struct BonusPlan {
+    SaturatingCount tickets;
+    SaturatingCount bytes;
+};
+
+// One pass over the file: the tickets and the bytes of their padded texts.
+BonusPlan PlanBonusRun(const fs::path& ticketFile, const std::string& readError,
+                       const std::vector<std::string>& entryTexts, int count, BonusMode mode,
+                       const WorkProgress& progress) {
+    std::uint64_t tickets = 0;
+    std::uint64_t ticketBytes = 0;  // each ticket's numbers, padded, with "tw"
+    ForEachTicket(
+        ticketFile, readError,
+        [&](const TicketView& ticket) {
+            ++tickets;
+            ticketBytes += 2;
+            for (const int number : ticket.numbers)
+                ticketBytes += NumberBytes(number) + (number >= 0 && number <= 9 ? 1 : 0);  // "07k"
+        },
+        [&progress](std::uint64_t done, std::uint64_t) { return !progress || progress(done, 0); });
+    std::uint64_t entryBytes = 0;
+    std::uint64_t longestEntry = 0;
+    for (const auto& text : entryTexts) {
+        entryBytes += text.size();
+        longestEntry = std::max<std::uint64_t>(longestEntry, text.size());
+    }
+    const auto k = static_cast<std::uint64_t>(count);
+    const SaturatingCount written = CountBonusTickets(tickets, entryTexts.size(), count, mode);
+    SaturatingCount bytes;
+    if (mode == BonusMode::Random) {
+        bytes = SaturatingCount(ticketBytes) + SaturatingCount(tickets) * (k * longestEntry);
+    } else {
+        // Every ticket once per combination; every entry is in C(n - 1, k - 1) of them.
+        const SaturatingCount combinations = CountCombinations(entryTexts.size(), k);
+        const SaturatingCount withEntry = CountCombinations(entryTexts.size() - 1, k - 1);
+        bytes = combinations * ticketBytes + SaturatingCount(tickets) * withEntry * entryBytes;
+    }
+    return {written, bytes + written.GroupsOf(kTicketsPerPage)};
+}
+
+}  // namespace
+
 long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& numbers, int count,
-                          BonusMode mode, std::mt19937& rng) {
+                          BonusMode mode, std::mt19937& rng, const WorkProgress& progress) {
     CheckBonusRequest(numbers, count, mode);
     const std::string readError = "Read File Error: " + ticketFile.string();
     // Checked before the rewrite starts, so a missing or empty file is reported as unreadable.
@@ -117,6 +170,8 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
         AppendNumber(entryTexts[i], numbers[i]);
         longestEntry = std::max(longestEntry, entryTexts[i].size());
     }
+    const BonusPlan plan = PlanBonusRun(ticketFile, readError, entryTexts, count, mode, progress);
+    RequireDiskSpace(ticketFile, plan.bytes);
 
     std::string ticketText;
     std::string bonusText;
@@ -126,7 +181,8 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
     ReplaceFile(
         ticketFile,
         [&](std::ostream& out) {
-            PaddedTicketWriter writer(out);
+            ProgressCounter counter(progress, plan.tickets.value());
+            PaddedTicketWriter writer(out, WriteErrorMessage(ticketFile), counter);
             ForEachTicket(ticketFile, readError, [&](const TicketView& ticket) {
                 ticketText.clear();
                 for (const int number : ticket.numbers) AppendNumber(ticketText, number);

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "core/common/saturating_count.h"
+#include "core/common/work_progress.h"
 #include "core/generation/combinations.h"
 
 // Bonus numbers appended to every ticket of the ticket file: k distinct numbers drawn from a
@@ -30,14 +32,16 @@ void BuildBonusCombinations(const std::vector<int>& numbers, int count, Visit&& 
 // kMaxBonusCount) or when the random mode asks for more numbers than the list has different values.
 void CheckBonusRequest(const std::vector<int>& numbers, int count, BonusMode mode);
 
-// Tickets after a run on a file of `tickets` tickets (held at kCountCeiling when huge).
-long long CountBonusTickets(long long tickets, std::size_t listLength, int count, BonusMode mode);
+// Tickets after a run on a file of `tickets` tickets.
+SaturatingCount CountBonusTickets(SaturatingCount tickets, std::size_t listLength, int count, BonusMode mode);
 
 // Rewrites the ticket file with the bonus numbers appended; every ticket is kept, its numbers
 // written as two characters below 10 ("07"), page marks counted afresh. Throws, leaving the
 // file as it was, when the count lies outside 1 .. min(list length, kMaxBonusCount), when the
 // random mode asks for more numbers than the list has different values, when the ticket file
-// is missing or empty ("Read File Error: " + its path), or when it cannot be written.
-// Returns the tickets written.
+// is missing or empty ("Read File Error: " + its path), when the new file would not fit on the
+// disk (before anything is written), when it cannot be written, or when `progress` cancels.
+// A first pass over the file plans the run (progress without a total), the second writes it
+// (progress in tickets written of those planned). Returns the tickets written.
 long long AddBonusNumbers(const std::filesystem::path& ticketFile, const std::vector<int>& numbers, int count,
-                          BonusMode mode, std::mt19937& rng);
+                          BonusMode mode, std::mt19937& rng, const WorkProgress& progress = {});

@@ -1,5 +1,8 @@
 #include "core/generation/combinations.h"
 
+#include <algorithm>
+#include <numeric>
+
 bool FirstCombination(std::vector<std::size_t>& at, std::size_t k, std::size_t n) {
     if (k == 0 || k > n) return false;
     at.resize(k);
@@ -17,21 +20,17 @@ bool NextCombination(std::vector<std::size_t>& at, std::size_t n) {
     return true;
 }
 
-long long MultiplyCounts(long long a, long long b) {
-    if (a == 0 || b == 0) return 0;
-    if (a > kCountCeiling / b) return kCountCeiling;
-    return a * b > kCountCeiling ? kCountCeiling : a * b;
-}
-
-long long CountCombinations(long long n, long long k) {
-    if (k < 0 || k > n) return 0;
-    if (k > n - k) k = n - k;
-    // C(n, i + 1) = C(n, i) * (n - i) / (i + 1); every step stays a whole number.
-    long long count = 1;
-    for (long long i = 0; i < k; ++i) {
-        const long long factor = n - i;
-        if (count > kCountCeiling / factor) return kCountCeiling;
-        count = count * factor / (i + 1);
+SaturatingCount CountCombinations(std::uint64_t n, std::uint64_t k) {
+    if (k > n) return 0;
+    k = std::min(k, n - k);
+    // C(n, i + 1) = C(n, i) * (n - i) / (i + 1). The division is whole, so after taking the common
+    // factor of C(n, i) and i + 1 out, the rest of i + 1 divides n - i: no step overflows before
+    // the count itself leaves the range, and C(n, i) only grows up to i = k.
+    SaturatingCount count = 1;
+    for (std::uint64_t i = 0; i < k; ++i) {
+        const std::uint64_t common = std::gcd(count.value(), i + 1);
+        count = SaturatingCount(count.value() / common) * ((n - i) / ((i + 1) / common));
+        if (count.beyond64Bits()) return count;
     }
     return count;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
+
+#include "core/common/saturating_count.h"
 
 // Choices of k of n positions, i1 < i2 < ... < ik (0-based), in lexicographic order: the last
 // position moves fastest. They are stepped one at a time, never listed.
@@ -19,9 +22,5 @@ void ForEachCombination(std::size_t n, std::size_t k, Visit&& visit) {
         visit(std::span<const std::size_t>(at));
 }
 
-// n choose k; a count too large to work out reads as kCountCeiling (counts are only
-// compared with a limit).
-constexpr long long kCountCeiling = 1LL << 62;
-long long CountCombinations(long long n, long long k);
-// a * b, held at kCountCeiling.
-long long MultiplyCounts(long long a, long long b);
+// n choose k, exact within the 64-bit range.
+SaturatingCount CountCombinations(std::uint64_t n, std::uint64_t k);

@@ -25,10 +25,10 @@ SumSource::SumSource(const fs::path& file) {
     }
 }
 
-long long SumLineCounts::Count(int digitCount, const std::vector<int>& sums) {
+SaturatingCount SumLineCounts::Count(int digitCount, const std::vector<int>& sums) {
     auto& perSum = perSum_[digitCount == 4 ? 1 : 0];
     if (!perSum) {
-        std::vector<long long> counts;
+        std::vector<std::uint64_t> counts;
         const SumSource source(SumSourceFile(programFolder_, digitCount));
         for (const int sum : source.sums()) {
             if (sum < 0) continue;  // no box stands for it
@@ -38,9 +38,10 @@ long long SumLineCounts::Count(int digitCount, const std::vector<int>& sums) {
         }
         perSum = std::move(counts);
     }
-    long long total = 0;
+    SaturatingCount total = 0;
     for (std::size_t sum = 0; sum < perSum->size(); ++sum)
-        if (std::find(sums.begin(), sums.end(), static_cast<int>(sum)) != sums.end()) total += (*perSum)[sum];
+        if (std::find(sums.begin(), sums.end(), static_cast<int>(sum)) != sums.end())
+            total = total + (*perSum)[sum];
     return total;
 }
 

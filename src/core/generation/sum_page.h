@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/common/saturating_count.h"
+
 // The sum page: lines of the sum source file chosen by the sum of their digits.
 
 // The game's sum source in the program folder: "Data/1000.Txt" (3 digits) or "Data/10000.Txt".
@@ -39,11 +41,11 @@ class SumLineCounts {
 public:
     explicit SumLineCounts(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
     // Lines of the game's source whose sum is one of `sums`.
-    long long Count(int digitCount, const std::vector<int>& sums);
+    SaturatingCount Count(int digitCount, const std::vector<int>& sums);
 
 private:
     std::filesystem::path programFolder_;
-    std::array<std::optional<std::vector<long long>>, 2> perSum_;  // 3 and 4 digits
+    std::array<std::optional<std::vector<std::uint64_t>>, 2> perSum_;  // 3 and 4 digits
 };
 
 // The digit sums of the newest `count` drawings (every drawing when the file holds fewer),

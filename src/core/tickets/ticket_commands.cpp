@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 
+#include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
@@ -43,23 +44,30 @@ std::vector<std::string> LoadTicketList(const fs::path& source) {
 
 // Writes the tickets that `keeps` picks by their ordinal (from 1), each with its numbers
 // ascending and its own mark.
-std::int64_t RewriteSorted(const fs::path& ticketFile,
-                           const std::function<bool(std::int64_t ordinal)>& keeps) {
+std::int64_t RewriteSorted(const fs::path& ticketFile, const std::function<bool(std::int64_t ordinal)>& keeps,
+                           const WorkProgress& progress) {
     std::vector<int> sorted;
     std::int64_t ordinal = 0;
-    return RewriteTicketFile(ticketFile, kReadFileError, [&](const TicketView& ticket, TicketWriter& writer) {
-        if (!keeps(++ordinal)) return;
-        sorted.assign(ticket.numbers.begin(), ticket.numbers.end());
-        std::sort(sorted.begin(), sorted.end());
-        writer.Write(sorted, ticket.kept);
-    });
+    return RewriteTicketFile(
+        ticketFile, kReadFileError,
+        [&](const TicketView& ticket, TicketWriter& writer) {
+            if (!keeps(++ordinal)) return;
+            sorted.assign(ticket.numbers.begin(), ticket.numbers.end());
+            std::sort(sorted.begin(), sorted.end());
+            writer.Write(sorted, ticket.kept);
+        },
+        progress);
 }
 
 // The delete commands keep the other tickets in their order, all marked kept.
-void RewriteKeeping(const fs::path& ticketFile, const std::string& errorMessage, bool keepKept) {
-    RewriteTicketFile(ticketFile, errorMessage, [&](const TicketView& ticket, TicketWriter& writer) {
-        if (ticket.kept == keepKept) writer.Write(ticket.numbers, true);
-    });
+void RewriteKeeping(const fs::path& ticketFile, const std::string& errorMessage, bool keepKept,
+                    const WorkProgress& progress) {
+    RewriteTicketFile(
+        ticketFile, errorMessage,
+        [&](const TicketView& ticket, TicketWriter& writer) {
+            if (ticket.kept == keepKept) writer.Write(ticket.numbers, true);
+        },
+        progress);
 }
 
 struct Reduction {
@@ -109,14 +117,20 @@ void LoadTicketsFile(const fs::path& source, const fs::path& ticketFile) {
     CopyFileReplacing(source, ticketFile);
 }
 
-void ImportTextTickets(const fs::path& source, const fs::path& target) {
+void ImportTextTickets(const fs::path& source, const fs::path& target, const WorkProgress& progress) {
     const auto tickets = LoadTicketList(source);
+    std::uint64_t longest = 0;
+    for (const auto& digits : tickets) longest = std::max<std::uint64_t>(longest, digits.size());
+    // Each digit is one number: the digit and its "k".
+    RequireDiskSpace(target, TicketFileBytes(tickets.size(), 2 * longest));
     WriteTicketFile(target, CannotWriteMessage(target), [&](TicketWriter& writer) {
+        ProgressCounter counter(progress, tickets.size());
         std::vector<int> numbers;
         for (const auto& digits : tickets) {
             numbers.clear();
             for (const char digit : digits) numbers.push_back(digit - '0');
             writer.Write(numbers, true);
+            counter.Step();
         }
     });
 }
@@ -125,7 +139,7 @@ void ExportTicketsToText(const fs::path& ticketFile, const fs::path& target) {
     ReplaceFile(
         target,
         [&](std::ostream& out) {
-            OutputBuffer text(out);
+            OutputBuffer text(out, CannotWriteMessage(target));
             ForEachTicket(ticketFile, kReadFileError, [&](const TicketView& ticket) {
                 for (const int number : ticket.numbers) {
                     text.PutNumber(number);
@@ -145,13 +159,21 @@ bool SaveTicketsToText(const fs::path& ticketFile, const std::string& chosenName
     return true;
 }
 
-void SortNumbersInLines(const fs::path& ticketFile) {
-    RewriteSorted(ticketFile, [](std::int64_t) { return true; });
+void SortNumbersInLines(const fs::path& ticketFile, const WorkProgress& progress) {
+    // The same numbers in another order: never more bytes than the file, and a page mark that
+    // a file cut short lacks.
+    RequireDiskSpace(ticketFile, FileSizeOrZero(ticketFile) + 1);
+    RewriteSorted(
+        ticketFile, [](std::int64_t) { return true; }, progress);
 }
 
-void DeleteMarkedLines(const fs::path& ticketFile) { RewriteKeeping(ticketFile, kReadFileError, true); }
+void DeleteMarkedLines(const fs::path& ticketFile, const WorkProgress& progress) {
+    RewriteKeeping(ticketFile, kReadFileError, true, progress);
+}
 
-void DeleteUnmarkedLines(const fs::path& ticketFile) { RewriteKeeping(ticketFile, "Read FileError!", false); }
+void DeleteUnmarkedLines(const fs::path& ticketFile, const WorkProgress& progress) {
+    RewriteKeeping(ticketFile, "Read FileError!", false, progress);
+}
 
 void ClearTicketFile(const fs::path& ticketFile) {
     std::error_code ec;
@@ -186,47 +208,73 @@ std::vector<std::string> FormatDigitHits(const std::array<CountPair, 10>& rankin
     return lines;
 }
 
-std::int64_t ReduceTicketsByPercent(const fs::path& ticketFile, std::string_view percentText) {
+std::int64_t ReduceTicketsByPercent(const fs::path& ticketFile, std::string_view percentText,
+                                    const WorkProgress& progress) {
     const int keep = KeepValue(percentText);
-    return RewriteSorted(ticketFile, [keep](std::int64_t ordinal) { return KeptByReduction(ordinal, keep); });
+    return RewriteSorted(
+        ticketFile, [keep](std::int64_t ordinal) { return KeptByReduction(ordinal, keep); }, progress);
 }
 
-ReductionResult ReduceTickets(const fs::path& ticketFile, std::string_view percentText) {
+ReductionResult ReduceTickets(const fs::path& ticketFile, std::string_view percentText,
+                              const WorkProgress& progress) {
     if (percentText == "100%") return {};
     const std::int64_t count = CountTicketLines(ticketFile);
     if (count < kFewestTicketsToReduce) return {.reduced = false, .ticketCount = count};
-    return {.reduced = true, .ticketCount = ReduceTicketsByPercent(ticketFile, percentText)};
+    return {.reduced = true, .ticketCount = ReduceTicketsByPercent(ticketFile, percentText, progress)};
 }
 
-std::int64_t RemoveDuplicateLines(const fs::path& ticketFile) {
+std::int64_t RemoveDuplicateLines(const fs::path& ticketFile, const WorkProgress& progress) {
     std::set<std::string> keys;
     std::string key;
     std::int64_t read = 0;
-    ForEachTicket(ticketFile, kReadFileError, [&](const TicketView& ticket) {
-        ++read;
-        JoinNumbersInto(ticket.numbers, key);
-        keys.insert(key);
-    });
+    // Reading and writing each fill half of the bar.
+    ForEachTicket(
+        ticketFile, kReadFileError,
+        [&](const TicketView& ticket) {
+            ++read;
+            JoinNumbersInto(ticket.numbers, key);
+            keys.insert(key);
+        },
+        PhaseProgress(progress, 0, 2));
+    // A key's blanks become the "k" of each number but the last, which gets one more.
+    SaturatingCount bytes =
+        SaturatingCount(keys.size()) * 3 + SaturatingCount(keys.size()).GroupsOf(kTicketsPerPage);
+    for (const auto& distinct : keys) bytes = bytes + distinct.size();
+    RequireDiskSpace(ticketFile, bytes);
+    const WorkProgress writing = PhaseProgress(progress, 1, 2);
     WriteTicketFile(ticketFile, CannotWriteMessage(ticketFile), [&](TicketWriter& writer) {
+        ProgressCounter counter(writing, keys.size());
         std::vector<int> numbers;
         for (const auto& distinct : keys) {
             KeyNumbersInto(distinct, numbers);
             writer.Write(numbers, true);
+            counter.Step();
         }
     });
     return read - static_cast<std::int64_t>(keys.size());
 }
 
-bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const fs::path& ticketFile, int count) {
+bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const fs::path& ticketFile, int count,
+                            const WorkProgress& progress) {
     const auto lines = LoadDrawingLines(drawingsFile);
     if (!lines) return false;
     const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
     const std::size_t first = (count == kAllDrawings || wanted >= lines->size()) ? 0 : lines->size() - wanted;
     std::vector<std::vector<int>> tickets;
-    for (std::size_t i = first; i < lines->size(); ++i)
+    std::uint64_t longest = 0;
+    for (std::size_t i = first; i < lines->size(); ++i) {
         tickets.push_back(DrawingNumbersOf(drawingsFile, (*lines)[i]));
+        std::uint64_t bytes = 0;
+        for (const int number : tickets.back()) bytes += NumberBytes(number);
+        longest = std::max(longest, bytes);
+    }
+    RequireDiskSpace(ticketFile, TicketFileBytes(tickets.size(), longest));
     WriteTicketFile(ticketFile, CannotWriteMessage(ticketFile), [&](TicketWriter& writer) {
-        for (const auto& numbers : tickets) writer.Write(numbers, true);
+        ProgressCounter counter(progress, tickets.size());
+        for (const auto& numbers : tickets) {
+            writer.Write(numbers, true);
+            counter.Step();
+        }
     });
     return true;
 }

@@ -11,7 +11,8 @@
 
 namespace fs = std::filesystem;
 
-OutputBuffer::OutputBuffer(std::ostream& out) : out_(out), buffer_(1 << 16, '\0') {}
+OutputBuffer::OutputBuffer(std::ostream& out, std::string writeError)
+    : out_(out), writeError_(std::move(writeError)), buffer_(1 << 16, '\0') {}
 
 void OutputBuffer::PutNumber(int value) { Commit(AppendNumber(Reserve(kMaxNumberChars), value)); }
 
@@ -28,6 +29,7 @@ void OutputBuffer::Grow(std::size_t count) {
 void OutputBuffer::Flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
     used_ = 0;
+    if (!out_) throw Exception(writeError_);
 }
 
 namespace {
@@ -79,13 +81,30 @@ void TicketWriter::Finish() {
     out_.Flush();
 }
 
+std::uint64_t NumberBytes(int number) {
+    if (static_cast<unsigned>(number) < kNumbersWithMark.size())
+        return kNumbersWithMark[static_cast<unsigned>(number)].length;
+    char digits[OutputBuffer::kMaxNumberChars];
+    return static_cast<std::uint64_t>(OutputBuffer::AppendNumber(digits, number) - digits) + 1;
+}
+
+SaturatingCount TicketFileBytes(SaturatingCount tickets, std::uint64_t numberBytes) {
+    return tickets * (SaturatingCount(numberBytes) + 2) + tickets.GroupsOf(kTicketsPerPage);
+}
+
+std::uint64_t FileSizeOrZero(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
 std::int64_t WriteTicketFile(const fs::path& path, const std::string& errorMessage,
                              const std::function<void(TicketWriter&)>& fill) {
     std::int64_t written = 0;
     ReplaceFile(
         path,
         [&](std::ostream& out) {
-            TicketWriter writer(out);
+            TicketWriter writer(out, errorMessage);
             fill(writer);
             writer.Finish();
             written = writer.written();
@@ -95,9 +114,11 @@ std::int64_t WriteTicketFile(const fs::path& path, const std::string& errorMessa
 }
 
 std::int64_t RewriteTicketFile(const fs::path& path, const std::string& readErrorMessage,
-                               const std::function<void(const TicketView&, TicketWriter&)>& keep) {
+                               const std::function<void(const TicketView&, TicketWriter&)>& keep,
+                               const WorkProgress& progress) {
     return WriteTicketFile(path, CannotWriteMessage(path), [&](TicketWriter& writer) {
-        ForEachTicket(path, readErrorMessage, [&](const TicketView& ticket) { keep(ticket, writer); });
+        ForEachTicket(
+            path, readErrorMessage, [&](const TicketView& ticket) { keep(ticket, writer); }, progress);
     });
 }
 
@@ -111,15 +132,19 @@ std::int64_t CountChar(std::string_view block, char mark) {
     return count;
 }
 
+// Marks of one or two kinds counted in one pass.
 struct MarkCount {
-    std::int64_t marks = 0;
+    std::int64_t pageMarks = 0;
+    std::int64_t ticketEnds = 0;
     bool ticketsAfterLastPageMark = false;
+    std::int64_t Pages() const { return pageMarks + (ticketsAfterLastPageMark ? 1 : 0); }
 };
 
-MarkCount CountInFile(const fs::path& path, char mark, const std::string& errorMessage) {
+MarkCount CountInFile(const fs::path& path, bool pages, bool lines, const std::string& errorMessage) {
     MarkCount result;
     ReadFileBlocks(path, errorMessage, MissingFile::IsEmpty, [&](std::string_view block) {
-        result.marks += CountChar(block, mark);
+        if (pages) result.pageMarks += CountChar(block, 'p');
+        if (lines) result.ticketEnds += CountChar(block, 'w');
         if (const auto last = block.find_last_of("pw"); last != std::string_view::npos)
             result.ticketsAfterLastPageMark = block[last] == 'w';
         return true;
@@ -130,12 +155,16 @@ MarkCount CountInFile(const fs::path& path, char mark, const std::string& errorM
 }  // namespace
 
 std::int64_t CountTicketPages(const fs::path& path) {
-    const auto pages = CountInFile(path, 'p', "Failed to create a mapping file!");
-    return pages.marks + (pages.ticketsAfterLastPageMark ? 1 : 0);
+    return CountInFile(path, true, false, "Failed to create a mapping file!").Pages();
 }
 
 std::int64_t CountTicketLines(const fs::path& path) {
-    return CountInFile(path, 'w', "File read error!").marks;
+    return CountInFile(path, false, true, "File read error!").ticketEnds;
+}
+
+TicketFileCounts CountTicketFile(const fs::path& path) {
+    const auto counts = CountInFile(path, true, true, "Failed to create a mapping file!");
+    return {counts.Pages(), counts.ticketEnds};
 }
 
 void JoinNumbersInto(std::span<const int> numbers, std::string& text) {

@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
+#include "core/common/saturating_count.h"
+#include "core/common/work_progress.h"
 
 // The ticket file: one stream of characters, no line breaks.
 //   number  decimal text ended by "k" (a blank or CR also ends one)
@@ -220,18 +223,26 @@ void ScanTickets(std::string_view bytes, Visit&& visit) {
     scanner.Feed(bytes, visit);
 }
 
+// The size of a file, 0 when it cannot be read (a progress total of 0 is unknown).
+std::uint64_t FileSizeOrZero(const std::filesystem::path& path);
+
 // Every ticket of the file in one sequential pass of block reads. A missing, empty or
 // unreadable file throws Exception(errorMessage); a special file, or a file cut short or
 // rewritten while it is read, throws a message that names it.
+// `progress` hears the bytes read of the file's size after every block.
 template <class Visit>
-void ForEachTicket(const std::filesystem::path& path, const std::string& errorMessage, Visit&& visit) {
+void ForEachTicket(const std::filesystem::path& path, const std::string& errorMessage, Visit&& visit,
+                   const WorkProgress& progress = {}) {
     TicketScanner scanner;
-    bool anyByte = false;
+    std::uint64_t read = 0;
+    const std::uint64_t size = progress ? FileSizeOrZero(path) : 0;
     ReadFileBlocks(path, errorMessage, MissingFile::Throws, [&](std::string_view block) {
-        anyByte = true;
-        return scanner.Feed(block, visit);
+        read += block.size();
+        if (!scanner.Feed(block, visit)) return false;
+        ReportProgress(progress, read, size);
+        return true;
     });
-    if (!anyByte) throw Exception(errorMessage);
+    if (read == 0) throw Exception(errorMessage);
 }
 
 // Buffered output for the writers; nothing reaches the stream before Flush.
@@ -240,7 +251,9 @@ public:
     // The most characters PutNumber writes.
     static constexpr std::size_t kMaxNumberChars = 11;
 
-    explicit OutputBuffer(std::ostream& out);
+    // A write the stream refuses (a full disk) throws Exception(writeError) at once, so a long
+    // run stops where it failed.
+    explicit OutputBuffer(std::ostream& out, std::string writeError = "File error!");
     void Put(char c) {
         if (used_ == buffer_.size()) Flush();
         buffer_[used_++] = c;
@@ -274,6 +287,7 @@ private:
     void Grow(std::size_t count);
 
     std::ostream& out_;
+    std::string writeError_;
     std::string buffer_;
     std::size_t used_ = 0;
 };
@@ -281,7 +295,8 @@ private:
 // Writes tickets in the file format, with the page marks.
 class TicketWriter {
 public:
-    explicit TicketWriter(std::ostream& out) : out_(out) {}
+    explicit TicketWriter(std::ostream& out, std::string writeError = "File error!")
+        : out_(out, std::move(writeError)) {}
     void Write(std::span<const int> numbers, bool kept);
     // Adds the mark of a last partial page and flushes; call once after the last ticket.
     void Finish();
@@ -292,23 +307,37 @@ private:
     std::int64_t written_ = 0;
 };
 
+// The most bytes a ticket file of `tickets` tickets takes when the numbers of each, with their
+// "k", take at most `numberBytes` bytes: with each ticket's mark and "w", and the page marks.
+SaturatingCount TicketFileBytes(SaturatingCount tickets, std::uint64_t numberBytes);
+// The bytes of one number with its "k" as the writer puts it.
+std::uint64_t NumberBytes(int number);
+
 // Writes `path` anew through `fill`: a new file in the same folder replaces the old one
 // only when complete; when writing fails the file stays as it was and
-// Exception(errorMessage) is thrown. Returns the number of tickets written.
+// Exception(errorMessage) is thrown. An exception of `fill` (WorkCancelled) passes through,
+// also leaving the file as it was. Returns the number of tickets written.
 std::int64_t WriteTicketFile(const std::filesystem::path& path, const std::string& errorMessage,
                              const std::function<void(TicketWriter&)>& fill);
 
 // Rewrites the ticket file ticket by ticket: `keep` sees each ticket and writes
 // what it keeps. A missing, empty or unreadable file throws Exception(readErrorMessage)
-// and a failed write CannotWriteMessage(path), both before anything changes. Returns the
-// number of tickets written.
+// and a failed write CannotWriteMessage(path), both before anything changes. `progress`
+// hears the bytes read. Returns the number of tickets written.
 std::int64_t RewriteTicketFile(const std::filesystem::path& path, const std::string& readErrorMessage,
-                               const std::function<void(const TicketView&, TicketWriter&)>& keep);
+                               const std::function<void(const TicketView&, TicketWriter&)>& keep,
+                               const WorkProgress& progress = {});
 
 // Counts over the whole file: "w" ticket ends, and pages as "p" marks plus a last page whose
 // mark is missing (a file cut short); 0 for a missing or empty file.
 std::int64_t CountTicketPages(const std::filesystem::path& path);
 std::int64_t CountTicketLines(const std::filesystem::path& path);
+// Both counts in one pass; an unreadable file throws as CountTicketPages does.
+struct TicketFileCounts {
+    std::int64_t pages = 0;
+    std::int64_t lines = 0;
+};
+TicketFileCounts CountTicketFile(const std::filesystem::path& path);
 
 // One row of the page view.
 struct TicketRow {
