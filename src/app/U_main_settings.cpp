@@ -4,17 +4,13 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
-#include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/drawing_file.h"
-#include "core/tickets/ticket_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
@@ -48,30 +44,6 @@ std::string PlainNameOrDefault(const std::string& name, const char* fallback, co
             .arg(QString::fromLatin1(what), ToQString(name), QString::fromLatin1(fallback)),
         QStringLiteral("Information"));
     return fallback;
-}
-
-int SaturatedInt(std::int64_t count) {
-    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
-}
-
-// The counters come from the ticket file, not from the saved settings: a crash skips the save
-// that keeps the two in step. The saved page is shown, limited to the pages the file has.
-void ShowTicketFilePage(TTicketPanel& panel) {
-    try {
-        i_TotalPage = SaturatedInt(CountTicketPages(g_sTicketsFile));
-        iz_Count = SaturatedInt(CountTicketLines(g_sTicketsFile));
-    } catch (const std::exception&) {
-        i_TotalPage = iz_Count = 0;  // an unreadable ticket file shows no tickets
-    }
-    g_iCurrentPage = std::clamp(g_iCurrentPage, 1, std::max(i_TotalPage, 1));
-    panel.LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-    panel.LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
-    platform::SetHint(panel.DBGridEhTickets, QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
-    try {
-        panel.ShowTicketPage();
-    } catch (const std::exception&) {
-        // The counters are shown; a page that cannot be read leaves the grid as it is.
-    }
 }
 
 }  // namespace
@@ -147,7 +119,13 @@ void TfrmMaim::LoadCurrentSettings() {
             RzRegIniFile.ReadInteger("randomComboBox", "ranComboBox", 0));
         RzPanel2->RzPageControl2Change();
     }
-    ShowTicketFilePage(*RzPanel3);
+    // The counters come from the ticket file, not from the saved settings: a crash skips the
+    // save that keeps the two in step. The saved page is shown, limited to the file's pages.
+    try {
+        RzPanel3->ReloadTicketPages(g_iCurrentPage);
+    } catch (const std::exception&) {
+        i_TotalPage = iz_Count = 0;  // an unreadable ticket file shows no tickets
+    }
     const std::string randomLines = g_sAppDir + "randomlines.txt";
     if (fs::exists(randomLines, ec)) {
         RzPanel4->randomRzListBox->clear();

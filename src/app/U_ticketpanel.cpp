@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 
 #include "app/U_gotopage.h"
@@ -282,10 +283,14 @@ void TTicketPanel::ShowCurrentPageHint() {
 void TTicketPanel::ShowTicketCounts() {
     // Pages and tickets in one pass over the file.
     const TicketFileCounts counts = CountTicketFile(g_sTicketsFile);
-    i_TotalPage = static_cast<int>(counts.pages);
-    LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-    iz_Count = static_cast<int>(counts.lines);
-    LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
+    // The shared counters are ints; the labels show the whole count.
+    const auto clampToInt = [](std::int64_t count) {
+        return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+    };
+    i_TotalPage = clampToInt(counts.pages);
+    iz_Count = clampToInt(counts.lines);
+    LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(counts.pages));
+    LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(counts.lines));
 }
 
 void TTicketPanel::ShowTicketPage() {
