@@ -158,10 +158,12 @@ void TAdvEditorBase::AddNumberRow(QLabel*& label, QLineEdit*& edit, QPushButton*
     edit = Named(new QLineEdit(page), "RzEdit1");
     edit->setFont(Bold(edit->font()));
     select = Button(page, "senumberRzBitBtn", QStringLiteral("Select Number"));
+    // The edit has a line of its own, so that ten numbers read whole beside the narrow column.
     row->addWidget(label);
-    row->addWidget(edit, 1);
+    row->addStretch(1);
     row->addWidget(select);
     kindBox->addLayout(row);
+    kindBox->addWidget(edit);
 }
 
 void TAdvEditorBase::showEvent(QShowEvent* event) {
