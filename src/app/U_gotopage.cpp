@@ -37,8 +37,9 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     // Wide enough for the title bar to show the whole caption beside its buttons.
     constexpr int kTitleBarButtons = 150;
-    setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) +
-                    kTitleBarButtons);
+    setMinimumWidth(
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) +
+        kTitleBarButtons);
     connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 }

@@ -140,7 +140,8 @@ public:
         QStyle* style = widget ? widget->style() : QApplication::style();
         // The style keeps this margin on either side of a cell's text.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width() - 2 * margin;
+        const int room =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width() - 2 * margin;
         if (item.fontMetrics.horizontalAdvance(item.text) <= room) return false;
         QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
         return true;
@@ -175,12 +176,12 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
             model->setHeaderData(column, Qt::Horizontal, title);
             model->setHeaderData(column, Qt::Horizontal, QColor(Qt::darkBlue), Qt::ForegroundRole);
         }
-        header->setSectionResizeMode(column, shown.fit == ColumnFit::Rest ? QHeaderView::Stretch
-                                                                          : QHeaderView::Interactive);
+        header->setSectionResizeMode(
+            column, shown.fit == ColumnFit::Rest ? QHeaderView::Stretch : QHeaderView::Interactive);
         int width = titleMetrics.horizontalAdvance(title) + titlePadding;
         for (int row = 0; shown.fit == ColumnFit::Content && row < model->rowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(model->index(row, column).data().toString()) +
-                                        cellPadding);
+            width = std::max(
+                width, metrics.horizontalAdvance(model->index(row, column).data().toString()) + cellPadding);
         if (shown.fit != ColumnFit::Rest) grid->setColumnWidth(column, width);
     }
     header->setStretchLastSection(false);

@@ -39,7 +39,8 @@ inline int TextWidth(const QFontMetrics& metrics, const QString& text, bool mnem
 }
 
 inline std::string Describe(const QWidget* widget, const QString& text, int needed, int room) {
-    const QString name = widget->objectName().isEmpty() ? QString() : QStringLiteral(" ") + widget->objectName();
+    const QString name =
+        widget->objectName().isEmpty() ? QString() : QStringLiteral(" ") + widget->objectName();
     return QStringLiteral("%1%2 \"%3\": needs %4 px, has %5")
         .arg(QString::fromLatin1(widget->metaObject()->className()), name, text)
         .arg(needed)
@@ -48,21 +49,22 @@ inline std::string Describe(const QWidget* widget, const QString& text, int need
 }
 
 // The text is cut unless its tool tip holds it whole.
-inline void Check(std::vector<std::string>& cut, const QWidget* widget, const QString& text, int needed, int room,
-                  const QString& toolTip) {
+inline void Check(std::vector<std::string>& cut, const QWidget* widget, const QString& text, int needed,
+                  int room, const QString& toolTip) {
     if (needed > room && toolTip != text) cut.push_back(Describe(widget, text, needed, room));
 }
 
 inline void CheckLabel(std::vector<std::string>& cut, const QLabel* label) {
     QString text = label->text();
     if (text.isEmpty() || !label->pixmap().isNull()) return;
-    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
         QTextDocument document;
         document.setHtml(text);
         text = document.toPlainText();
     }
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                      -label->margin());
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics metrics(label->font());
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
@@ -70,7 +72,8 @@ inline void CheckLabel(std::vector<std::string>& cut, const QLabel* label) {
             cut.push_back(Describe(label, text, needed, label->height()) + " (height)");
         return;
     }
-    Check(cut, label, text, TextWidth(metrics, text, label->buddy() != nullptr), room.width(), label->toolTip());
+    Check(cut, label, text, TextWidth(metrics, text, label->buddy() != nullptr), room.width(),
+          label->toolTip());
 }
 
 // Width of the icon and its gap beside a button's text.
@@ -86,7 +89,8 @@ inline void CheckPushButton(std::vector<std::string>& cut, const QPushButton* bu
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     if (button->menu()) option.features |= QStyleOptionButton::HasMenu;
-    if (button->autoDefault() || button->isDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
     QStyle* style = button->style();
     int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     if (button->menu()) room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
@@ -108,7 +112,8 @@ inline void CheckIndicatorButton(std::vector<std::string>& cut, const QAbstractB
 
 inline void CheckToolButton(std::vector<std::string>& cut, const QToolButton* button) {
     const Qt::ToolButtonStyle look = button->toolButtonStyle();
-    if (look == Qt::ToolButtonIconOnly || (look == Qt::ToolButtonFollowStyle && !button->icon().isNull())) return;
+    if (look == Qt::ToolButtonIconOnly || (look == Qt::ToolButtonFollowStyle && !button->icon().isNull()))
+        return;
     QStyleOptionToolButton option;
     option.initFrom(button);
     option.toolButtonStyle = look;
@@ -117,9 +122,10 @@ inline void CheckToolButton(std::vector<std::string>& cut, const QToolButton* bu
     option.iconSize = button->iconSize();
     // The style's padding: what it adds around contents far wider than any minimum.
     const int probe = 1000;
-    const int padding =
-        button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(probe, probe), button).width() -
-        probe;
+    const int padding = button->style()
+                            ->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(probe, probe), button)
+                            .width() -
+                        probe;
     const int text = TextWidth(QFontMetrics(button->font()), button->text(), true);
     int content = text;
     if (look == Qt::ToolButtonTextBesideIcon && !button->icon().isNull()) content += IconRoom(button);
@@ -136,7 +142,8 @@ inline void CheckLineEdit(std::vector<std::string>& cut, const QLineEdit* edit) 
     if (qobject_cast<const QComboBox*>(edit->parentWidget())) return;
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     room.adjust(margins.left(), 0, -margins.right(), 0);
@@ -167,7 +174,8 @@ inline void CheckGroupBox(std::vector<std::string>& cut, const QGroupBox* box) {
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
     option.textAlignment = box->alignment();
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     const int needed = TextWidth(QFontMetrics(box->font()), box->title(), true);
     // The label is placed from the left; what passes the right edge is cut.
     Check(cut, box, box->title(), label.left() + needed, box->width() - 1, box->toolTip());
@@ -189,7 +197,8 @@ inline void CheckTabBar(std::vector<std::string>& cut, const QTabBar* bar) {
         const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
         const int needed = TextWidth(metrics, bar->tabText(i), true);
         const bool vertical = option.shape == QTabBar::RoundedWest || option.shape == QTabBar::RoundedEast ||
-                              option.shape == QTabBar::TriangularWest || option.shape == QTabBar::TriangularEast;
+                              option.shape == QTabBar::TriangularWest ||
+                              option.shape == QTabBar::TriangularEast;
         Check(cut, bar, bar->tabText(i), needed, vertical ? room.height() : room.width(), bar->tabToolTip(i));
     }
 }
@@ -210,7 +219,8 @@ inline void CheckHeader(std::vector<std::string>& cut, const QHeaderView* header
         const QVariant sectionFont = model->headerData(section, header->orientation(), Qt::FontRole);
         if (sectionFont.canConvert<QFont>()) font = sectionFont.value<QFont>();
         int room = header->sectionSize(section) - 2 * margin;
-        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section) room -= arrow + margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+            room -= arrow + margin;
         const QString toolTip = model->headerData(section, header->orientation(), Qt::ToolTipRole).toString();
         Check(cut, header, text, TextWidth(QFontMetrics(font), text, false), room, toolTip);
     }
@@ -240,7 +250,8 @@ inline std::vector<std::string> CutTexts(QWidget* window) {
         } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
             CheckIndicatorButton(cut, check, false);
         } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
-            if (!tool->text().isEmpty() && !qobject_cast<QTabBar*>(tool->parentWidget())) CheckToolButton(cut, tool);
+            if (!tool->text().isEmpty() && !qobject_cast<QTabBar*>(tool->parentWidget()))
+                CheckToolButton(cut, tool);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             CheckLineEdit(cut, edit);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -250,7 +261,8 @@ inline std::vector<std::string> CutTexts(QWidget* window) {
         } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
             CheckTabBar(cut, bar);
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
-            if (qobject_cast<QTableView*>(header->parentWidget()) || qobject_cast<QTreeView*>(header->parentWidget()))
+            if (qobject_cast<QTableView*>(header->parentWidget()) ||
+                qobject_cast<QTreeView*>(header->parentWidget()))
                 CheckHeader(cut, header);
         }
     }

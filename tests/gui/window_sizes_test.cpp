@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -9,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QScrollBar>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -19,20 +20,27 @@
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 
-#include "app/U_gotopage.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "condition_editors_fixture.h"
+#include "core/common/ini_file.h"
 #include "filter_editing/U_adv1filtersform.h"
 #include "filter_editing/U_adv2form.h"
 #include "filter_editing/U_adv3form.h"
 #include "filter_editing/U_filterpanel.h"
 #include "output/U_checkwinningform.h"
+#include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "statistics/U_drawingsdisplay.h"
+#include "statistics/U_predictionform.h"
 #include "text_fit.h"
 
 namespace fs = std::filesystem;
@@ -100,13 +108,14 @@ TEST(CutTextsTest, FindsTextsWiderThanTheirRoomAndPassesOrdinaryControls) {
         {"button narrower than its caption", button("Select Number", 40), 300, "Probe", true},
         {"column title in a narrow column",
          [] { return HeaderGrid(QStringLiteral("Tickets_Count"), QString(), 30); }, 300, "Probe", true},
-        {"column title that fits", [] { return HeaderGrid(QStringLiteral("ID"), QString(), 60); }, 300, "Probe",
-         false},
+        {"column title that fits", [] { return HeaderGrid(QStringLiteral("ID"), QString(), 60); }, 300,
+         "Probe", false},
         {"shortened column title with its tool tip",
          [] { return HeaderGrid(QStringLiteral("Tickets_Count"), QStringLiteral("Tickets_Count"), 30); }, 300,
          "Probe", false},
         {"label wider than its window",
-         [] { return new QLabel(QStringLiteral("Total: 1048576 Tickets. Total: 10486 Pages.")); }, 160, "P", true},
+         [] { return new QLabel(QStringLiteral("Total: 1048576 Tickets. Total: 10486 Pages.")); }, 160, "P",
+         true},
         {"shortened label with its tool tip",
          [] {
              auto* label = new QLabel(QStringLiteral("Total: 1048576 Tickets. Total: 10486 Pages."));
@@ -118,8 +127,19 @@ TEST(CutTextsTest, FindsTextsWiderThanTheirRoomAndPassesOrdinaryControls) {
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         Probe probe(c.content ? c.content() : nullptr, c.windowWidth, QString::fromLatin1(c.title));
-        EXPECT_EQ(CutTexts(&probe.window).empty(), !c.cut) << ::testing::PrintToString(CutTexts(&probe.window));
+        EXPECT_EQ(CutTexts(&probe.window).empty(), !c.cut)
+            << ::testing::PrintToString(CutTexts(&probe.window));
     }
+}
+
+// The item of `combo` that takes the most room.
+int WidestItem(const QComboBox* combo) {
+    int widest = 0;
+    for (int i = 1; i < combo->count(); ++i)
+        if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) >
+            combo->fontMetrics().horizontalAdvance(combo->itemText(widest)))
+            widest = i;
+    return widest;
 }
 
 // ---- The windows -----------------------------------------------------------------------------
@@ -199,13 +219,8 @@ TEST_F(WindowSizesTest, DrawingsEditorsShowTheirDatesWhole) {
         Edit(tag, [&](QDialog& d) {
             auto& e = static_cast<Tadv3Form&>(d);
             // The widest date of the history in both boxes.
-            int widest = 0;
-            for (int i = 1; i < e.fromComboBox->count(); ++i)
-                if (e.fromComboBox->fontMetrics().horizontalAdvance(e.fromComboBox->itemText(i)) >
-                    e.fromComboBox->fontMetrics().horizontalAdvance(e.fromComboBox->itemText(widest)))
-                    widest = i;
-            e.fromComboBox->setCurrentIndex(widest);
-            e.toComboBox->setCurrentIndex(widest);
+            e.fromComboBox->setCurrentIndex(WidestItem(e.fromComboBox));
+            e.toComboBox->setCurrentIndex(WidestItem(e.toComboBox));
             ExpectReadsWhole(&d, picture);
         });
     }
@@ -225,13 +240,166 @@ TEST_F(WindowSizesTest, GotoPageTitleReadsWhole) {
 TEST_F(WindowSizesTest, CheckWindowReadsWithSevenDigitOrdinals) {
     QSqlQuery insert(QSqlDatabase::database(TDataMod::daConnect));
     ASSERT_TRUE(insert.exec(QStringLiteral("delete from CheckWinning")));
-    ASSERT_TRUE(insert.exec(QStringLiteral("insert into CheckWinning values ('1048576', '1048576', '9 9 9 9 ')")));
+    ASSERT_TRUE(
+        insert.exec(QStringLiteral("insert into CheckWinning values ('1048576', '1048576', '9 9 9 9 ')")));
     dialogs_.onModal = [this](QDialog* dialog) {
         dialog->show();
+        QComboBox* drawings = static_cast<TcheckForm*>(dialog)->fromComboBox;
+        drawings->setCurrentIndex(WidestItem(drawings));
         ExpectReadsWhole(dialog, "sizes_check_window");
         return 0;
     };
     frm->BtnOK->click();
+}
+
+// ---- Colours ---------------------------------------------------------------------------------
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double first = Luminance(a), second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+struct CellColours {
+    QColor background;  // the commonest colour of the cell
+    QColor text;        // the colour that stands out most from it
+};
+
+// Inside the item's frame lines, where its text lies.
+CellColours ColoursIn(const QImage& image, QRect rect) {
+    rect = rect.adjusted(3, 2, -3, -2) & image.rect();
+    std::map<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
+    CellColours colours;
+    colours.background =
+        QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                   return a.second < b.second;
+               })->first);
+    double best = 0;
+    for (const auto& [rgb, count] : counts)
+        if (Contrast(QColor(rgb), colours.background) > best) {
+            best = Contrast(QColor(rgb), colours.background);
+            colours.text = QColor(rgb);
+        }
+    return colours;
+}
+
+// The pixel of `rect` nearest to `colour`, as the sum of its channel differences.
+int NearestDistance(const QImage& image, QRect rect, const QColor& colour) {
+    rect &= image.rect();
+    int nearest = 3 * 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            nearest = std::min(nearest, std::abs(pixel.red() - colour.red()) +
+                                            std::abs(pixel.green() - colour.green()) +
+                                            std::abs(pixel.blue() - colour.blue()));
+        }
+    return nearest;
+}
+
+TEST_F(WindowSizesTest, CheckWindowDropDownsHighlightTheirItemReadably) {
+    dialogs_.onModal = [this](QDialog* dialog) {
+        dialog->show();
+        auto* form = static_cast<TcheckForm*>(dialog);
+        for (QComboBox* combo : {form->fromComboBox, form->winfhRzComboBox}) {
+            SCOPED_TRACE(combo->objectName().toStdString());
+            if (combo->count() < 3) {
+                ADD_FAILURE() << "nothing to highlight";
+                continue;
+            }
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            // An item beside the current one is highlighted; the next one beyond it is not.
+            const int current = combo->currentIndex();
+            const int step = current > 0 ? -1 : 1;
+            const QModelIndex highlighted = list->model()->index(current + step, 0);
+            const QModelIndex plain = list->model()->index(current + 2 * step, 0);
+            list->setCurrentIndex(highlighted);
+            list->scrollTo(highlighted, QAbstractItemView::PositionAtCenter);
+            QCoreApplication::processEvents();
+            const QImage picture = list->viewport()->grab().toImage();
+            const CellColours lit = ColoursIn(picture, list->visualRect(highlighted));
+            const CellColours unlit = ColoursIn(picture, list->visualRect(plain));
+            EXPECT_NE(lit.background, unlit.background) << "the highlighted item stands out";
+            EXPECT_GE(Contrast(lit.text, lit.background), 4.5)
+                << lit.text.name().toStdString() << " on " << lit.background.name().toStdString();
+            EXPECT_GE(Contrast(unlit.text, unlit.background), 4.5);
+            SaveScreenshot(list->window(), combo == form->fromComboBox ? "sizes_check_drawings_list"
+                                                                       : "sizes_check_bet_types_list");
+            combo->hidePopup();
+        }
+        return 0;
+    };
+    frm->BtnOK->click();
+}
+
+// The prediction window with its display dialog: fonts come with their colours.
+TEST_F(WindowSizesTest, DisplayDialogFontsCarryTheirColours) {
+    const QColor titleColour(128, 0, 160), cellColour(0, 120, 255);
+    std::deque<std::pair<QFont, QColor>> choices;  // what the user picks in the font and colour dialogs
+    QFont titleFont = QApplication::font();
+    titleFont.setPointSize(11);
+    QFont cellFont = QApplication::font();
+    cellFont.setPointSize(12);
+    choices = {{titleFont, titleColour}, {cellFont, cellColour}};
+    std::function<void(TPredictionForm*)> use;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        if (auto* fonts = qobject_cast<QFontDialog*>(dialog)) {
+            fonts->setCurrentFont(choices.front().first);
+            return int(QDialog::Accepted);
+        }
+        if (auto* colours = qobject_cast<QColorDialog*>(dialog)) {
+            colours->setCurrentColor(choices.front().second);
+            choices.pop_front();
+            return int(QDialog::Accepted);
+        }
+        if (auto* display = qobject_cast<TdrdisForm*>(dialog)) {
+            display->show();
+            display->tfPanelClick();
+            display->dfPanelClick();
+            ExpectReadsWhole(display, "sizes_drawings_display");
+            display->RzBitBtn2->click();
+            return 0;
+        }
+        if (auto* prediction = qobject_cast<TPredictionForm*>(dialog)) {
+            prediction->show();
+            use(prediction);
+            prediction->close();
+        }
+        return 0;
+    };
+    use = [&](TPredictionForm* prediction) {
+        prediction->setSpeedButton->click();
+        EXPECT_TRUE(choices.empty());
+        const TrendGridLook& look = prediction->TrendLook();
+        EXPECT_EQ(look.titleFont.pointSize(), 11);
+        EXPECT_EQ(platform::BgrToQColor(look.titleFontColor), titleColour);
+        EXPECT_EQ(look.cellFont.pointSize(), 12);
+        EXPECT_EQ(platform::BgrToQColor(look.cellFontColor), cellColour);
+        // The drawing dates are written in the chosen colour.
+        QTableView* grid = prediction->distributingDBGridEh;
+        QCoreApplication::processEvents();
+        const QImage picture = grid->viewport()->grab().toImage();
+        const QModelIndex shown = grid->indexAt(QPoint(1, grid->viewport()->height() / 2));
+        ASSERT_TRUE(shown.isValid());
+        EXPECT_LT(NearestDistance(picture, grid->visualRect(shown.siblingAtColumn(0)), cellColour), 60);
+    };
+    frm->BttPrediction->click();
+    const IniFile settings(folder_ / "Current_Set.ini");
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Title-Font-Size", 0), 11);
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Title-Font-Color", 0), 0xA00080);
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 12);
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Font-Color", 0), 0xFF7800);
 }
 
 }  // namespace
