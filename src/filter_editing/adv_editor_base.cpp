@@ -83,6 +83,10 @@ TAdvEditorBase::TAdvEditorBase(QWidget* owner, FilterRows& rows, FilterRow row, 
     extraBox = new QGridLayout;
     left->addLayout(extraBox);
     left->addStretch();
+    // Close rows, so that every kind's controls fit the window's height.
+    constexpr int kRowGap = 3;
+    for (QBoxLayout* box : {left, kindBox}) box->setSpacing(kRowGap);
+    extraBox->setVerticalSpacing(kRowGap);
     columns->addLayout(left, 3);
 
     auto* middle = new QVBoxLayout;

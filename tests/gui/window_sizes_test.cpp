@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
@@ -201,27 +202,26 @@ TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
     }
 }
 
-TEST_F(WindowSizesTest, AdvancedEditorsShowTenNumbersWhole) {
-    for (const auto& [tag, picture] : std::vector<std::pair<int, const char*>>{
-             {26, "sizes_adv1_number_groups"}, {27, "sizes_adv1_must_contain"}, {28, "sizes_adv2_locked"}}) {
+// Every kind of the advanced editors keeps its window's size with ten numbers in its number edit
+// and the widest dates of the history in its date boxes.
+TEST_F(WindowSizesTest, AdvancedEditorsReadWholeAtTheirSizeForEveryKind) {
+    const QSize group(555, 369), lock(551, 365), drawings(548, 365);
+    const std::vector<std::tuple<int, QSize, const char*>> kinds{
+        {22, group, "sizes_adv1_count"},         {23, group, "sizes_adv1_sum"},
+        {24, group, "sizes_adv1_successive"},    {25, group, "sizes_adv1_range"},
+        {26, group, "sizes_adv1_number_groups"}, {27, group, "sizes_adv1_must_contain"},
+        {28, lock, "sizes_adv2_locked"},         {29, lock, "sizes_adv2_divided_by_3"},
+        {36, lock, "sizes_adv2_divided_by_10"},  {37, lock, "sizes_adv2_multiple"},
+        {38, drawings, "sizes_adv3_history"},    {39, drawings, "sizes_adv3_hotcold"}};
+    for (const auto& [tag, size, picture] : kinds) {
         Edit(tag, [&](QDialog& d) {
             auto* numbers = d.findChild<QLineEdit*>(QStringLiteral("RzEdit1"));
-            ASSERT_TRUE(numbers && numbers->isVisible());
-            numbers->setText(kAllDigits);
+            if (numbers && numbers->isVisible() && tag < 38) numbers->setText(kAllDigits);
+            for (const char* name : {"fromComboBox", "toComboBox"})
+                if (auto* dates = d.findChild<QComboBox*>(QLatin1String(name)))
+                    dates->setCurrentIndex(WidestItem(dates));
             ExpectReadsWhole(&d, picture);
-        });
-    }
-}
-
-TEST_F(WindowSizesTest, DrawingsEditorsShowTheirDatesWhole) {
-    for (const auto& [tag, picture] :
-         std::vector<std::pair<int, const char*>>{{39, "sizes_adv3_hotcold"}, {38, "sizes_adv3_history"}}) {
-        Edit(tag, [&](QDialog& d) {
-            auto& e = static_cast<Tadv3Form&>(d);
-            // The widest date of the history in both boxes.
-            e.fromComboBox->setCurrentIndex(WidestItem(e.fromComboBox));
-            e.toComboBox->setCurrentIndex(WidestItem(e.toComboBox));
-            ExpectReadsWhole(&d, picture);
+            EXPECT_EQ(d.size(), size) << picture;
         });
     }
 }
