@@ -162,10 +162,11 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
     QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics metrics(grid->font());
     const QFontMetrics titleMetrics(header->font());
-    // The style's room around a title (a margin each side and the section line) and a cell's text.
+    // The style's margins around a title and around a cell's text: the panel is narrow, so the
+    // fixed columns take no more than that.
     QStyle* style = grid->style();
-    const int titlePadding = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    const int cellPadding = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const int titlePadding = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellPadding = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     for (const FilterColumn& shown : kShownColumns) {
         const int column = record.indexOf(QLatin1String(shown.field));
         if (column < 0) continue;
@@ -222,6 +223,9 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
         DBGridEhFBaseColumns1UpdateData(index.row(), QLatin1String(ticked ? kUnticked : kTicked));
     };
     RzPageControl2 = Named(new QTabWidget(this), "RzPageControl2");
+    // The pages and their grids go without frames: the panel is narrow and every pixel goes to the
+    // columns.
+    RzPageControl2->setDocumentMode(true);
     auto makeGrid = [&](QWidget*& sheet, QTableView*& grid, const char* sheetName, const char* gridName,
                         const QString& caption, bool advanced2) {
         sheet = Named(new QWidget, sheetName);
@@ -232,6 +236,7 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
         grid->setSelectionBehavior(QAbstractItemView::SelectItems);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setWordWrap(false);
+        grid->setFrameShape(QFrame::NoFrame);
         grid->verticalHeader()->setVisible(false);
         // Titles start where their column starts, so that a column wider than the page shows its title.
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -116,6 +116,7 @@ protected:
     void ShowPage(QWidget* page) {
         panel->RzPageControl2->setCurrentWidget(page);
         panel->RzPageControl2Change();
+        QCoreApplication::processEvents();  // the columns take their widths
     }
 
     TFilterPanel* panel = nullptr;

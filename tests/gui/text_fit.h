@@ -235,12 +235,13 @@ inline void CheckTitle(std::vector<std::string>& cut, const QWidget* window) {
     Check(cut, window, title, needed, window->width() - kTitleBarAllowance, QString());
 }
 
-// Every shown text of `window` (and of the visible widgets in it) that is wider than its room.
-inline std::vector<std::string> CutTexts(QWidget* window) {
+// Every shown text of `root` (a window, or a panel in one) and of the visible widgets in it that
+// is wider than its room; the title counts when `root` is a window.
+inline std::vector<std::string> CutTexts(QWidget* root) {
     std::vector<std::string> cut;
-    CheckTitle(cut, window);
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != window) continue;
+    if (root->isWindow()) CheckTitle(cut, root);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != root->window()) continue;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             CheckLabel(cut, label);
         } else if (auto* push = qobject_cast<QPushButton*>(widget)) {

@@ -131,6 +131,12 @@ TEST(CutTextsTest, FindsTextsWiderThanTheirRoomAndPassesOrdinaryControls) {
         EXPECT_EQ(CutTexts(&probe.window).empty(), !c.cut)
             << ::testing::PrintToString(CutTexts(&probe.window));
     }
+    // A panel is checked like a window, without the window's title.
+    auto* panel = new QWidget;
+    auto* narrow = new QLineEdit(kAllDigits, panel);
+    narrow->setFixedWidth(30);
+    Probe probe(panel, 100, QStringLiteral("A title far too long for a window this narrow"));
+    EXPECT_THAT(CutTexts(panel), ::testing::ElementsAre(::testing::HasSubstr("0 1 2 3 4 5 6 7 8 9")));
 }
 
 // The item of `combo` that takes the most room.
@@ -170,8 +176,10 @@ protected:
 
 TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
     TFilterPanel* panel = frm->RzPanel2;
+    QCoreApplication::processEvents();
     ASSERT_EQ(frm->size(), QSize(798, 568));
-    for (QWidget* sheet : {panel->TabSheet5, panel->TabSheet4}) {
+    // The base page as the program starts on it, then the advanced page.
+    for (QWidget* sheet : {panel->TabSheet4, panel->TabSheet5}) {
         panel->RzPageControl2->setCurrentWidget(sheet);
         QCoreApplication::processEvents();
         QTableView* grid = sheet == panel->TabSheet4 ? panel->DBGridEhFBase : panel->DBGridEhAdv1;
