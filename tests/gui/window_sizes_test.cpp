@@ -223,8 +223,10 @@ TEST_F(WindowSizesTest, AdvancedEditorsReadWholeAtTheirSizeForEveryKind) {
         {38, drawings, "sizes_adv3_history"},    {39, drawings, "sizes_adv3_hotcold"}};
     for (const auto& [tag, size, picture] : kinds) {
         Edit(tag, [&](QDialog& d) {
+            // The drawings editors' edit of that name holds the hot numbers, which they compute.
             auto* numbers = d.findChild<QLineEdit*>(QStringLiteral("RzEdit1"));
-            if (numbers && numbers->isVisible() && tag < 38) numbers->setText(kAllDigits);
+            if (numbers && numbers->isVisible() && !qobject_cast<Tadv3Form*>(&d))
+                numbers->setText(kAllDigits);
             for (const char* name : {"fromComboBox", "toComboBox"})
                 if (auto* dates = d.findChild<QComboBox*>(QLatin1String(name)))
                     dates->setCurrentIndex(WidestItem(dates));
