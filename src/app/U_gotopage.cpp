@@ -1,5 +1,6 @@
 #include "app/U_gotopage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,6 +35,11 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     buttons->addWidget(BitBtnOk);
     buttons->addWidget(BitBtnCnacel);
     layout->addLayout(buttons);
+    // Wide enough for the title bar to show the whole caption beside its buttons.
+    constexpr int kTitleBarButtons = 150;
+    setMinimumWidth(
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) +
+        kTitleBarButtons);
     connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 }

@@ -55,6 +55,9 @@ Tadv2Form::Tadv2Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
     lockRow->addWidget(lockedComboBox, 1);
     residueCheckGroup = Named(new QGroupBox(page), "residueCheckGroup");
     residueGrid_ = new QGridLayout(residueCheckGroup);
+    // Tight, so that two rows of residues leave the window its height.
+    residueGrid_->setContentsMargins(6, 2, 6, 2);
+    residueGrid_->setVerticalSpacing(2);
     residueCheckGroup->setAutoFillBackground(true);
     residueCheckGroup->hide();
     auto* pickers = new QGridLayout;

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,16 +32,18 @@ Tadv3Form::Tadv3Form(QWidget* owner, FilterRows& rows, FilterRow row, AddressSou
                      QSize(548, 365)) {
     setObjectName(QStringLiteral("adv3Form"));
     QWidget* page = RzPageControl1->widget(0);
-    auto* range = new QHBoxLayout;
+    // One line each, so that a whole date fits in each box.
+    auto* range = new QGridLayout;
     fromLabel = Named(new QLabel(QStringLiteral("From:"), page), "fromLabel");
     fromComboBox = Named(new QComboBox(page), "fromComboBox");
     toLabel = Named(new QLabel(QStringLiteral("To:"), page), "toLabel");
     toComboBox = Named(new QComboBox(page), "toComboBox");
     for (QComboBox* combo : {fromComboBox, toComboBox}) combo->setMaxVisibleItems(20);
-    range->addWidget(fromLabel);
-    range->addWidget(fromComboBox, 1);
-    range->addWidget(toLabel);
-    range->addWidget(toComboBox, 1);
+    range->addWidget(fromLabel, 0, 0);
+    range->addWidget(fromComboBox, 0, 1);
+    range->addWidget(toLabel, 1, 0);
+    range->addWidget(toComboBox, 1, 1);
+    range->setColumnStretch(1, 1);
     kindBox->addLayout(range);
     conLabel->setText(QStringLiteral("History drawings:"));
     Label4->hide();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -45,21 +47,27 @@ namespace {
 const QString kFilterNameTitle = QStringLiteral("Filter Name");
 const QString kFirstHint = QStringLiteral("Filters");
 constexpr int kFocusColor = 15780518;  // $F0CAA6
-constexpr int kCellPadding = 12;
+
+// How a shown column takes its width.
+enum class ColumnFit {
+    Content,  // its widest text
+    Title,    // its title
+    Rest,     // what the others leave, so that every shown column stays in view
+};
 
 struct FilterColumn {
     const char* field;
     const char* title;
     const char* adv2Title;
-    bool fitsContent;  // as wide as its widest text, so that every filter name reads whole
+    ColumnFit fit;
 };
 
-// The shown columns, in grid order; every other field is bound but hidden. The last one takes
-// the width that is left.
-const FilterColumn kShownColumns[] = {{"ID", "ID", "ID", true},
-                                      {"Checked", "Checked", "Check", false},
-                                      {"Condition_Caption", "Filter Name", "Filter Name", true},
-                                      {"Condition", "Condition", "Condition", false}};
+// The shown columns, in grid order; every other field is bound but hidden. A name longer than
+// its column is shortened and shows whole in its tool tip.
+const FilterColumn kShownColumns[] = {{"ID", "ID", "ID", ColumnFit::Content},
+                                      {"Checked", "Checked", "Check", ColumnFit::Title},
+                                      {"Condition_Caption", "Filter Name", "Filter Name", ColumnFit::Rest},
+                                      {"Condition", "Condition", "Condition", ColumnFit::Title}};
 
 int ColumnOf(const QAbstractItemModel* model, const char* field) {
     const auto* sql = qobject_cast<const QSqlQueryModel*>(model);
@@ -121,6 +129,24 @@ public:
         }
     }
 
+    // A text shortened to fit its cell shows whole in the tool tip; other cells leave the tip
+    // to the grid's hint.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid() || IsChecked(index)) return false;
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // The style keeps this margin on either side of a cell's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width() - 2 * margin;
+        if (item.fontMetrics.horizontalAdvance(item.text) <= room) return false;
+        QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+        return true;
+    }
+
 private:
     static bool IsChecked(const QModelIndex& index) {
         return index.isValid() && index.column() == ColumnOf(index.model(), "Checked");
@@ -133,7 +159,14 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
     if (!model) return;
     const QSqlRecord record = model->record();
     for (int column = 0; column < record.count(); ++column) grid->setColumnHidden(column, true);
+    QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics metrics(grid->font());
+    const QFontMetrics titleMetrics(header->font());
+    // The style's margins around a title and around a cell's text: the panel is narrow, so the
+    // fixed columns take no more than that.
+    QStyle* style = grid->style();
+    const int titlePadding = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellPadding = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     for (const FilterColumn& shown : kShownColumns) {
         const int column = record.indexOf(QLatin1String(shown.field));
         if (column < 0) continue;
@@ -144,12 +177,15 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
             model->setHeaderData(column, Qt::Horizontal, title);
             model->setHeaderData(column, Qt::Horizontal, QColor(Qt::darkBlue), Qt::ForegroundRole);
         }
-        int width = QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(title);
-        for (int row = 0; shown.fitsContent && row < model->rowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(model->index(row, column).data().toString()));
-        grid->setColumnWidth(column, width + kCellPadding);
+        header->setSectionResizeMode(
+            column, shown.fit == ColumnFit::Rest ? QHeaderView::Stretch : QHeaderView::Interactive);
+        int width = titleMetrics.horizontalAdvance(title) + titlePadding;
+        for (int row = 0; shown.fit == ColumnFit::Content && row < model->rowCount(); ++row)
+            width = std::max(
+                width, metrics.horizontalAdvance(model->index(row, column).data().toString()) + cellPadding);
+        if (shown.fit != ColumnFit::Rest) grid->setColumnWidth(column, width);
     }
-    grid->horizontalHeader()->setStretchLastSection(true);
+    header->setStretchLastSection(false);
 }
 
 }  // namespace
@@ -187,6 +223,9 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
         DBGridEhFBaseColumns1UpdateData(index.row(), QLatin1String(ticked ? kUnticked : kTicked));
     };
     RzPageControl2 = Named(new QTabWidget(this), "RzPageControl2");
+    // The pages and their grids go without frames: the panel is narrow and every pixel goes to the
+    // columns.
+    RzPageControl2->setDocumentMode(true);
     auto makeGrid = [&](QWidget*& sheet, QTableView*& grid, const char* sheetName, const char* gridName,
                         const QString& caption, bool advanced2) {
         sheet = Named(new QWidget, sheetName);
@@ -197,13 +236,16 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
         grid->setSelectionBehavior(QAbstractItemView::SelectItems);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setWordWrap(false);
+        grid->setFrameShape(QFrame::NoFrame);
         grid->verticalHeader()->setVisible(false);
         // Titles start where their column starts, so that a column wider than the page shows its title.
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         grid->setStyleSheet(advanced2 ? whiteGrid : yellowGrid);
         if (!advanced2) {
-            const QFont headerFont = grid->horizontalHeader()->font();
+            // Titles in the small dialog size, so that all four columns fit the panel's width.
+            QFont headerFont = grid->horizontalHeader()->font();
+            headerFont.setPointSizeF(std::min(headerFont.pointSizeF(), 8.0));
             QFont bold = grid->font();
             bold.setBold(true);
             grid->setFont(bold);

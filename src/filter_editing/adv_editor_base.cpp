@@ -83,6 +83,10 @@ TAdvEditorBase::TAdvEditorBase(QWidget* owner, FilterRows& rows, FilterRow row, 
     extraBox = new QGridLayout;
     left->addLayout(extraBox);
     left->addStretch();
+    // Close rows, so that every kind's controls fit the window's height.
+    constexpr int kRowGap = 3;
+    for (QBoxLayout* box : {left, kindBox}) box->setSpacing(kRowGap);
+    extraBox->setVerticalSpacing(kRowGap);
     columns->addLayout(left, 3);
 
     auto* middle = new QVBoxLayout;
@@ -158,10 +162,12 @@ void TAdvEditorBase::AddNumberRow(QLabel*& label, QLineEdit*& edit, QPushButton*
     edit = Named(new QLineEdit(page), "RzEdit1");
     edit->setFont(Bold(edit->font()));
     select = Button(page, "senumberRzBitBtn", QStringLiteral("Select Number"));
+    // The edit has a line of its own, so that ten numbers read whole beside the narrow column.
     row->addWidget(label);
-    row->addWidget(edit, 1);
+    row->addStretch(1);
     row->addWidget(select);
     kindBox->addLayout(row);
+    kindBox->addWidget(edit);
 }
 
 void TAdvEditorBase::showEvent(QShowEvent* event) {

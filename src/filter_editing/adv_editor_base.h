@@ -101,7 +101,7 @@ protected:
     void HintOnClick(QLineEdit* edit);
 
     const FilterRow& Row() const { return row_; }
-    // "Numbers:", the number edit and "Select Number", in `kindBox`.
+    // "Numbers:" and "Select Number" over the number edit, in `kindBox`.
     void AddNumberRow(QLabel*& label, QLineEdit*& edit, QPushButton*& select);
     void ShowTotal();
     void ReplaceLines(const std::vector<std::string>& lines);

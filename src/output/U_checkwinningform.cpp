@@ -1,11 +1,13 @@
 #include "output/U_checkwinningform.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -42,6 +44,22 @@ QString InputStyle(const char* widget) {
         .arg(QString::fromLatin1(widget), platform::BgrToQColor(platform::kGridBackground).name());
 }
 
+// A drop-down list on the pale background. Its items are drawn as list items, so that the sheet's
+// selection colours reach them: dark text on light blue, as the grids show their current cell.
+// Drawn as menu items, the highlighted one would be white on the pale background.
+void SetListLook(QComboBox* combo) {
+    constexpr int kHighlight = 0xF0CAA6;
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    QFont bold = combo->view()->font();
+    bold.setBold(true);
+    combo->view()->setFont(bold);
+    combo->setStyleSheet(InputStyle("QComboBox") +
+                         QStringLiteral("QComboBox QAbstractItemView { background: %1; color: black;"
+                                        " selection-background-color: %2; selection-color: black; }")
+                             .arg(platform::BgrToQColor(platform::kGridBackground).name(),
+                                  platform::BgrToQColor(kHighlight).name()));
+}
+
 QString ResultStyle(const char* widget) {
     return QStringLiteral("%1 { background: %2; color: %3; font-weight: bold; }")
         .arg(QString::fromLatin1(widget), platform::BgrToQColor(platform::kGridBackground).name(),
@@ -74,13 +92,13 @@ TcheckForm::TcheckForm(QWidget* owner) : TOutputDialog(owner) {
     fromComboBox = Named(new QComboBox(this), "fromComboBox");
     fromComboBox->setMaxVisibleItems(20);
     fromComboBox->setMinimumWidth(100);
-    fromComboBox->setStyleSheet(InputStyle("QComboBox"));
+    SetListLook(fromComboBox);
     winRzEdit = Named(new QLineEdit(this), "winRzEdit");
     winRzEdit->setReadOnly(true);
     winRzEdit->setStyleSheet(InputStyle("QLineEdit"));
     winfhRzComboBox = Named(new QComboBox(this), "winfhRzComboBox");
     winfhRzComboBox->setMinimumWidth(110);
-    winfhRzComboBox->setStyleSheet(InputStyle("QComboBox"));
+    SetListLook(winfhRzComboBox);
     choices->addWidget(ColouredLabel("  Check: ", "navy", this));
     choices->addWidget(fromComboBox);
     choices->addWidget(ColouredLabel("Drawing: ", "navy", this));

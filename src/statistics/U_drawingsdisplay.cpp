@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/components.h"
+#include "platform/dialogs.h"
 #include "platform/qt_text.h"
 
 using platform::BgrToQColor;
@@ -22,6 +24,13 @@ namespace {
 constexpr int kRed = 0x0000FF;
 
 int QColorToBgr(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
+
+// The colour dialog, started at `initial`; nothing when the user cancels.
+std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial) {
+    QColorDialog dialog(initial, owner);
+    if (platform::ShowModal(&dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.currentColor();
+}
 
 void ShowFontSample(QLabel* panel, const QFont& font, int bgr) {
     panel->setFont(font);
@@ -115,22 +124,23 @@ void TdrdisForm::ShowSamples() {
                                .arg(BgrToQColor(samples_.gridColor).name()));
 }
 
-void TdrdisForm::ChooseFont(QFont& sample) {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, sample, this);
-    if (!ok) return;
-    sample = chosen;
+void TdrdisForm::ChooseFont(QFont& sample, int& colour) {
+    QFontDialog fonts(sample, this);
+    if (platform::ShowModal(&fonts) != QDialog::Accepted) return;
+    sample = fonts.currentFont();
+    // The font dialog has no colour of its own: the font's colour is chosen next.
+    if (const auto chosen = ChooseColour(this, BgrToQColor(colour))) colour = QColorToBgr(*chosen);
     ShowSamples();
 }
 
-void TdrdisForm::tfPanelClick() { ChooseFont(samples_.titleFont); }
+void TdrdisForm::tfPanelClick() { ChooseFont(samples_.titleFont, samples_.titleFontColor); }
 
-void TdrdisForm::dfPanelClick() { ChooseFont(samples_.cellFont); }
+void TdrdisForm::dfPanelClick() { ChooseFont(samples_.cellFont, samples_.cellFontColor); }
 
 void TdrdisForm::bcPanelClick() {
-    const QColor chosen = QColorDialog::getColor(BgrToQColor(samples_.gridColor), this);
-    if (!chosen.isValid()) return;
-    samples_.gridColor = QColorToBgr(chosen);
+    const auto chosen = ChooseColour(this, BgrToQColor(samples_.gridColor));
+    if (!chosen) return;
+    samples_.gridColor = QColorToBgr(*chosen);
     ShowSamples();
 }
 

@@ -31,7 +31,8 @@ protected:
 
 private:
     void ShowSamples();
-    void ChooseFont(QFont& sample);
+    // The font dialog and then the colour dialog for that font's colour.
+    void ChooseFont(QFont& sample, int& colour);
     TrendGridLook samples_;
     TrendGridLook defaults_;
 };

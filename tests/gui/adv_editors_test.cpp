@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include "filter_editing/U_numpanelform.h"
 #include "platform/components.h"
 #include "statistics/U_statisticform.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -435,7 +438,10 @@ TEST_F(DrawingsEditorTest, AdvancedEditorsReadWellWithTheirKindsFilled) {
                                                                             {37, "adv2_multiple"},
                                                                             {38, "adv3_history"},
                                                                             {39, "adv3_hotcold"}})
-        Edit(tag, [&](QDialog& d) { SaveScreenshot(&d, file); });
+        Edit(tag, [&](QDialog& d) {
+            EXPECT_THAT(text_fit::CutTexts(&d), ::testing::IsEmpty()) << file;
+            SaveScreenshot(&d, file);
+        });
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -579,13 +582,22 @@ TEST_F(ConditionEditorsTest, EditorsReadWellAtTheirSize) {
     Game(4);
     for (const auto& [tag, file] : std::vector<std::pair<int, const char*>>{
              {6, "editor_base"}, {22, "editor_adv1"}, {29, "editor_adv2"}, {39, "editor_adv3"}}) {
-        Edit(tag, [&](QDialog& d) { SaveScreenshot(&d, file); });
+        Edit(tag, [&](QDialog& d) {
+            EXPECT_THAT(text_fit::CutTexts(&d), ::testing::IsEmpty()) << file;
+            SaveScreenshot(&d, file);
+        });
     }
     Edit(26, [this](QDialog& d) {
         auto& e = static_cast<Tadv1Form&>(d);
-        OnNextModal([this](QDialog& p) { SaveScreenshot(&p, "editor_numpanel"); });
+        OnNextModal([this](QDialog& p) {
+            EXPECT_THAT(text_fit::CutTexts(&p), ::testing::IsEmpty());
+            SaveScreenshot(&p, "editor_numpanel");
+        });
         e.senumberRzBitBtn->click();
-        OnNextModal([this](QDialog& t) { SaveScreenshot(&t, "editor_text"); });
+        OnNextModal([this](QDialog& t) {
+            EXPECT_THAT(text_fit::CutTexts(&t), ::testing::IsEmpty());
+            SaveScreenshot(&t, "editor_text");
+        });
         e.editBitBtn->click();
     });
 }
