@@ -41,8 +41,9 @@ FrozenColumnsView::FrozenColumnsView(int frozenColumns, QWidget* parent)
     overlay_->setEditTriggers(NoEditTriggers);
     overlay_->setAutoScroll(false);
     overlay_->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Pixel steps, so a cell can be scrolled to just right of the overlay.
+    // Pixel steps, so that a column can start just beside the overlay (see SnapToColumn).
     setHorizontalScrollMode(ScrollPerPixel);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrozenColumnsView::SnapToColumn);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, overlay_->verticalScrollBar(),
             &QScrollBar::setValue);
@@ -129,7 +130,11 @@ void FrozenColumnsView::resizeEvent(QResizeEvent* event) {
 }
 
 void FrozenColumnsView::updateGeometries() {
+    // The base range stops short of the extended one; keep a scroll made within the extension.
+    const int across = horizontalScrollBar()->value();
     QTableView::updateGeometries();
+    ExtendHorizontalRange();
+    if (across <= horizontalScrollBar()->maximum()) horizontalScrollBar()->setValue(across);
     SyncBehaviour();
     SyncRowDefaults();
     for (int column = 0; column < std::min(frozenColumns_, ColumnCount()); ++column) SyncColumn(column);
@@ -155,6 +160,39 @@ int FrozenColumnsView::FrozenWidth() const {
     for (int column = 0; column < std::min(frozenColumns_, ColumnCount()); ++column)
         width += columnWidth(column);  // 0 when hidden
     return width;
+}
+
+std::vector<int> FrozenColumnsView::ColumnStops() const {
+    std::vector<int> stops;
+    const int frozen = FrozenWidth();
+    for (int column = frozenColumns_; column < ColumnCount(); ++column)
+        if (!isColumnHidden(column)) stops.push_back(horizontalHeader()->sectionPosition(column) - frozen);
+    return stops;
+}
+
+void FrozenColumnsView::ExtendHorizontalRange() {
+    QScrollBar* bar = horizontalScrollBar();
+    if (bar->maximum() <= 0) return;
+    for (int stop : ColumnStops())
+        if (stop >= bar->maximum()) {
+            bar->setMaximum(stop);
+            return;
+        }
+}
+
+void FrozenColumnsView::SnapToColumn(int value) {
+    QScrollBar* bar = horizontalScrollBar();
+    const std::vector<int> stops = ColumnStops();
+    int snapped = value;
+    if (value > lastHorizontal_) {
+        const auto next = std::lower_bound(stops.begin(), stops.end(), value);
+        if (next != stops.end()) snapped = std::min(*next, bar->maximum());
+    } else {
+        const auto next = std::upper_bound(stops.begin(), stops.end(), value);
+        if (next != stops.begin()) snapped = *std::prev(next);
+    }
+    lastHorizontal_ = snapped;
+    if (snapped != value) bar->setValue(snapped);
 }
 
 void FrozenColumnsView::SyncColumns() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QTableView>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,13 @@ protected:
 private:
     int ColumnCount() const;
     int FrozenWidth() const;
+    // The horizontal scroll values at which a column starts just beside the frozen ones.
+    std::vector<int> ColumnStops() const;
+    // Lets the last columns scroll in beside the frozen ones.
+    void ExtendHorizontalRange();
+    // A horizontal scroll stops at a column's start, in the direction it went, so that the column
+    // beside the frozen ones is never cut and its title never reads on from theirs.
+    void SnapToColumn(int value);
     void SyncColumns();
     void SyncColumn(int column);
     void SyncRowDefaults();
@@ -42,6 +50,7 @@ private:
     int frozenColumns_;
     QTableView* overlay_;
     QList<QMetaObject::Connection> modelConnections_;
+    int lastHorizontal_ = 0;
 };
 
 }  // namespace platform
