@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/frozen_columns_view.h"
@@ -79,11 +80,14 @@ inline double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The candidate nearest to `colour`.
-inline QColor Nearest(const QColor& colour, const std::vector<QColor>& candidates) {
-    return *std::min_element(candidates.begin(), candidates.end(), [&](const QColor& a, const QColor& b) {
-        return Distance(a, colour) < Distance(b, colour);
-    });
+// "#rrggbb", for readable failures.
+inline std::string Name(const QColor& colour) { return colour.name().toStdString(); }
+
+// The name of the candidate nearest to `colour`.
+inline std::string NearestName(const QColor& colour, const std::vector<QColor>& candidates) {
+    return Name(*std::min_element(
+        candidates.begin(), candidates.end(),
+        [&](const QColor& a, const QColor& b) { return Distance(a, colour) < Distance(b, colour); }));
 }
 
 }  // namespace grid_probe

@@ -307,7 +307,8 @@ TEST_F(PredictionTest, VerificationGridsKeepTheirKeyColumnsInView) {
             for (int column : {0, grid->model()->columnCount() - 2}) {
                 const QModelIndex cell = grid->model()->index(1, column);
                 grid->setCurrentIndex(cell);
-                EXPECT_EQ(grid_probe::PaintOf(grid, cell).background, platform::BgrToQColor(kSkyBlue))
+                EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, cell).background),
+                          grid_probe::Name(platform::BgrToQColor(kSkyBlue)))
                     << column;
             }
         }
@@ -319,8 +320,9 @@ TEST_F(PredictionTest, VerificationGridsKeepTheirKeyColumnsInView) {
         rows->setCurrentIndex(rows->model()->index(1, 0));
         std::vector<QColor> palette;
         for (int value = 0; value <= 6; ++value) palette.push_back(platform::BgrToQColor(ValueColour(value)));
-        EXPECT_EQ(grid_probe::Nearest(grid_probe::PaintOf(rows, rows->model()->index(0, 6)).text, palette),
-                  platform::BgrToQColor(ValueColour(3)));
+        EXPECT_EQ(
+            grid_probe::NearestName(grid_probe::PaintOf(rows, rows->model()->index(0, 6)).text, palette),
+            grid_probe::Name(platform::BgrToQColor(ValueColour(3))));
 
         // A new back-test refills the grids under the frozen columns.
         f->fromComboBox->setCurrentIndex(15);

@@ -330,10 +330,13 @@ TEST_F(StatisticsWindowTest, KeyColumnsStayInViewWhileTheGridScrollsRight) {
     EXPECT_EQ(grid->currentIndex(), clicked);
     EXPECT_TRUE(grid->selectionModel()->isSelected(clicked));
     EXPECT_EQ(statisticForm->focusWidget(), grid);
-    EXPECT_EQ(grid_probe::PaintOf(grid, clicked).background, platform::BgrToQColor(kSkyBlue));
+    EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, clicked).background),
+              grid_probe::Name(platform::BgrToQColor(kSkyBlue)));
 
-    // Larger titles and rows: the overlay keeps pace.
+    // Larger titles and rows, another background: the overlay keeps pace.
     for (int i = 0; i < 3; ++i) statisticForm->BtnInsertRecordClick();
+    statisticForm->RzColorComboBox1->setCurrentText(QStringLiteral("Aqua"));
+    statisticForm->RzColorComboBox1Change();
     QCoreApplication::processEvents();
     EXPECT_EQ(overlay->horizontalHeader()->height(), grid->horizontalHeader()->height());
     EXPECT_EQ(overlay->rowHeight(rows - 2), grid->rowHeight(rows - 2));
@@ -341,6 +344,7 @@ TEST_F(StatisticsWindowTest, KeyColumnsStayInViewWhileTheGridScrollsRight) {
     grid->scrollTo(clicked);  // a frozen cell: the rows scroll, the columns stay
     EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->horizontalScrollBar()->maximum());
     EXPECT_EQ(keyShown(rows - 2), Cell(grid, rows - 2, 0));
+    EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, model->index(rows - 3, 1)).background), "#00ffff");
 
     // A new range and other pages rebuild the table under the overlay.
     statisticForm->fromComboBox->setCurrentIndex(statisticForm->fromComboBox->count() - 30);
@@ -380,7 +384,7 @@ TEST_F(StatisticsWindowTest, CurrentCellWithoutFocusColourStaysReadable) {
         grid->setCurrentIndex(cell);
         const grid_probe::CellPaint paint = grid_probe::PaintOf(grid, cell);
         EXPECT_GE(grid_probe::Contrast(paint.text, paint.background), 3.0)
-            << paint.text.name().toStdString() << " on " << paint.background.name().toStdString();
+            << grid_probe::Name(paint.text) << " on " << grid_probe::Name(paint.background);
     }
 }
 
@@ -393,8 +397,8 @@ TEST_F(StatisticsWindowTest, OddEvenAndHighLowColourCountsAndSumsNotThePattern) 
     std::vector<QColor> palette{Qt::darkBlue};
     for (int value = 0; value <= 6; ++value) palette.push_back(platform::BgrToQColor(ValueColour(value)));
     const auto shownColour = [&](QTableView* grid, int row, int column) {
-        return grid_probe::Nearest(grid_probe::PaintOf(grid, grid->model()->index(row, column)).text,
-                                   palette);
+        return grid_probe::NearestName(grid_probe::PaintOf(grid, grid->model()->index(row, column)).text,
+                                       palette);
     };
     for (const auto& [page, name] : {std::pair{4, "oddevenDBGridEh"}, {5, "bigsmallDBGridEh"}}) {
         SCOPED_TRACE(name);
@@ -407,11 +411,13 @@ TEST_F(StatisticsWindowTest, OddEvenAndHighLowColourCountsAndSumsNotThePattern) 
             ++row;
         ASSERT_LT(row, grid->model()->rowCount());
         grid->scrollTo(grid->model()->index(row, 8));
-        EXPECT_EQ(shownColour(grid, row, 8), QColor(Qt::darkBlue));
+        EXPECT_EQ(shownColour(grid, row, 8), grid_probe::Name(QColor(Qt::darkBlue)));
         for (int column = 4; column <= 7; ++column) {
             const int value = Cell(grid, row, column).toInt();
             if (value == 2 || value > 6) continue;  // navy either way
-            EXPECT_EQ(shownColour(grid, row, column), platform::BgrToQColor(ValueColour(value))) << column;
+            EXPECT_EQ(shownColour(grid, row, column),
+                      grid_probe::Name(platform::BgrToQColor(ValueColour(value))))
+                << column;
         }
     }
 }
