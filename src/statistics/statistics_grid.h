@@ -51,7 +51,7 @@ struct CellColouring {
     }
 };
 
-// Background of the current cell on several grids (clSkyBlue).
+// Background of the current cell on several grids: sky blue.
 inline constexpr int kSkyBlue = 0xF0CAA6;
 
 // The one colouring delegate of the statistics and prediction grids.
