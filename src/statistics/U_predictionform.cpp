@@ -30,8 +30,10 @@
 #include "core/drawings/drawing_file.h"
 #include "core/prediction/prediction.h"
 #include "core/prediction/trend_table.h"
+#include "core/statistics/grid_tools.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/frozen_columns_view.h"
 #include "platform/grid_export.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
@@ -40,6 +42,7 @@
 #include "statistics/U_drawingsdisplay.h"
 #include "statistics/U_exportform.h"
 #include "statistics/U_getnumform.h"
+#include "statistics/statistics_grid.h"
 
 namespace fs = std::filesystem;
 using platform::BgrToQColor;
@@ -58,55 +61,42 @@ const QString kPredictNow = QStringLiteral("Predict Now");
 const QString kVerification = QStringLiteral("Verification");
 const QString kCorrectCount = QStringLiteral("Correct Count");
 constexpr int kTrendPage = 0, kPredictorPage = 1, kVerificationPage = 2;
-constexpr int kFocusBackground = 0xF0CAA6;
-// Font colours of values 0-6 and of the trend grid's position blocks.
-constexpr int kValueColors[] = {0x000080, 0x008000, 0x800000, 0x808000, 0xFF00FF, 0x800080, 0x008080};
 // Background of a marked trend cell, per position block.
-constexpr int kBlockBackgrounds[] = {0xFF00FF, 0x808080, 0xC0C0C0, 0xF0CAA6};
+constexpr int kBlockBackgrounds[] = {0xFF00FF, 0x808080, 0xC0C0C0, kSkyBlue};
 constexpr int kCellColumnWidth = 19;
 constexpr int kChartPage = 50;
+constexpr int kFrozenColumns = 2;
 
 fs::path NextDrawingPath() { return fs::path(g_sLotteryDir) / kNextDrawingFile; }
 
-// Marked trend cells take their block's background and every cell column its block's colour.
-class TrendDelegate : public QStyledItemDelegate {
+// The cell columns take their block's colour, as the other grids colour by value; a marked cell
+// also takes its block's background.
+class TrendDelegate : public TValueColourDelegate {
 public:
-    TrendDelegate(const TrendGridLook& look, QObject* parent) : QStyledItemDelegate(parent), look_(look) {}
+    TrendDelegate(const TrendGridLook& look, QObject* parent)
+        : TValueColourDelegate(CellColouring::Blocks(2, 1 + 10 * kTrendBlocks, std::nullopt), parent),
+          look_(look) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const int block = (index.column() - 2) / 10;
-        const bool cell = index.column() >= 2 && block < kTrendBlocks;
-        option->palette.setColor(QPalette::Text,
-                                 BgrToQColor(cell ? kValueColors[block] : look_.cellFontColor));
+        TValueColourDelegate::initStyleOption(option, index);
+        if (!IsColoured(index.column())) {
+            option->palette.setColor(QPalette::Text, BgrToQColor(look_.cellFontColor));
+            return;
+        }
         const QString text = index.data().toString();
-        if (cell && !text.isEmpty() && text != QLatin1String(kNoPick))
-            option->backgroundBrush = BgrToQColor(kBlockBackgrounds[block]);
+        if (!text.isEmpty() && text != QLatin1String(kNoPick))
+            option->backgroundBrush = BgrToQColor(kBlockBackgrounds[(index.column() - 2) / 10]);
     }
 
 private:
     const TrendGridLook& look_;
 };
 
-// Values 0-6 draw in their colour; the focused cell gets the focus background.
-class ValueDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (option->state & QStyle::State_HasFocus) option->backgroundBrush = BgrToQColor(kFocusBackground);
-        if (index.column() < 2) return;
-        const int value = StrToIntDef(ToStdString(index.data().toString()), 0);
-        if (value >= 0 && value <= 6)
-            option->palette.setColor(QPalette::Text, BgrToQColor(kValueColors[value]));
-    }
-};
-
-QTableView* MakeGrid(QWidget* parent, const char* name, QSqlQueryModel* model) {
-    auto* grid = Named(new QTableView(parent), name);
+QTableView* MakeGrid(QWidget* parent, const char* name, QSqlQueryModel* model, int frozenColumns = 0) {
+    QTableView* grid =
+        frozenColumns > 0 ? new platform::FrozenColumnsView(frozenColumns, parent) : new QTableView(parent);
+    Named(grid, name);
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(20);
@@ -295,10 +285,10 @@ QWidget* TPredictionForm::BuildVerificationPage() {
     column->addWidget(comChart2, 1);
 
     auto* grids = new QHBoxLayout;
-    validationDBGridEh = MakeGrid(page, "validationDBGridEh", DataMod->tmpValidation.Model());
-    DBGridEh1 = MakeGrid(page, "DBGridEh1", DataMod->tmpQuery.Model());
+    validationDBGridEh = MakeGrid(page, "validationDBGridEh", DataMod->tmpValidation.Model(), kFrozenColumns);
+    DBGridEh1 = MakeGrid(page, "DBGridEh1", DataMod->tmpQuery.Model(), kFrozenColumns);
     for (QTableView* grid : {validationDBGridEh, DBGridEh1}) {
-        grid->setItemDelegate(new ValueDelegate(grid));
+        grid->setItemDelegate(new TValueColourDelegate(CellColouring::Values(2, -1, kSkyBlue), grid));
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         SetGridBackground(grid, platform::kGridBackground);
     }
@@ -536,7 +526,7 @@ void TPredictionForm::ShowTrendRows() {
         distributingDBGridEh->setColumnHidden(column, !shown);
         if (!shown) continue;
         model->setHeaderData(column, Qt::Horizontal, QString::number((column - 2) % 10));
-        model->setHeaderData(column, Qt::Horizontal, BgrToQColor(kValueColors[(column - 2) / 10]),
+        model->setHeaderData(column, Qt::Horizontal, BgrToQColor(ValueColour((column - 2) / 10)),
                              Qt::ForegroundRole);
         distributingDBGridEh->setColumnWidth(column, kCellColumnWidth);
     }

@@ -45,11 +45,13 @@ std::vector<int> g_vContainPositions;
 
 namespace {
 
-constexpr int kPageFocusColour = 0xF0CAA6;
 constexpr int kValueFocusColour = 0x008000;
 constexpr int kWhite = 0xFFFFFF;
 
 enum class PageLayout { Chart, GridOnly, Memo };
+
+// Neither value colours nor a focus colour.
+constexpr CellColouring kNoColours{};
 
 struct PageSpec {
     const char* tabCaption;
@@ -59,8 +61,7 @@ struct PageSpec {
     const char* table;
     const char* grid;
     PageLayout layout;
-    int firstColoured;  // -1: no value colours
-    int focusColour;
+    CellColouring colouring;
     // Chart pages only
     const char* chart = nullptr;
     const char* summaryGrid = nullptr;
@@ -69,45 +70,51 @@ struct PageSpec {
 
 const std::array<PageSpec, kStatisticsPageCount> kPages = {{
     {"Base", "comanalyzeTabSheet", "Base", "Base1", "ComprehensiveAnalyze", "comDBGridEh", PageLayout::Chart,
-     2, kPageFocusColour, "comChart2", "DBGridEh1", "Base"},
+     CellColouring::Values(2, -1, kSkyBlue), "comChart2", "DBGridEh1", "Base"},
     {"Drawings Distributing", "distributingTabSheet", "Drawings Distributing", "DrawingsDistributing1",
-     "DrawingsDistributing", "distributingDBGridEh", PageLayout::GridOnly, 2, kPageFocusColour},
+     "DrawingsDistributing", "distributingDBGridEh", PageLayout::GridOnly,
+     CellColouring::Blocks(2, -1, kSkyBlue)},
     {"Drawings", "drawingsTabSheet", "Drawings", "Drawings1", "DrawingsNumber", "drawingsDBGridEh",
-     PageLayout::Chart, -1, 0, "drawingsChart2", "DBGridEh5", "Drawings Number"},
+     PageLayout::Chart, kNoColours, "drawingsChart2", "DBGridEh5", "Drawings Number"},
     {"Hot-Cold ", "hotcoldTabSheet", "Hot-Cold", "HotCold1", "hotcold", "hotcoldDBGridEh",
-     PageLayout::GridOnly, 5, kValueFocusColour},
-    {"Odd-Even", "TabSheet5", "Odd-Even", "OddEven1", "OddEven", "oddevenDBGridEh", PageLayout::Chart, 4,
-     kValueFocusColour, "oddevenChart2", "DBGridEh3", "Odd-Even Analyze"},
+     PageLayout::GridOnly, CellColouring::Values(5, -1, kValueFocusColour)},
+    // The counts and sums, not the pattern.
+    {"Odd-Even", "TabSheet5", "Odd-Even", "OddEven1", "OddEven", "oddevenDBGridEh", PageLayout::Chart,
+     CellColouring::Values(4, 7, kValueFocusColour), "oddevenChart2", "DBGridEh3", "Odd-Even Analyze"},
     {"High-Low", "bigsmallTabSheet", "Low-High", "LowHigh1", "BigSmall", "bigsmallDBGridEh",
-     PageLayout::Chart, 4, kValueFocusColour, "bigsmallChart2", "DBGridEh4", "Big-Small Analyze"},
+     PageLayout::Chart, CellColouring::Values(4, 7, kValueFocusColour), "bigsmallChart2", "DBGridEh4",
+     "Big-Small Analyze"},
     {"Successive", "TabSheet7", "Successive", "Successive1", "BeJoined", "bejoinedDBGridEh",
-     PageLayout::Chart, 2, kValueFocusColour, "bejoinedChart2", "DBGridEh2", "Be Joined Analyze"},
-    {"Sum", "sumtabSheet", "Sum", "Sum1", "SumA", "sumDBGridEh", PageLayout::Chart, 2, kValueFocusColour,
-     "sumChart2", "DBGridEh6", "Sum Analyze"},
-    {"Distance", "apartTabSheet", "Distance", "Distance1", "Apart", "apartDBGridEh", PageLayout::Chart, 2,
-     kValueFocusColour, "disChart2", "DBGridEh8", "Apart Analyze"},
-    {"Range", "TabSheet10", "Range", "Range1", "IntervalA", "intervalDBGridEh", PageLayout::Chart, 2,
-     kValueFocusColour, "intervalChart2", "DBGridEh10", "Interval Analyze"},
-    {"AC", "acTabSheet", "AC", "AC1", "ACA", "acDBGridEh", PageLayout::Chart, 2, kValueFocusColour,
-     "acChart2", "DBGridEh9", "AC Analyze"},
-    {"Divided", "residueTabSheet", "Divided", "Divided1", "Residue", "divDBGridEh", PageLayout::Chart, 3,
-     kValueFocusColour, "divChart2", "DBGridEh11", "Residue Analyze"},
+     PageLayout::Chart, CellColouring::Values(2, -1, kValueFocusColour), "bejoinedChart2", "DBGridEh2",
+     "Be Joined Analyze"},
+    {"Sum", "sumtabSheet", "Sum", "Sum1", "SumA", "sumDBGridEh", PageLayout::Chart,
+     CellColouring::Values(2, -1, kValueFocusColour), "sumChart2", "DBGridEh6", "Sum Analyze"},
+    {"Distance", "apartTabSheet", "Distance", "Distance1", "Apart", "apartDBGridEh", PageLayout::Chart,
+     CellColouring::Values(2, -1, kValueFocusColour), "disChart2", "DBGridEh8", "Apart Analyze"},
+    {"Range", "TabSheet10", "Range", "Range1", "IntervalA", "intervalDBGridEh", PageLayout::Chart,
+     CellColouring::Values(2, -1, kValueFocusColour), "intervalChart2", "DBGridEh10", "Interval Analyze"},
+    {"AC", "acTabSheet", "AC", "AC1", "ACA", "acDBGridEh", PageLayout::Chart,
+     CellColouring::Values(2, -1, kValueFocusColour), "acChart2", "DBGridEh9", "AC Analyze"},
+    {"Divided", "residueTabSheet", "Divided", "Divided1", "Residue", "divDBGridEh", PageLayout::Chart,
+     CellColouring::Values(3, -1, kValueFocusColour), "divChart2", "DBGridEh11", "Residue Analyze"},
     {"Multiple", "multipleTabSheet", "Multiple", "Multiple1", "Multiple", "multipleDBGridEh",
-     PageLayout::Chart, 3, kValueFocusColour, "muChart2", "DBGridEh12", "Multiple Analyze"},
+     PageLayout::Chart, CellColouring::Values(3, -1, kValueFocusColour), "muChart2", "DBGridEh12",
+     "Multiple Analyze"},
     {"Same The Time Appear Count Analyze", "TabSheet14", "Locked Number", "LockedNumber1", "AppearCount",
-     "appearDBGridEh", PageLayout::GridOnly, -1, 0},
+     "appearDBGridEh", PageLayout::GridOnly, kNoColours},
     {"Prior Drawings", "beforeTabSheet", "Prior Drawing", "PriorDrawing1", "BeforeDrawings",
-     "beforedrawingsDBGridEh", PageLayout::Chart, 2, kValueFocusColour, "priChart2", "DBGridEh13",
-     "Drawings Analyze"},
-    {"Hits && Skip", "TabSheet1", "Hits && Skip", "HitsSkip1", nullptr, nullptr, PageLayout::Memo, -1, 0},
+     "beforedrawingsDBGridEh", PageLayout::Chart, CellColouring::Values(2, -1, kValueFocusColour),
+     "priChart2", "DBGridEh13", "Drawings Analyze"},
+    {"Hits && Skip", "TabSheet1", "Hits && Skip", "HitsSkip1", nullptr, nullptr, PageLayout::Memo,
+     kNoColours},
 }};
 
-constexpr int kDrawingsDistributingPage = 1;
 constexpr int kHotColdPage = 3;
 constexpr int kRangePage = 9;
 constexpr int kDividedPage = 11;
 constexpr int kAppearCountPage = 13;
 
+constexpr int kFrozenColumns = 2;
 constexpr int kNumbersColumnWidth = 60;
 constexpr int kSummarySkipsWidth = 70;
 constexpr int kSummaryHiddenColumn = 6;
@@ -222,10 +229,11 @@ QWidget* TstatisticForm::BuildPage(int page) {
         layout->addWidget(HitsMemo);
         return sheet;
     }
+    // These two have no frozen columns.
     const bool whiteGrid = page == kHotColdPage || page == kAppearCountPage;
-    const CellColouring colouring{spec.firstColoured, page == kDrawingsDistributingPage, spec.focusColour};
     QTableView* grid =
-        CreateStatisticsGrid(sheet, spec.grid, colouring, whiteGrid ? kWhite : platform::kGridBackground);
+        CreateStatisticsGrid(sheet, spec.grid, spec.colouring, whiteGrid ? kWhite : platform::kGridBackground,
+                             whiteGrid ? 0 : kFrozenColumns);
     grid->setModel(pageModel_);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
@@ -246,8 +254,9 @@ QWidget* TstatisticForm::BuildPage(int page) {
         charts[static_cast<std::size_t>(page)] = chart;
         auto* lower = new QSplitter(Qt::Horizontal, split);
         lower->addWidget(grid);
-        QTableView* summary = CreateStatisticsGrid(lower, spec.summaryGrid, {2, false, kPageFocusColour},
-                                                   platform::kGridBackground);
+        QTableView* summary =
+            CreateStatisticsGrid(lower, spec.summaryGrid, CellColouring::Values(2, -1, kSkyBlue),
+                                 platform::kGridBackground, kFrozenColumns);
         summary->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(summary, &QWidget::customContextMenuRequested, this, [this, summary](const QPoint& at) {
             editPopupMenu->popup(summary->viewport()->mapToGlobal(at));

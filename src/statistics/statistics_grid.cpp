@@ -5,6 +5,7 @@
 
 #include "core/statistics/grid_tools.h"
 #include "platform/components.h"
+#include "platform/frozen_columns_view.h"
 #include "platform/qt_text.h"
 
 void TStatisticsTableModel::SetTable(QStringList titles, std::vector<TextRow> rows) {
@@ -35,18 +36,24 @@ QVariant TStatisticsTableModel::headerData(int section, Qt::Orientation orientat
     return section + 1;
 }
 
-TStatisticsCellDelegate::TStatisticsCellDelegate(QTableView* grid, CellColouring colouring)
-    : QStyledItemDelegate(grid), grid_(grid), colouring_(colouring) {}
+TValueColourDelegate::TValueColourDelegate(CellColouring colouring, QObject* parent)
+    : QStyledItemDelegate(parent), colouring_(colouring) {}
 
-void TStatisticsCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+bool TValueColourDelegate::IsColoured(int column) const {
+    return colouring_.firstColoured >= 0 && column >= colouring_.firstColoured &&
+           (colouring_.lastColoured < 0 || column <= colouring_.lastColoured);
+}
+
+void TValueColourDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index == grid_->currentIndex()) {
-        option->backgroundBrush = platform::BgrToQColor(colouring_.focusColourBgr);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+    if (colouring_.focusColourBgr && view && index == view->currentIndex()) {
+        option->backgroundBrush = platform::BgrToQColor(*colouring_.focusColourBgr);
         // The focus colour marks the cell; the text keeps its own colour.
         option->state &= ~QStyle::State_Selected;
     }
     const int column = index.column();
-    if (colouring_.firstColoured < 0 || column < colouring_.firstColoured) return;
+    if (!IsColoured(column)) return;
     std::optional<int> colour;
     if (colouring_.colourByBlock)
         colour = ValueColour(((column - colouring_.firstColoured) / 10) % 4);
@@ -56,9 +63,11 @@ void TStatisticsCellDelegate::initStyleOption(QStyleOptionViewItem* option, cons
 }
 
 QTableView* CreateStatisticsGrid(QWidget* parent, const char* objectName, CellColouring colouring,
-                                 int backgroundBgr) {
-    auto* grid = platform::Named(new QTableView(parent), objectName);
-    grid->setItemDelegate(new TStatisticsCellDelegate(grid, colouring));
+                                 int backgroundBgr, int frozenColumns) {
+    QTableView* grid =
+        frozenColumns > 0 ? new platform::FrozenColumnsView(frozenColumns, parent) : new QTableView(parent);
+    platform::Named(grid, objectName);
+    grid->setItemDelegate(new TValueColourDelegate(colouring, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <vector>
 
 #include "core/statistics/statistics_range.h"
@@ -33,27 +34,41 @@ private:
     std::vector<TextRow> rows_;
 };
 
-// How a grid colours its cells: the value cells from `firstColoured` on take the colour of their
-// value (or of their block of ten when `colourByBlock`); the current cell has the focus colour.
+// How a grid colours its cells: the value cells from `firstColoured` to `lastColoured` take the
+// colour of their value (or of their block of ten when `colourByBlock`); the current cell takes the
+// focus colour, and without one it draws as every grid draws its current cell.
 struct CellColouring {
     int firstColoured = -1;  // none when negative
+    int lastColoured = -1;   // to the last column when negative
     bool colourByBlock = false;
-    int focusColourBgr = 0;
+    std::optional<int> focusColourBgr;
+
+    static constexpr CellColouring Values(int first, int last, std::optional<int> focusColour) {
+        return {first, last, false, focusColour};
+    }
+    static constexpr CellColouring Blocks(int first, int last, std::optional<int> focusColour) {
+        return {first, last, true, focusColour};
+    }
 };
 
-class TStatisticsCellDelegate : public QStyledItemDelegate {
+// Background of the current cell on several grids: sky blue.
+inline constexpr int kSkyBlue = 0xF0CAA6;
+
+// The one colouring delegate of the statistics and prediction grids.
+class TValueColourDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    TStatisticsCellDelegate(QTableView* grid, CellColouring colouring);
+    TValueColourDelegate(CellColouring colouring, QObject* parent);
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool IsColoured(int column) const;
 
 private:
-    QTableView* grid_;
     CellColouring colouring_;
 };
 
-// A grid of the statistics window: navy text on the given background, no editing.
+// A grid of the statistics window: navy text on the given background, no editing; its first
+// `frozenColumns` columns stay in view while the others scroll.
 QTableView* CreateStatisticsGrid(QWidget* parent, const char* objectName, CellColouring colouring,
-                                 int backgroundBgr);
+                                 int backgroundBgr, int frozenColumns);

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -16,6 +17,10 @@
 
 #include "app/U_main.h"
 #include "core/common/ini_file.h"
+#include "core/statistics/grid_tools.h"
+#include "grid_probe.h"
+#include "platform/frozen_columns_view.h"
+#include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
 #include "shared/generation_globals.h"
@@ -23,6 +28,7 @@
 #include "statistics/U_exportform.h"
 #include "statistics/U_getnumform.h"
 #include "statistics/U_predictionform.h"
+#include "statistics/statistics_grid.h"
 
 namespace fs = std::filesystem;
 
@@ -278,6 +284,56 @@ TEST_F(PredictionTest, MissingDrawingFileIsReportedAndNotCreated) {
     ASSERT_FALSE(dialogs_.messages.empty());
     EXPECT_TRUE(dialogs_.messages.front().text.startsWith(QStringLiteral("Cannot find file:  ")));
     EXPECT_FALSE(fs::exists(folder_ / "Drawings/Test_Pick3.dat"));
+}
+
+// The back-test grids keep their first two columns in view, painted like the rest of the grid.
+TEST_F(PredictionTest, VerificationGridsKeepTheirKeyColumnsInView) {
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(2);
+        f->resize(560, 550);  // too narrow for every column
+        for (QTableView* grid : {f->validationDBGridEh, f->DBGridEh1}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            auto* frozen = qobject_cast<platform::FrozenColumnsView*>(grid);
+            ASSERT_NE(frozen, nullptr);
+            QCoreApplication::processEvents();
+            QScrollBar* across = grid->horizontalScrollBar();
+            ASSERT_GT(across->maximum(), 0);
+            across->setValue(across->maximum());
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(grid_probe::KeyAtLeftEdge(grid, row), Cell(grid, row, 0));
+            EXPECT_EQ(frozen->FrozenView()->width(), grid->columnWidth(0) + grid->columnWidth(1));
+
+            // The current cell, frozen or not, in the focus colour.
+            for (int column : {0, grid->model()->columnCount() - 2}) {
+                const QModelIndex cell = grid->model()->index(1, column);
+                grid->setCurrentIndex(cell);
+                EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, cell).background),
+                          grid_probe::Name(platform::BgrToQColor(kSkyBlue)))
+                    << column;
+            }
+        }
+        SavePicture(f, "prediction_verification_narrow");
+
+        // CorrectCount 3 in teal.
+        QTableView* rows = f->validationDBGridEh;
+        ASSERT_EQ(Cell(rows, 0, 6), QStringLiteral("3"));
+        rows->setCurrentIndex(rows->model()->index(1, 0));
+        std::vector<QColor> palette;
+        for (int value = 0; value <= 6; ++value) palette.push_back(platform::BgrToQColor(ValueColour(value)));
+        EXPECT_EQ(
+            grid_probe::NearestName(grid_probe::PaintOf(rows, rows->model()->index(0, 6)).text, palette),
+            grid_probe::Name(platform::BgrToQColor(ValueColour(3))));
+
+        // A new back-test refills the grids under the frozen columns.
+        f->fromComboBox->setCurrentIndex(15);
+        f->BitBtnBuild->click();
+        ASSERT_EQ(rows->model()->rowCount(), 25);
+        QCoreApplication::processEvents();
+        rows->horizontalScrollBar()->setValue(rows->horizontalScrollBar()->maximum());
+        rows->scrollTo(rows->model()->index(24, 0));
+        EXPECT_EQ(grid_probe::KeyAtLeftEdge(rows, 24), Cell(rows, 24, 0));
+        EXPECT_EQ(Cell(rows, 24, 0), QStringLiteral("2/12/2020"));
+    });
 }
 
 }  // namespace

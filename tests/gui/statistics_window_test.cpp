@@ -2,21 +2,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 
 #include "app/U_main.h"
 #include "core/common/file_util.h"
+#include "core/statistics/grid_tools.h"
+#include "grid_probe.h"
+#include "platform/frozen_columns_view.h"
+#include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
 #include "statistics/U_statisticform.h"
 #include "statistics/statistics_chart.h"
+#include "statistics/statistics_grid.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +41,20 @@ protected:
                       fs::copy_options::overwrite_existing);
         lines_ = LoadLines(g_sDrawingsFile);
         ShowStatisticsPage(main, page);
+        return statisticForm;
+    }
+    // A Pick 3 game on the whole New York history, with the statistics window open at `page` over
+    // every drawing.
+    TstatisticForm* OpenOnWholeHistory(int page) {
+        WriteFile("Lottery_Set.ini",
+                  "[PlayLottery]\r\nLotteryName=NY Numbers\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
+                  "LotteryFile=NY_Numbers_Evening.txt\r\n");
+        fs::create_directories(folder_ / "Drawings");
+        fs::copy_file(TestDataFile("NY_Numbers_Evening.txt"), folder_ / "Drawings/NY_Numbers_Evening.txt");
+        ShowStatisticsPage(Start(), page);
+        statisticForm->fromComboBox->setCurrentIndex(0);
+        statisticForm->fromComboBoxChange();
+        QCoreApplication::processEvents();
         return statisticForm;
     }
     static QTableView* Grid(const char* name) {
@@ -244,6 +268,185 @@ TEST_F(StatisticsWindowTest, PrintPreviewsThePageGridUnderItsTitle) {
     statisticForm->RzPageControl->setCurrentIndex(15);  // no grid to print
     statisticForm->BtnPrintClick();
     EXPECT_TRUE(previewTitle.isEmpty());
+}
+
+// Every grid but Hot-Cold and Same The Time keeps its key and numbers columns in view.
+TEST_F(StatisticsWindowTest, KeyColumnsStayInViewWhileTheGridScrollsRight) {
+    OpenOnWholeHistory(0);
+    auto* grid = qobject_cast<platform::FrozenColumnsView*>(Grid("comDBGridEh"));
+    ASSERT_NE(grid, nullptr);
+    QTableView* overlay = grid->FrozenView();
+    const QAbstractItemModel* model = grid->model();
+    const int rows = model->rowCount();
+    ASSERT_GT(rows, 16000);
+    const auto keyShown = [grid](int row) { return grid_probe::KeyAtLeftEdge(grid, row); };
+
+    // Far right, halfway down: each row in view shows its own date at the left.
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    const int top = grid->rowAt(grid->rowHeight(0) / 2);
+    ASSERT_GT(top, 1000);
+    for (int row = top; row < top + 3; ++row) EXPECT_EQ(keyShown(row), Cell(grid, row, 0)) << row;
+    EXPECT_EQ(overlay->width(), grid->columnWidth(0) + grid->columnWidth(1));
+    EXPECT_EQ(overlay->horizontalHeader()->height(), grid->horizontalHeader()->height());
+    SaveWindowScreenshot("statistics_base_scrolled");
+    // Scrolls stop where a column starts beside the frozen ones, the last column in view at the end.
+    for (int value : {grid->horizontalScrollBar()->maximum() / 3, grid->horizontalScrollBar()->maximum()}) {
+        grid->horizontalScrollBar()->setValue(value);
+        const int beside = grid->columnAt(overlay->width());
+        EXPECT_EQ(grid->columnViewportPosition(beside), overlay->width()) << value;
+    }
+    const int lastColumn = model->columnCount() - 1;
+    EXPECT_LE(grid->columnViewportPosition(lastColumn) + grid->columnWidth(lastColumn),
+              grid->viewport()->width());
+
+    // The last column of the newest drawing made current from the left end.
+    grid->horizontalScrollBar()->setValue(0);
+    const QModelIndex newestLast = model->index(rows - 1, model->columnCount() - 1);
+    grid->setCurrentIndex(newestLast);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(newestLast)));
+    EXPECT_EQ(keyShown(rows - 1), Cell(grid, rows - 1, 0));
+
+    // Keys: Home stays scrolled (the date is in view); Right into a column scrolled away brings it
+    // out beside the frozen columns, not behind them.
+    QTest::keyClick(grid, Qt::Key_Home);
+    EXPECT_EQ(grid->currentIndex(), model->index(rows - 1, 0));
+    EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(grid->currentIndex(), model->index(rows - 1, 2));
+    QCoreApplication::processEvents();
+    const QRect third = grid->visualRect(grid->currentIndex());
+    EXPECT_GE(third.left(), overlay->width());
+    EXPECT_LE(third.right(), grid->viewport()->width());
+
+    // A click on the frozen date selects it in the grid, which takes the keys; the overlay paints
+    // the current cell in the grid's focus colour.
+    const QModelIndex clicked = model->index(rows - 2, 0);
+    QTest::mouseClick(overlay->viewport(), Qt::LeftButton, {}, overlay->visualRect(clicked).center());
+    EXPECT_EQ(grid->currentIndex(), clicked);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(clicked));
+    EXPECT_EQ(statisticForm->focusWidget(), grid);
+    EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, clicked).background),
+              grid_probe::Name(platform::BgrToQColor(kSkyBlue)));
+
+    // Larger titles and rows, another background: the overlay keeps pace.
+    for (int i = 0; i < 3; ++i) statisticForm->BtnInsertRecordClick();
+    statisticForm->RzColorComboBox1->setCurrentText(QStringLiteral("Aqua"));
+    statisticForm->RzColorComboBox1Change();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay->horizontalHeader()->height(), grid->horizontalHeader()->height());
+    EXPECT_EQ(overlay->rowHeight(rows - 2), grid->rowHeight(rows - 2));
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->scrollTo(clicked);  // a frozen cell: the rows scroll, the columns stay
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->horizontalScrollBar()->maximum());
+    EXPECT_EQ(keyShown(rows - 2), Cell(grid, rows - 2, 0));
+    EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, model->index(rows - 3, 1)).background), "#00ffff");
+
+    // A new range and other pages rebuild the table under the overlay.
+    statisticForm->fromComboBox->setCurrentIndex(statisticForm->fromComboBox->count() - 30);
+    statisticForm->fromComboBoxChange();
+    ASSERT_EQ(model->rowCount(), 30);
+    for (int page : {3, 13, 15, 0}) statisticForm->RzPageControl->setCurrentIndex(page);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    EXPECT_EQ(keyShown(0), Cell(grid, 0, 0));
+    EXPECT_TRUE(overlay->isColumnHidden(2));
+    EXPECT_EQ(overlay->width(), grid->columnWidth(0) + grid->columnWidth(1));
+
+    for (int page = 0; page < kHitsSkipPage; ++page) {
+        SCOPED_TRACE(page);
+        const bool frozen = page != 3 && page != 13;
+        EXPECT_EQ(qobject_cast<platform::FrozenColumnsView*>(statisticForm->pageGrids[page]) != nullptr,
+                  frozen);
+        if (QTableView* summary = statisticForm->summaryGrids[page]) {
+            EXPECT_NE(qobject_cast<platform::FrozenColumnsView*>(summary), nullptr);
+        }
+    }
+}
+
+// Grids without a focus colour draw their current cell as every grid does, text readable.
+TEST_F(StatisticsWindowTest, CurrentCellWithoutFocusColourStaysReadable) {
+    OpenOnRealHistory(0);
+    struct Case {
+        int page;
+        const char* grid;
+        int column;
+    };
+    for (const Case& c : {Case{2, "drawingsDBGridEh", 2}, Case{13, "appearDBGridEh", 0}}) {
+        SCOPED_TRACE(c.grid);
+        statisticForm->RzPageControl->setCurrentIndex(c.page);
+        QTableView* grid = Grid(c.grid);
+        const QModelIndex cell = grid->model()->index(1, c.column);
+        ASSERT_FALSE(cell.data().toString().isEmpty());
+        grid->setCurrentIndex(cell);
+        const grid_probe::CellPaint paint = grid_probe::PaintOf(grid, cell);
+        EXPECT_GE(grid_probe::Contrast(paint.text, paint.background), 3.0)
+            << grid_probe::Name(paint.text) << " on " << grid_probe::Name(paint.background);
+    }
+}
+
+// Counts and sums take the colour of their value; the pattern ("00", "01") keeps the grid's navy.
+TEST_F(StatisticsWindowTest, OddEvenAndHighLowColourCountsAndSumsNotThePattern) {
+    OpenOnRealHistory(4);
+    // Two positions give two-digit patterns, half of which read as a colour value.
+    statisticForm->seposCheckList->item(3)->setCheckState(Qt::Unchecked);
+    statisticForm->seposCheckList->item(2)->setCheckState(Qt::Unchecked);
+    std::vector<QColor> palette{Qt::darkBlue};
+    for (int value = 0; value <= 6; ++value) palette.push_back(platform::BgrToQColor(ValueColour(value)));
+    const auto shownColour = [&](QTableView* grid, int row, int column) {
+        return grid_probe::NearestName(grid_probe::PaintOf(grid, grid->model()->index(row, column)).text,
+                                       palette);
+    };
+    for (const auto& [page, name] : {std::pair{4, "oddevenDBGridEh"}, {5, "bigsmallDBGridEh"}}) {
+        SCOPED_TRACE(name);
+        statisticForm->RzPageControl->setCurrentIndex(page);
+        QTableView* grid = Grid(name);
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        int row = 0;
+        while (row < grid->model()->rowCount() && Cell(grid, row, 8) != QStringLiteral("00") &&
+               Cell(grid, row, 8) != QStringLiteral("01"))
+            ++row;
+        ASSERT_LT(row, grid->model()->rowCount());
+        grid->scrollTo(grid->model()->index(row, 8));
+        EXPECT_EQ(shownColour(grid, row, 8), grid_probe::Name(QColor(Qt::darkBlue)));
+        for (int column = 4; column <= 7; ++column) {
+            const int value = Cell(grid, row, column).toInt();
+            if (value == 2 || value > 6) continue;  // navy either way
+            EXPECT_EQ(shownColour(grid, row, column),
+                      grid_probe::Name(platform::BgrToQColor(ValueColour(value))))
+                << column;
+        }
+    }
+}
+
+// The Drawings grid offers the exports on a right click, on its frozen columns too.
+TEST_F(StatisticsWindowTest, DrawingsGridRightClickOffersTheExports) {
+    OpenOnRealHistory(2);
+    auto* grid = qobject_cast<platform::FrozenColumnsView*>(Grid("drawingsDBGridEh"));
+    ASSERT_NE(grid, nullptr);
+    statisticForm->seposCheckList->setFocus();
+    QWidget* keys = grid->FrozenView()->viewport();
+    const QPoint at = grid->FrozenView()->visualRect(grid->model()->index(2, 0)).center();
+    QTest::mouseClick(keys, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, keys->mapToGlobal(at));
+    QCoreApplication::sendEvent(keys, &request);
+    QMenu* menu = statisticForm->editPopupMenu;
+    EXPECT_TRUE(menu->isVisible());
+    QStringList items;
+    for (const QAction* item : menu->actions()) items << item->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Save To Html"), QStringLiteral("Save To Txt"),
+                                  QStringLiteral("Save To Excel")}));
+    menu->close();
+
+    const fs::path file = folder_ / "drawings.txt";
+    dialogs_.fileNames.push_back(QString::fromStdString(file.string()));
+    menu->findChild<QAction*>(QStringLiteral("SaveGridToTxtT1"))->trigger();
+    const auto exported = LoadLines(file);
+    ASSERT_EQ(exported.size(), 31u);
+    EXPECT_EQ(exported[0].rfind("Drawing_Date\tNumbers\tNumber_1\t", 0), 0u) << exported[0];
 }
 
 }  // namespace
