@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -448,6 +450,15 @@ protected:
         w->RzPanel4->randomRzListBox->addItem(QLatin1String(randomLine));
     }
     QString ProjectPath() const { return QString::fromStdString((folder_ / "My.Work" / "Week1").string()); }
+    // Starts the program and saves its changed state as the project My.Work/Week1.
+    TfrmMaim* StartAndSaveProject() {
+        TfrmMaim* w = Start();
+        fs::create_directory(folder_ / "My.Work");
+        ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
+        dialogs_.fileNames = {ProjectPath()};
+        w->BtnSave->click();
+        return w;
+    }
 };
 
 TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
@@ -486,11 +497,7 @@ TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
 }
 
 TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
-    TfrmMaim* w = Start();
-    fs::create_directory(folder_ / "My.Work");
-    ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
-    dialogs_.fileNames = {ProjectPath()};
-    w->BtnSave->click();
+    TfrmMaim* w = StartAndSaveProject();
     for (const char* part : {"Tickets.Txt", "Filters_Data.mdb"}) {
         SCOPED_TRACE(part);
         const fs::path path = folder_ / "My.Work" / "Week1" / part;
@@ -509,6 +516,22 @@ TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
                   QStringLiteral("Cannot find file:  ") + QString::fromStdString(path.string()));
         fs::rename(aside, path);
     }
+}
+
+// The grids are bound to the data module once: a handler runs once per change, however many
+// projects were loaded.
+TEST_F(ProjectFilesTest, LoadingProjectsLeavesOneCallPerGridChange) {
+    TfrmMaim* w = StartAndSaveProject();
+    for (int load = 0; load < 2; ++load) {
+        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+        w->BtnOpen->click();
+    }
+    QTableView* tickets = w->RzPanel3->DBGridEhTickets;
+    ASSERT_GT(tickets->model()->rowCount(), 0);
+    tickets->setCurrentIndex(tickets->model()->index(0, 0));
+    QSignalSpy columnEntered(w->RzPanel3, &TTicketPanel::TicketColumnEntered);
+    tickets->setCurrentIndex(tickets->model()->index(0, 1));
+    EXPECT_EQ(columnEntered.count(), 1);
 }
 
 }  // namespace
