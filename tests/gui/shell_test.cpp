@@ -19,6 +19,7 @@
 #include "app/U_ticketpanel.h"
 #include "app/U_video.h"
 #include "app/links.h"
+#include "core/common/ini_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "filter_editing/editor_common.h"
 #include "generation/U_numberpanel.h"
@@ -298,6 +299,40 @@ TEST_F(ShellTest, LinksOpenOnlyWebAndMailAddresses) {
     EXPECT_TRUE(opened_[0].startsWith(QStringLiteral("https://")))
         << "the updater opens a web page, never a program";
     EXPECT_TRUE(started_.isEmpty());
+}
+
+// Each link key of the lottery's settings reaches the command that opens it.
+TEST_F(ShellTest, LinksComeFromTheirOwnKeysOfTheLotterySettings) {
+    Start();
+    Stop();
+    const struct {
+        const char* key;
+        const char* value;
+        const char* command;  // a menu item or a button
+        const char* opened;
+    } links[] = {
+        {"Websitehelpurl", "https://help.example/", "onlineToolButton", "https://help.example/"},
+        {"Websitemylotto", "https://play.example/", "playRzBitBtn", "https://play.example/"},
+        {"Websiteshare", "https://share.example/", "Share1", "https://share.example/"},
+        {"Facebook", "https://facebook.example/", "VisitUsOnFacebook1", "https://facebook.example/"},
+        {"Twritter", "https://twitter.example/", "VisitUsOnTwitter1", "https://twitter.example/"},
+        {"Blog", "https://blog.example/", "VisitUsBlog1", "https://blog.example/"},
+        {"Mailtourl", "bugs@tandrel.example", "SubmitBug1", "mailto:bugs@tandrel.example"},
+    };
+    IniFile settings(folder_ / "Delaware Midday Pick-4" / "Current_Set.ini");
+    for (const auto& link : links) settings.WriteString("LotteryParam", link.key, link.value);
+    settings.WriteString("LotteryParam", "WatchVideoTutorialurl", "https://tutorial.example/");
+    TfrmMaim* w = Start();
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.key);
+        opened_.clear();
+        if (auto* action = w->findChild<QAction*>(QLatin1String(link.command)))
+            action->trigger();
+        else
+            w->findChild<QAbstractButton*>(QLatin1String(link.command))->click();
+        EXPECT_EQ(opened_, Texts({link.opened}));
+    }
+    EXPECT_EQ(w->RzPanel2->VideoTutorialAddress(), "https://tutorial.example/");
 }
 
 TEST_F(ShellTest, HelperProgramsStartByAbsolutePathOrSayNoneIsInstalled) {
