@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/common/file_util.h"
+#include "core/conditions/condition_catalogue.h"
 #include "core/conditions/conditions.h"
 #include "core/conditions/value_series.h"
 #include "core/drawings/drawing_file.h"
@@ -81,7 +82,10 @@ BENCHMARK(BM_SeriesNumberSum);
 
 void BM_SeriesAC(benchmark::State& state) {
     const auto drawings = RealHistory();
-    for (auto _ : state) benchmark::DoNotOptimize(SeriesAC(drawings, {1, 2, 3, 4}));
+    const int positions[] = {1, 2, 3, 4};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ConditionKindSeries(*FindConditionKind(20), drawings, {.positions = positions}));
     state.SetItemsProcessed(state.iterations() * static_cast<long>(drawings.size()));
 }
 BENCHMARK(BM_SeriesAC);

@@ -32,7 +32,6 @@
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
-#include "shared/assistant_globals.h"
 #include "statistics/U_predictionform.h"
 #include "statistics/U_statisticform.h"
 
@@ -73,6 +72,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     connect(RzPanel4->ComboDrawndata, &QComboBox::activated, this, [this] { ComboDrawndataChange(); });
     connect(RzPanel4->RzButton50, &QPushButton::clicked, this, &TfrmMaim::EditDraingsClick);
     connect(RzPanel4, &TNumberPanel::TicketFileChanged, RzPanel3, &TTicketPanel::RestartTicketPages);
+    connect(RzPanel3, &TTicketPanel::TicketColumnEntered, RzPanel2, &TFilterPanel::DBGridEhTicketsColEnter);
+    RzPanel2->VideoTutorialAddress = [this] { return WatchVideoTutorialurl; };
     connect(RzBitBtn1, &QPushButton::clicked, this, &TfrmMaim::BitBtnPrintClick);
     connect(RzPanel3->findChild<QPushButton*>(QStringLiteral("playRzBitBtn")), &QPushButton::clicked, this,
             &TfrmMaim::playRzBitBtnClick);
@@ -404,13 +405,12 @@ void TfrmMaim::showEvent(QShowEvent* e) {
     }
 }
 
-void TfrmMaim::FormShow() {
-    // The data module is created after this window, so the grids are bound here.
+void TfrmMaim::BindDataModule() {
     RzPanel3->BindTicketRows();
-    connect(RzPanel3, &TTicketPanel::TicketColumnEntered, RzPanel2, &TFilterPanel::DBGridEhTicketsColEnter,
-            Qt::UniqueConnection);
     RzPanel2->BindFilterRows(*DataMod);
-    RzPanel2->VideoTutorialAddress = [this] { return WatchVideoTutorialurl; };
+}
+
+void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotterySettings();
@@ -420,7 +420,6 @@ void TfrmMaim::FormShow() {
     for (int i = 0; i < labels; ++i)
         RzPanel4->PositionLabels[i]->setText(QStringLiteral("Positon %1:").arg(i + 1));
     RzPanel4->ShowSelectedNumbersInfo();
-    g_sDefaultConditionValue.clear();
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* e) {

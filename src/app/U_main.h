@@ -46,6 +46,9 @@ public:
     IniFile RzRegIniFile;
 
     // Shell
+    // Binds the panels to the data module's rows, once: the data module is created after this
+    // window, and "Load Project" shows the window again without binding anew.
+    void BindDataModule();
     void FormShow();
     void FormClose();
     void BtnExitClick();

@@ -31,9 +31,22 @@ const char* const kDefaultLotteryName = "Delaware Midday Pick-4";
 const char* const kDefaultLotteryFile = "Delaware_Midday_Pick-4.dat";
 const char* const kLotteryParam = "LotteryParam";
 const char* const kTitle = "Vexa Generator";
-const char* const kLinkKeys[] = {"ProgramName",    "Websiteurl",  "Websitehelpurl", "WatchVideoTutorialurl",
-                                 "Mailtourl",      "Facebook",    "Twritter",       "Blog",
-                                 "Websitemylotto", "Websiteshare"};
+// Each link key of the lottery's settings and the link text it fills.
+const struct {
+    const char* key;
+    std::string TfrmMaim::*text;
+} kLinks[] = {
+    {"ProgramName", &TfrmMaim::ProgramName},
+    {"Websiteurl", &TfrmMaim::Websiteurl},
+    {"Websitehelpurl", &TfrmMaim::Websitehelpurl},
+    {"WatchVideoTutorialurl", &TfrmMaim::WatchVideoTutorialurl},
+    {"Mailtourl", &TfrmMaim::Mailtourl},
+    {"Facebook", &TfrmMaim::Facebook},
+    {"Twritter", &TfrmMaim::Twritter},
+    {"Blog", &TfrmMaim::Blog},
+    {"Websitemylotto", &TfrmMaim::Websitemylotto},
+    {"Websiteshare", &TfrmMaim::Websiteshare},
+};
 
 // A name read from the settings must stay a plain name: it becomes a folder or file path.
 std::string PlainNameOrDefault(const std::string& name, const char* fallback, const char* what) {
@@ -103,11 +116,8 @@ void TfrmMaim::LoadCurrentSettings() {
         std::string picks[4];
         for (int i = 0; i < 4; ++i)
             picks[i] = RzRegIniFile.ReadString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), "");
-        std::string* links[] = {&ProgramName,    &Websiteurl,  &Websitehelpurl, &WatchVideoTutorialurl,
-                                &Mailtourl,      &Facebook,    &Twritter,       &Blog,
-                                &Websitemylotto, &Websiteshare};
-        for (std::size_t i = 0; i < std::size(kLinkKeys); ++i)
-            *links[i] = RzRegIniFile.ReadString(kLotteryParam, kLinkKeys[i], "");
+        for (const auto& link : kLinks)
+            this->*link.text = RzRegIniFile.ReadString(kLotteryParam, link.key, "");
         RzPanel4->ApplySelectedNumbers(picks[0], picks[1], picks[2], picks[3]);
         ComboRight->setCurrentText(
             ToQString(RzRegIniFile.ReadString(kLotteryParam, "RightCountValue", "AND")));

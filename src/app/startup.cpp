@@ -35,6 +35,7 @@ TfrmMaim* CreateProgramWindows() {
     } catch (...) {
         platform::ShowCurrentException();
     }
+    mainWindow->BindDataModule();
     new TfilterrepForm(mainWindow);
     return mainWindow;
 }

@@ -206,15 +206,35 @@ TEST(AssistantValues, BadTextsThrow) {
 }
 
 TEST(AssistantValues, PlaceKindsFollowTheTicketTestInEveryGame) {
-    // The place conditions chart their own place, whatever the game.
-    for (int tag = 41; tag <= 44; ++tag) EXPECT_EQ(AssistantKindOfCondition(tag), tag + 59);
+    // Per place kind: the place condition whose ticket test reads that place in every game, the
+    // number panel position that shows it in a 4- and in a 3-digit game (0: none), and the suffix
+    // of the editors that open it.
+    const struct {
+        int kind;
+        int condition;
+        int pick4Position;
+        int pick3Position;
+        const char* suffix;
+    } places[] = {
+        {100, 41, 1, 0, " - Thousand"},
+        {101, 42, 2, 1, " - Hundred"},
+        {102, 43, 3, 2, " - Ten"},
+        {103, 44, 4, 3, " - Units"},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.kind);
+        EXPECT_TRUE(IsAssistantPlaceKind(p.kind));
+        EXPECT_EQ(AssistantKindOfCondition(p.condition), p.kind);
+        EXPECT_EQ(AssistantKindOfPosition(p.pick4Position, 4), p.kind);
+        if (p.pick3Position) {
+            EXPECT_EQ(AssistantKindOfPosition(p.pick3Position, 3), p.kind);
+        }
+        EXPECT_EQ(PlaceKindSuffix(p.kind), p.suffix);
+    }
+    EXPECT_EQ(AssistantKindOfPosition(4, 3), 103) << "the fourth position is always the units";
     EXPECT_EQ(AssistantKindOfCondition(6), 6);
-    // A number panel position: the last position is the units place.
-    EXPECT_EQ(AssistantKindOfPosition(1, 4), 100);
-    EXPECT_EQ(AssistantKindOfPosition(4, 4), 103);
-    EXPECT_EQ(AssistantKindOfPosition(1, 3), 101);
-    EXPECT_EQ(AssistantKindOfPosition(3, 3), 103);
-    EXPECT_EQ(PlaceKindSuffix(101), " - Hundred");
+    EXPECT_FALSE(IsAssistantPlaceKind(44));
+    EXPECT_EQ(PlaceKindSuffix(44), "");
 }
 
 TEST(DrawingRange, FromAndToChooseTheRange) {

@@ -62,17 +62,18 @@ const BetCase kBetCases[] = {
 TEST(BetTypes, EveryBetTypeOfTheGameWinsExactlyWhereItShould) {
     for (const auto& c : kBetCases) {
         SCOPED_TRACE(c.what);
-        for (const auto& name : BetTypeNames(c.match))
-            EXPECT_EQ(MatchBetType(c.drawn, c.ticket, name, c.match), c.winningTypes.count(name) == 1)
-                << name;
+        for (const auto& name : BetTypeNames(c.match)) {
+            const BetType* betType = FindBetType(c.match, name);
+            ASSERT_NE(betType, nullptr) << name;
+            EXPECT_EQ(Wins(*betType, c.drawn, c.ticket), c.winningTypes.count(name) == 1) << name;
+        }
     }
 }
 
-TEST(BetTypes, NamesOutsideTheGameNeverWin) {
-    const std::vector<int> same{1, 2, 3};
-    EXPECT_FALSE(MatchBetType(same, same, "straight", 3));
-    EXPECT_FALSE(MatchBetType(same, same, "12-Way Box", 3));
-    EXPECT_FALSE(MatchBetType(same, same, "Straight", 5));
+TEST(BetTypes, NamesOutsideTheGameAreNotFound) {
+    EXPECT_EQ(FindBetType(3, "straight"), nullptr);
+    EXPECT_EQ(FindBetType(3, "12-Way Box"), nullptr);
+    EXPECT_EQ(FindBetType(5, "Straight"), nullptr);
     EXPECT_TRUE(BetTypeNames(5).empty());
 }
 

@@ -186,11 +186,17 @@ TEST(ConditionEditorsTest, RandomDrawEndsWithWhatIsFree) {
 }  // namespace
 
 namespace {
-TEST(ConditionEditorsTest, PlaceKindsShiftInThreeDigitGames) {
-    EXPECT_EQ(PlaceAssistantKind(41, 4), (AssistantPlace{100, " - Thousand"}));
-    EXPECT_EQ(PlaceAssistantKind(44, 4), (AssistantPlace{103, " - Units"}));
-    EXPECT_EQ(PlaceAssistantKind(41, 3), (AssistantPlace{101, " - Hundred"}));
-    EXPECT_EQ(PlaceAssistantKind(43, 3), (AssistantPlace{103, " - Units"}));
-    EXPECT_EQ(PlaceAssistantKind(44, 3), (AssistantPlace{103, " - Units"}));
+TEST(ConditionEditorsTest, PlaceConditionsOpenTheAssistantAtTheirPositionOfTheGame) {
+    const struct {
+        int tag;
+        int match;
+        AssistantPlace place;
+    } cases[] = {
+        {41, 4, {100, " - Thousand"}}, {42, 4, {101, " - Hundred"}}, {43, 4, {102, " - Ten"}},
+        {44, 4, {103, " - Units"}},    {41, 3, {101, " - Hundred"}}, {42, 3, {102, " - Ten"}},
+        {43, 3, {103, " - Units"}},    {44, 3, {103, " - Units"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceAssistantKind(c.tag, c.match), c.place) << c.tag << " in a game of " << c.match;
 }
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/condition_catalogue.h"
 #include "core/conditions/condition_primitives.h"
+#include "core/conditions/conditions.h"
 
 namespace {
 
@@ -91,18 +93,39 @@ TEST(PrimitiveTest, PartKindNamesAreWholeAndCaseSensitive) {
     EXPECT_EQ(PartKindCode(kTagSuccessiveNumberFilter, "Odd"), 0);  // a name of another tag
     EXPECT_EQ(PartKindCode(25, "Odd"), 0);
     for (int tag : {kTagAdvNumberCount, kTagAdvNumberSum, kTagSuccessiveNumberFilter})
-        for (int code = 1; code <= PartKindCount(tag); ++code)
-            EXPECT_EQ(PartKindCode(tag, PartKindName(tag, code)), code);
-    EXPECT_EQ(PartKindName(kTagAdvNumberCount, 6), "");
-    EXPECT_EQ(PartKindCount(21), 0);
+        for (const PartKind& kind : PartKinds(tag)) EXPECT_EQ(PartKindCode(tag, kind.name), kind.code);
+    EXPECT_EQ(FindPartKind(kTagAdvNumberCount, 6), nullptr);
+    EXPECT_TRUE(PartKinds(21).empty());
 }
 
 // ---- Single-condition tests ------------------------------------------------------------
 
+using Test = std::function<bool(const Numbers&, const Numbers&)>;
+
+// The filtering run's test of single condition `tag` with its positions over every number.
+bool Holds(int tag, const Numbers& numbers, const Numbers& allowed, const ConditionContext& context) {
+    TFilters_Structure record;
+    record.ConditionTag = tag;
+    record.ConditionType = 1;
+    record.Values = allowed;
+    for (int p = 1; p <= static_cast<int>(numbers.size()); ++p) record.Positions.push_back(p);
+    return EvaluateFilter(record, numbers, context).value();
+}
+
+Test SingleTest(int tag, int from = 9) {
+    return [tag, from](const Numbers& n, const Numbers& a) {
+        return Holds(tag, n, a, {.from = from, .match = 4, .lastDrawnNumbers = {}});
+    };
+}
+// The test of one part of the compound conditions 22 to 24.
+Test PartTest(int tag, int code, int from = 9) {
+    return [=](const Numbers& n, const Numbers& a) { return TestPartKind(tag, code, n, a, from); };
+}
+
 struct StatisticCase {
     std::string name;
     std::function<int(const Numbers&)> statistic;
-    std::function<bool(const Numbers&, const Numbers&)> test;
+    Test test;
     Numbers numbers;
     int expected;
 };
@@ -119,55 +142,58 @@ void CheckStatisticCases(const std::vector<StatisticCase>& cases) {
     }
 }
 
-#define STAT(name) #name, [](const Numbers& n) { return name(n); }, Test##name
-#define STAT_FROM(name, from)                                             \
-#name " (From " #from ")",                                            \
-        [](const Numbers& n) { return name(n, from); },                   \
-                                                     [](const Numbers& n, \
-                                                        const Numbers& a) { return Test##name(n, a, from); }
-
-#define STAT_K(k) \
-    "Successive" #k, [](const Numbers& n) { return SuccessiveOfLength(n, k); }, TestSuccessive##k
+// A statistic beside the test that reads it: a single condition's tag, or a part kind's code.
+#define STAT(name, tag) #name, [](const Numbers& n) { return name(n); }, SingleTest(tag)
+#define STAT_FROM(name, tag, from) \
+#name " (From " #from ")", [](const Numbers& n) { return name(n, from); }, SingleTest(tag, from)
+#define SUM(name, code) #name, [](const Numbers& n) { return name(n); }, PartTest(kTagAdvNumberSum, code)
+#define SUM_FROM(name, code, from) \
+#name " (From " #from ")",     \
+        [](const Numbers& n) { return name(n, from); }, PartTest(kTagAdvNumberSum, code, from)
+// Part kinds 5 to 8 of the successive filter count runs of exactly 2 to 5 numbers.
+#define STAT_K(k)                                                               \
+    "Successive" #k, [](const Numbers& n) { return SuccessiveOfLength(n, k); }, \
+        PartTest(kTagSuccessiveNumberFilter, (k) + 3)
 
 TEST(ConditionTest, CountsAndSums) {
     const Numbers mixed{0, 1, 2, 9};
     CheckStatisticCases({
-        {STAT(OddCount), mixed, 2},
-        {STAT(EvenCount), mixed, 2},
-        {STAT_FROM(HighCount, 9), mixed, 1},
-        {STAT(LowCount), mixed, 3},
-        {STAT(PrimeCount), mixed, 1},
-        {STAT(NumberSum), mixed, 12},
-        {STAT(HighNumbersSum), mixed, 9},
-        {STAT_FROM(LowNumbersSum, 9), mixed, 3},
-        {STAT(OddNumbersSum), mixed, 10},
-        {STAT(EvenNumbersSum), mixed, 2},
-        {STAT(PrimeSum), mixed, 2},
-        {STAT(AverageValue), mixed, 3},
-        {STAT(DifferentNumberCount), mixed, 4},
-        {STAT(RootSum), mixed, 3},
+        {STAT(OddCount, 1), mixed, 2},
+        {STAT(EvenCount, 2), mixed, 2},
+        {STAT_FROM(HighCount, 3, 9), mixed, 1},
+        {STAT(LowCount, 4), mixed, 3},
+        {STAT(PrimeCount, 5), mixed, 1},
+        {STAT(NumberSum, 6), mixed, 12},
+        {SUM(HighNumbersSum, 2), mixed, 9},
+        {SUM_FROM(LowNumbersSum, 3, 9), mixed, 3},
+        {SUM(OddNumbersSum, 4), mixed, 10},
+        {SUM(EvenNumbersSum, 5), mixed, 2},
+        {SUM(PrimeSum, 6), mixed, 2},
+        {STAT(AverageValue, 7), mixed, 3},
+        {STAT(DifferentNumberCount, 45), mixed, 4},
+        {STAT(RootSum, 56), mixed, 3},
         // From 7 puts the split at 4 for the high count and the low numbers sum only.
-        {STAT_FROM(HighCount, 7), {4, 5}, 2},
-        {STAT(LowCount), {4, 5}, 1},
-        {STAT_FROM(LowNumbersSum, 7), {4, 5}, 0},
-        {STAT(HighNumbersSum), {4, 5}, 5},
-        {STAT_FROM(HighCount, 8), {4, 5}, 1},
-        {STAT_FROM(LowNumbersSum, 8), {4, 5}, 4},
-        {STAT(AverageValue), {1, 2, 4}, 2},
-        {STAT(AverageValue), {9, 9, 9, 8}, 8},
-        {STAT(UnitNumberSum), {12, 5}, 7},
-        {STAT(UnitNumberDifferent), {12, 2, 5}, 2},
-        {STAT(DifferentNumberCount), {1, 1, 2}, 2},
-        {STAT(RootSum), {9, 9, 9, 9}, 9},
-        {STAT(RootSum), {9, 9, 1}, 1},
-        {STAT(RootSum), {0, 0, 0}, 0},
-        {STAT(RootSum), {5}, 5},
+        {STAT_FROM(HighCount, 3, 7), {4, 5}, 2},
+        {STAT(LowCount, 4), {4, 5}, 1},
+        {SUM_FROM(LowNumbersSum, 3, 7), {4, 5}, 0},
+        {SUM(HighNumbersSum, 2), {4, 5}, 5},
+        {STAT_FROM(HighCount, 3, 8), {4, 5}, 1},
+        {SUM_FROM(LowNumbersSum, 3, 8), {4, 5}, 4},
+        {STAT(AverageValue, 7), {1, 2, 4}, 2},
+        {STAT(AverageValue, 7), {9, 9, 9, 8}, 8},
+        {STAT(UnitNumberSum, 8), {12, 5}, 7},
+        {STAT(UnitNumberDifferent, 9), {12, 2, 5}, 2},
+        {STAT(DifferentNumberCount, 45), {1, 1, 2}, 2},
+        {STAT(RootSum, 56), {9, 9, 9, 9}, 9},
+        {STAT(RootSum, 56), {9, 9, 1}, 1},
+        {STAT(RootSum, 56), {0, 0, 0}, 0},
+        {STAT(RootSum, 56), {5}, 5},
         // No numbers picked: every count and sum is 0, the average too (no division by zero).
-        {STAT(NumberSum), {}, 0},
-        {STAT(AverageValue), {}, 0},
-        {STAT(DifferentNumberCount), {}, 0},
-        {STAT(UnitNumberDifferent), {}, 0},
-        {STAT(RootSum), {}, 0},
+        {STAT(NumberSum, 6), {}, 0},
+        {STAT(AverageValue, 7), {}, 0},
+        {STAT(DifferentNumberCount, 45), {}, 0},
+        {STAT(UnitNumberDifferent, 9), {}, 0},
+        {STAT(RootSum, 56), {}, 0},
     });
 }
 
@@ -181,9 +207,15 @@ TEST(ConditionTest, UnitDigitIsTheSecondCharacterOfLongerNumbers) {
 TEST(ConditionTest, UnitsNumberCountCountsOnlyEqualNumbers) {
     EXPECT_EQ(UnitsNumberCount({1, 1, 11}, 1), 2);
     EXPECT_EQ(UnitsNumberCount({0, 0, 0}, 0), 3);
-    EXPECT_TRUE(TestUnitsNumberCount({1, 1, 11}, {2}, 1));
-    EXPECT_FALSE(TestUnitsNumberCount({1, 1, 11}, {3}, 1));
-    EXPECT_TRUE(TestUnitsNumberCount({}, {0}, 5));
+    // Tags 46 to 55 count the digits 0 to 9.
+    EXPECT_TRUE(SingleTest(47)({1, 1, 11}, {2}));
+    EXPECT_FALSE(SingleTest(47)({1, 1, 11}, {3}));
+    EXPECT_TRUE(SingleTest(51)({}, {0}));
+}
+
+// The place conditions 41 to 44 read the whole line of a game of `match` positions.
+bool PlaceHolds(int tag, const Numbers& line, const Numbers& allowed, int match = 4) {
+    return Holds(tag, line, allowed, {.from = 9, .match = match, .lastDrawnNumbers = {}});
 }
 
 TEST(ConditionTest, PlaceTestsReadTheirPlaceForTheGame) {
@@ -194,97 +226,90 @@ TEST(ConditionTest, PlaceTestsReadTheirPlaceForTheGame) {
     } cases[] = {{{1, 2, 3}, 3, 1, 1, 2, 3}, {{1, 2, 3, 4}, 4, 1, 2, 3, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.match);
-        EXPECT_TRUE(TestThousandPlace(c.line, {c.thousand}));
-        EXPECT_TRUE(TestHundredPlace(c.line, {c.hundred}, c.match));
-        EXPECT_TRUE(TestTenPlace(c.line, {c.ten}, c.match));
-        EXPECT_TRUE(TestUnitsPlace(c.line, {c.units}, c.match));
-        EXPECT_FALSE(TestThousandPlace(c.line, {c.thousand + 1}));
-        EXPECT_FALSE(TestHundredPlace(c.line, {c.hundred + 1}, c.match));
-        EXPECT_FALSE(TestTenPlace(c.line, {c.ten + 1}, c.match));
-        EXPECT_FALSE(TestUnitsPlace(c.line, {c.units + 1}, c.match));
+        const int places[] = {c.thousand, c.hundred, c.ten, c.units};
+        for (int tag = 41; tag <= 44; ++tag) {
+            const int number = places[tag - 41];
+            EXPECT_TRUE(PlaceHolds(tag, c.line, {number}, c.match)) << tag;
+            EXPECT_FALSE(PlaceHolds(tag, c.line, {number + 1}, c.match)) << tag;
+        }
     }
 }
 
 TEST(ConditionTest, PlaceTestsOutsideTheGameOrTheLine) {
     const Numbers line{1, 2, 3, 4};
-    for (int allowed = 0; allowed <= 9; ++allowed) {
-        EXPECT_FALSE(TestHundredPlace(line, {allowed}, 5));
-        EXPECT_FALSE(TestTenPlace(line, {allowed}, 5));
-        EXPECT_FALSE(TestUnitsPlace(line, {allowed}, 5));
-    }
-    EXPECT_TRUE(TestThousandPlace(line, {1}));
-    EXPECT_FALSE(TestThousandPlace({}, {}));
+    for (int allowed = 0; allowed <= 9; ++allowed)
+        for (int tag = 42; tag <= 44; ++tag) EXPECT_FALSE(PlaceHolds(tag, line, {allowed}, 5)) << tag;
+    EXPECT_TRUE(PlaceHolds(41, line, {1}, 5));
+    EXPECT_FALSE(PlaceHolds(41, {}, {}));
     // A line too short for its place reads 0 there instead of past its end.
-    EXPECT_TRUE(TestUnitsPlace({1, 2, 3}, {0}, 4));
-    EXPECT_FALSE(TestUnitsPlace({1, 2, 3}, {3}, 4));
-    EXPECT_TRUE(TestThousandPlace({}, {0}));
+    EXPECT_TRUE(PlaceHolds(44, {1, 2, 3}, {0}));
+    EXPECT_FALSE(PlaceHolds(44, {1, 2, 3}, {3}));
+    EXPECT_TRUE(PlaceHolds(41, {}, {0}));
 }
 
 TEST(ConditionTest, Runs) {
     CheckStatisticCases({
-        {STAT(Successive), {1, 2, 3, 5, 6}, 3},
-        {STAT(SuccessiveGroups), {1, 2, 3, 5, 6}, 2},
+        {STAT(Successive, 10), {1, 2, 3, 5, 6}, 3},
+        {STAT(SuccessiveGroups, 11), {1, 2, 3, 5, 6}, 2},
         {STAT_K(2), {1, 2, 3, 5, 6}, 1},
         {STAT_K(3), {1, 2, 3, 5, 6}, 1},
         {STAT_K(4), {1, 2, 3, 5, 6}, 0},
-        {STAT(Successive), {1, 2, 2, 3}, 2},
-        {STAT(SuccessiveGroups), {1, 2, 2, 3}, 2},
+        {STAT(Successive, 10), {1, 2, 2, 3}, 2},
+        {STAT(SuccessiveGroups, 11), {1, 2, 2, 3}, 2},
         {STAT_K(2), {1, 2, 2, 3}, 2},
-        {STAT(Successive), {3, 2, 1}, 0},
-        {STAT(SuccessiveGroups), {5, 5, 5}, 0},
-        {STAT(Successive), {7, 8, 9, 0}, 3},
-        {STAT(OddSuccessive), {1, 3, 5, 2}, 3},
-        {STAT(EvenSuccessive), {1, 3, 5, 2}, 0},
-        {STAT(Successive), {1, 3, 5, 2}, 0},
-        {STAT(OddSuccessive), {1, 1, 1}, 3},
-        {STAT(EvenSuccessive), {2, 4, 6, 8}, 4},
-        {STAT(Successive), {2, 4, 6, 8}, 0},
-        {STAT(OddSuccessive), {1, 3, 2, 5, 7}, 2},
+        {STAT(Successive, 10), {3, 2, 1}, 0},
+        {STAT(SuccessiveGroups, 11), {5, 5, 5}, 0},
+        {STAT(Successive, 10), {7, 8, 9, 0}, 3},
+        {STAT(OddSuccessive, 12), {1, 3, 5, 2}, 3},
+        {STAT(EvenSuccessive, 13), {1, 3, 5, 2}, 0},
+        {STAT(Successive, 10), {1, 3, 5, 2}, 0},
+        {STAT(OddSuccessive, 12), {1, 1, 1}, 3},
+        {STAT(EvenSuccessive, 13), {2, 4, 6, 8}, 4},
+        {STAT(Successive, 10), {2, 4, 6, 8}, 0},
+        {STAT(OddSuccessive, 12), {1, 3, 2, 5, 7}, 2},
         {STAT_K(5), {0, 1, 2, 3, 4}, 1},
         {STAT_K(4), {0, 1, 2, 3, 4}, 0},
-        {STAT(SuccessiveGroups), {0, 1, 2, 3, 4}, 1},
-        {STAT(Successive), {}, 0},
-        {STAT(OddSuccessive), {7}, 0},
+        {STAT(SuccessiveGroups, 11), {0, 1, 2, 3, 4}, 1},
+        {STAT(Successive, 10), {}, 0},
+        {STAT(OddSuccessive, 12), {7}, 0},
         {STAT_K(2), {7}, 0},
     });
-    EXPECT_EQ(RunLengths({1, 2, 3, 5, 6}, RunLink::Step), (Numbers{3, 2}));
-    EXPECT_EQ(RunLengths({1, 3, 2, 5, 7}, RunLink::Odd), (Numbers{2, 2}));
     // The picked order counts, not the line's.
     EXPECT_EQ(Successive(PickPositions({3, 2, 1}, {3, 2, 1})), 3);
 }
 
 TEST(ConditionTest, ExtremesDistancesAndAC) {
     CheckStatisticCases({
-        {STAT(MinimumNumber), {3, 7, 1}, 1},
-        {STAT(MaximumNumber), {3, 7, 1}, 7},
-        {STAT(FirstLastDistance), {3, 7, 1}, 6},
-        {STAT(MaxDistance), {3, 7, 1}, 6},
-        {STAT(SmallestDistance), {3, 7, 1}, 4},
-        {STAT(DifferentDistance), {3, 7, 1}, 2},
-        {STAT(MaxDistance), {1, 9, 1}, 8},
-        {STAT(SmallestDistance), {1, 9, 1}, 8},
-        {STAT(DifferentDistance), {1, 9, 1}, 1},
-        {STAT(DifferentDistance), {5}, 0},
-        {STAT(MinimumNumber), {5}, 5},
-        {STAT(MaximumNumber), {5}, 5},
-        {STAT(FirstLastDistance), {5}, 0},
-        {"AC", ACValue, TestAC, {5}, 0},
-        {"AC", ACValue, TestAC, {1, 2, 3}, 2},
-        {"AC", ACValue, TestAC, {1, 2, 3, 4}, 3},
-        {"AC", ACValue, TestAC, {5, 5, 5}, 1},
-        {"AC", ACValue, TestAC, {1, 3, 6, 10}, 6},
-        {"AC", ACValue, TestAC, {0, 9}, 1},
-        {"AC", ACValue, TestAC, {0, 9, 0}, 2},
-        {"AC", ACValue, TestAC, {}, 0},
+        {STAT(MinimumNumber, 14), {3, 7, 1}, 1},
+        {STAT(MaximumNumber, 15), {3, 7, 1}, 7},
+        {STAT(FirstLastDistance, 16), {3, 7, 1}, 6},
+        {STAT(MaxDistance, 17), {3, 7, 1}, 6},
+        {STAT(SmallestDistance, 18), {3, 7, 1}, 4},
+        {STAT(DifferentDistance, 19), {3, 7, 1}, 2},
+        {STAT(MaxDistance, 17), {1, 9, 1}, 8},
+        {STAT(SmallestDistance, 18), {1, 9, 1}, 8},
+        {STAT(DifferentDistance, 19), {1, 9, 1}, 1},
+        {STAT(DifferentDistance, 19), {5}, 0},
+        {STAT(MinimumNumber, 14), {5}, 5},
+        {STAT(MaximumNumber, 15), {5}, 5},
+        {STAT(FirstLastDistance, 16), {5}, 0},
+        {"AC", ACValue, SingleTest(20), {5}, 0},
+        {"AC", ACValue, SingleTest(20), {1, 2, 3}, 2},
+        {"AC", ACValue, SingleTest(20), {1, 2, 3, 4}, 3},
+        {"AC", ACValue, SingleTest(20), {5, 5, 5}, 1},
+        {"AC", ACValue, SingleTest(20), {1, 3, 6, 10}, 6},
+        {"AC", ACValue, SingleTest(20), {0, 9}, 1},
+        {"AC", ACValue, SingleTest(20), {0, 9, 0}, 2},
+        {"AC", ACValue, SingleTest(20), {}, 0},
         // Too few numbers for the statistic: 0.
-        {STAT(MinimumNumber), {}, 0},
-        {STAT(MaximumNumber), {}, 0},
-        {STAT(FirstLastDistance), {}, 0},
-        {STAT(DifferentDistance), {}, 0},
-        {STAT(MaxDistance), {5}, 0},
-        {STAT(SmallestDistance), {5}, 0},
-        {STAT(MaxDistance), {}, 0},
-        {STAT(SmallestDistance), {}, 0},
+        {STAT(MinimumNumber, 14), {}, 0},
+        {STAT(MaximumNumber, 15), {}, 0},
+        {STAT(FirstLastDistance, 16), {}, 0},
+        {STAT(DifferentDistance, 19), {}, 0},
+        {STAT(MaxDistance, 17), {5}, 0},
+        {STAT(SmallestDistance, 18), {5}, 0},
+        {STAT(MaxDistance, 17), {}, 0},
+        {STAT(SmallestDistance, 18), {}, 0},
     });
     const Numbers picked = PickPositions({1, 5, 9}, {1, 3, 2});  // 1 9 5: distances 8 and 4
     EXPECT_EQ(MaxDistance(picked), 8);
@@ -302,8 +327,9 @@ TEST(ConditionTest, SameLastDrawnCountsEntriesOfTheDrawing) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SameLastDrawn(c.numbers, c.lastDrawn), c.expected);
-        EXPECT_TRUE(TestSameLastDrawn(c.numbers, {c.expected}, c.lastDrawn));
-        EXPECT_FALSE(TestSameLastDrawn(c.numbers, {c.expected + 1}, c.lastDrawn));
+        const ConditionContext game{.from = 9, .match = 4, .lastDrawnNumbers = c.lastDrawn};
+        EXPECT_TRUE(Holds(21, c.numbers, {c.expected}, game));
+        EXPECT_FALSE(Holds(21, c.numbers, {c.expected + 1}, game));
     }
 }
 

@@ -2,52 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/common/exception.h"
-#include "core/conditions/condition_memo.h"
+#include "core/conditions/condition_catalogue.h"
 #include "core/conditions/condition_primitives.h"
-#include "core/conditions/conditions.h"
+#include "core/filtering/filter_records.h"
 
 namespace {
 
 using Lists = std::vector<std::vector<int>>;
 
-using MemoReader = void (*)(const std::string&, TFilters_Structure&);
-
-// The compound kinds that the filtering run reads by their caption; every other one is read as
-// number groups.
-const std::map<std::string_view, MemoReader> kReaderByCaption{
-    {"Must Contain the Numbers",
-     [](const std::string& memo, TFilters_Structure& r) {
-         ParseMustContainMemo(memo, r.PartNumbers, r.PartPositions, r.MatchList);
-     }},
-    {"Locked Numbers",
-     [](const std::string& memo, TFilters_Structure& r) {
-         ParseLockedMemo(memo, r.PartKeys, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
-     }},
-    {"Delete History Drawings",
-     [](const std::string& memo, TFilters_Structure& r) {
-         ParseHistoryMemo(memo, r.PartNumbers, r.Positions);
-     }},
-};
-
-// Reads a memo as the filtering run does: part kinds by their tag, the others by their caption.
+// Reads a memo as the filtering run does, from a checked row of the kind's type and name.
 TFilters_Structure ReadAsFilteringRun(int tag, const std::string& memo) {
-    TFilters_Structure r;
-    if (PartKindCount(tag) > 0) {
-        ParseGroupMemo(tag, memo, r.PartKeys, r.PartPositions, r.PartValues, r.MatchList);
-        return r;
-    }
-    const auto reader = kReaderByCaption.find(ConditionDisplayName(tag));
-    if (reader != kReaderByCaption.end())
-        reader->second(memo, r);
-    else
-        ParseNumberGroupMemo(memo, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
-    return r;
+    const ConditionKind* kind = FindConditionKind(tag);
+    FilterRow row;
+    row.Checked = "1";
+    row.Condition_Caption = std::string(kind->name);
+    row.Condition_Type = kind->type == ConditionType::PartKinds ? "2" : "3";
+    row.Condition_Tag = std::to_string(tag);
+    row.Condition = "......";
+    row.Condition_Memo = memo;
+    return BuildCheckedFilters({row}).at(0);
 }
 
 struct RoundTripCase {

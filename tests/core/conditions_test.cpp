@@ -10,6 +10,8 @@
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_catalogue.h"
 #include "core/conditions/condition_memo.h"
+#include "core/conditions/condition_primitives.h"
+#include "core/filtering/filter_decider.h"
 
 namespace {
 
@@ -171,9 +173,7 @@ TEST(Catalogue, EveryTagHitsAndMissesByHoldRemove) {
             record.HoldRemove = holdRemove;
             const auto result = EvaluateFilter(record, c.line, c.context);
             ASSERT_EQ(result, c.expected);
-            const bool shouldHit = c.expected.has_value() && *c.expected == holdRemove;
-            EXPECT_EQ(ApplyHitRule(record, result), shouldHit);
-            EXPECT_EQ(record.HitCount, shouldHit ? 1 : 0);
+            EXPECT_EQ(IsHit(result, record.HoldRemove), c.expected.has_value() && *c.expected == holdRemove);
         }
     }
 
@@ -181,24 +181,31 @@ TEST(Catalogue, EveryTagHitsAndMissesByHoldRemove) {
     std::map<int, std::pair<bool, bool>> seen;  // tag -> (held, failed)
     for (const auto& c : cases)
         if (c.expected) (*c.expected ? seen[c.tag].first : seen[c.tag].second) = true;
-    for (const ConditionKind& kind : ConditionKinds())
-        EXPECT_TRUE(seen[kind.tag].first && seen[kind.tag].second) << "tag " << kind.tag;
+    for (int tag = 1; tag <= 56; ++tag) {
+        if (!HasCatalogueEntry(tag)) continue;
+        EXPECT_TRUE(seen[tag].first && seen[tag].second) << "tag " << tag;
+    }
 }
 
 TEST(Catalogue, HitsAccumulateOverTickets) {
     auto record = MakeRecord(1, "1", "1 2 3 4");  // exactly one odd number
     record.HoldRemove = false;
+    FilterDecider run({record}, {MatchAny}, kGame4);
     const std::vector<std::vector<int>> tickets = {{1, 2, 4, 6}, {1, 3, 4, 6}, {2, 2, 4, 6}, {1, 1, 1, 1}};
-    for (const auto& line : tickets) ApplyHitRule(record, EvaluateFilter(record, line, kGame4));
-    EXPECT_EQ(record.HitCount, 3);  // every ticket on which the condition fails
+    for (const auto& line : tickets) run.Decide(line);
+    EXPECT_EQ(run.RecordsWithHitCounts().at(0).HitCount, 3);  // every ticket on which the condition fails
 }
 
-TEST(Catalogue, TableHoldsEachCodeOnceWithItsRowKindAndSeries) {
+TEST(Catalogue, TableHoldsEachCodeWithItsRowKindAndSeries) {
     std::vector<int> tags;
-    for (const ConditionKind& kind : ConditionKinds()) {
-        SCOPED_TRACE(kind.tag);
+    for (int tag = -1; tag <= 103; ++tag) {
+        SCOPED_TRACE(tag);
+        const ConditionKind* found = FindConditionKind(tag);
+        EXPECT_EQ(found != nullptr, HasCatalogueEntry(tag));
+        if (!found) continue;
+        const ConditionKind& kind = *found;
         tags.push_back(kind.tag);
-        EXPECT_EQ(FindConditionKind(kind.tag), &kind);
+        EXPECT_EQ(kind.tag, tag);
         EXPECT_FALSE(kind.name.empty());
         const ConditionType expectedType = kind.tag >= 22 && kind.tag <= 24   ? ConditionType::PartKinds
                                            : kind.tag >= 25 && kind.tag <= 39 ? ConditionType::Compound
@@ -216,17 +223,14 @@ TEST(Catalogue, TableHoldsEachCodeOnceWithItsRowKindAndSeries) {
     for (int tag = 1; tag <= 56; ++tag)
         if (tag != 40) expected.push_back(tag);
     EXPECT_EQ(tags, expected);
-    for (int tag : {-1, 0, 40, 57, 100, 103}) EXPECT_EQ(FindConditionKind(tag), nullptr) << tag;
     EXPECT_EQ(FindConditionKind(50)->digit, 4);
 }
 
 TEST(Catalogue, DisplayNames) {
-    EXPECT_EQ(ConditionDisplayName(1), "Odd");
-    EXPECT_EQ(ConditionDisplayName(29), "Divided by 3");
-    EXPECT_EQ(ConditionDisplayName(41), "Position 1 Number");
-    EXPECT_EQ(ConditionDisplayName(56), "Root Sum");
-    EXPECT_EQ(ConditionDisplayName(40), "");
-    EXPECT_EQ(ConditionDisplayName(57), "");
+    EXPECT_EQ(FindConditionKind(1)->name, "Odd");
+    EXPECT_EQ(FindConditionKind(29)->name, "Divided by 3");
+    EXPECT_EQ(FindConditionKind(41)->name, "Position 1 Number");
+    EXPECT_EQ(FindConditionKind(56)->name, "Root Sum");
 }
 
 }  // namespace

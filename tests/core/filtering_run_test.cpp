@@ -239,7 +239,11 @@ void ExpectDecidedAsTheCatalogue(std::mt19937& rng, const std::vector<TFilters_S
     for (int t = 0; t < 3000; ++t) {
         const std::vector<int> line = RandomTicket(rng);
         int hits = 0;
-        for (auto& r : reference) hits += ApplyHitRule(r, EvaluateFilter(r, line, context)) ? 1 : 0;
+        for (auto& r : reference) {
+            if (!IsHit(EvaluateFilter(r, line, context), r.HoldRemove)) continue;
+            ++hits;
+            ++r.HitCount;
+        }
         const bool kept = MatchListMet(matchList, hits, static_cast<int>(reference.size()));
         ASSERT_EQ(decider.Decide(line), kept) << "ticket " << t;
     }

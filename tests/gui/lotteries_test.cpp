@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEventLoop>
@@ -83,6 +84,13 @@ protected:
         DrawingsForm = nullptr;
     }
 
+    // Runs a main-menu item as the user does, so that an item without its command fails the test.
+    void TriggerMenuItem(const char* name) const {
+        QAction* item = frmMaim->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+    }
+
     void SaveDialogPicture(QWidget* dialog, const char* name) const {
         fs::create_directories(TICKETS_SCREENSHOT_DIR);
         dialog->grab().save(
@@ -136,7 +144,7 @@ TEST_F(LotteryTest, ChoosingALotterySwitchesFolderFiltersAndDrawingList) {
         ChooseLottery(form, QStringLiteral("New York"), QStringLiteral("New York Midday Pick-4"));
         form->RzBitBtn2->click();
     });
-    w->MnuWelcomeClick();
+    TriggerMenuItem("MnuWelcome");
     EXPECT_EQ(g_sLotteryName, "New York Midday Pick-4");
     EXPECT_EQ(g_sLotteryDir, AppDir() + "New York Midday Pick-4/");
     EXPECT_TRUE(fs::is_directory(g_sLotteryDir));
@@ -158,7 +166,7 @@ TEST_F(LotteryTest, ChoosingALotterySwitchesFolderFiltersAndDrawingList) {
         ChooseLottery(form, QStringLiteral("Delaware"), QStringLiteral("Delaware Midday Pick-4"));
         form->RzBitBtn2->click();
     });
-    w->MnuWelcomeClick();
+    TriggerMenuItem("MnuWelcome");
     EXPECT_EQ(g_sLotteryName, "Delaware Midday Pick-4");
     EXPECT_EQ(CheckedFilterCount(), delawareChecked) << "Delaware's saved filters are back";
     EXPECT_EQ(drawingList->count(), delawareDrawings);
@@ -208,7 +216,7 @@ TEST_F(LotteryTest, NewLotteryNamesAreCheckedBeforeARowIsAdded) {
         EXPECT_EQ(DataMod->QueLottery.RecordCount(), rowsBefore + 1) << "the new lottery is listed";
         EXPECT_EQ(form->CurrentRecNo(), recNo) << "the row that was current stays current";
     });
-    frmMaim->MnuWelcomeClick();
+    TriggerMenuItem("MnuWelcome");
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
     ASSERT_TRUE(query.exec(
         QStringLiteral("select Groups, Country_State, \"From\", \"Match\", Bouns, Lottery_File from lottery "
@@ -408,7 +416,7 @@ TEST_F(LotteryTest, ClosingAfterAnAddRefreshesTheMainWindow) {
         form->RzBitBtn2->click();
         form->RzBitBtn3->click();
     });
-    w->EditDraingsClick();
+    TriggerMenuItem("EditDraings");
     EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(), 5);
     EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentText().toStdString(), "1/10/2006");
     EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{4, 3, 2, 1}));
@@ -502,7 +510,7 @@ TEST_F(LotteryTest, SplitKeepsOneWeekdayAndRefusesAnEmptyResult) {
 }
 
 // A one-reply HTTP server on 127.0.0.1 for the download: it answers every request with `response`,
-// or never answers when that is empty, and stops listening by itself after ten seconds.
+// or never answers when that is empty.
 class TinyHttpServer : public QObject {
 public:
     explicit TinyHttpServer(QByteArray response) : response_(std::move(response)) {
@@ -517,8 +525,8 @@ public:
                 });
             }
         });
-        QTimer::singleShot(10000, &server_, [this] { server_.close(); });
     }
+    bool Answers() const { return !response_.isEmpty(); }
     static QByteArray Ok(const std::string& body) {
         return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
                QByteArray::number(static_cast<qsizetype>(body.size())) + "\r\n\r\n" +
@@ -544,17 +552,19 @@ protected:
         IniFile(AppDir() + "Delaware Midday Pick-4/Current_Set.ini")
             .WriteString("LotteryParam", "DrawingsServer", server.Base());
     }
-    // Presses "Update" and waits (bounded) until the download closes the window.
-    void DownloadOnOpening() {
-        OnModal<TupdateForm>([this](TupdateForm* form) {
+    // Presses "Update" and waits until the download closes the window. An answer is waited for
+    // as long as the window itself waits; only a server that never answers gets a short time-out.
+    void DownloadOnOpening(const TinyHttpServer& server) {
+        OnModal<TupdateForm>([this, answers = server.Answers()](TupdateForm* form) {
             SaveDialogPicture(form, "drawings_update");
-            form->TimeoutMs = 500;
+            if (!answers) form->TimeoutMs = 500;
             form->RzBitBtn1->click();
             EXPECT_TRUE(form->Label1->isVisible());
             form->Timer1->setInterval(10);
             QEventLoop loop;
             QObject::connect(form, &QDialog::finished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+            // Only a broken download meets this bound: the time-out ends every other one before it.
+            QTimer::singleShot(form->TimeoutMs + 30000, &loop, &QEventLoop::quit);
             if (form->isVisible()) loop.exec();
             EXPECT_FALSE(form->isVisible()) << "the download ends by closing the window";
         });
@@ -596,8 +606,8 @@ TEST_F(DownloadTest, AnswersAreCheckedBeforeTheyReplaceTheHistory) {
         TinyHttpServer server(c.response);
         PointAt(server);
         dialogs_.messages.clear();
-        DownloadOnOpening();
-        w->DrawingsUpdate2Click();
+        DownloadOnOpening(server);
+        TriggerMenuItem("DrawingsUpdate2");
         EXPECT_TRUE(
             server.Request().startsWith("GET /download2/drawingsdownload/Delaware_Midday_Pick-4.Txt "));
         EXPECT_EQ(ReadFile(kDrawings), c.fileAfter);
@@ -622,7 +632,7 @@ TEST_F(DownloadTest, EditorRelistsTheNewFileWithoutWritingItsEditBox) {
     form->drawsListBox->setCurrentRow(0);
     form->RzEdit1->setText(QStringLiteral("stale text"));
     dialogs_.messages.clear();
-    DownloadOnOpening();
+    DownloadOnOpening(server);
     form->RzBitBtn10->click();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text.toStdString(), "Total added: 4 drawings.")

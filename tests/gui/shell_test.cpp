@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -17,6 +19,7 @@
 #include "app/U_ticketpanel.h"
 #include "app/U_video.h"
 #include "app/links.h"
+#include "core/common/ini_file.h"
 #include "filter_editing/U_filterpanel.h"
 #include "filter_editing/editor_common.h"
 #include "generation/U_numberpanel.h"
@@ -298,6 +301,40 @@ TEST_F(ShellTest, LinksOpenOnlyWebAndMailAddresses) {
     EXPECT_TRUE(started_.isEmpty());
 }
 
+// Each link key of the lottery's settings reaches the command that opens it.
+TEST_F(ShellTest, LinksComeFromTheirOwnKeysOfTheLotterySettings) {
+    Start();
+    Stop();
+    const struct {
+        const char* key;
+        const char* value;
+        const char* command;  // a menu item or a button
+        const char* opened;
+    } links[] = {
+        {"Websitehelpurl", "https://help.example/", "onlineToolButton", "https://help.example/"},
+        {"Websitemylotto", "https://play.example/", "playRzBitBtn", "https://play.example/"},
+        {"Websiteshare", "https://share.example/", "Share1", "https://share.example/"},
+        {"Facebook", "https://facebook.example/", "VisitUsOnFacebook1", "https://facebook.example/"},
+        {"Twritter", "https://twitter.example/", "VisitUsOnTwitter1", "https://twitter.example/"},
+        {"Blog", "https://blog.example/", "VisitUsBlog1", "https://blog.example/"},
+        {"Mailtourl", "bugs@tandrel.example", "SubmitBug1", "mailto:bugs@tandrel.example"},
+    };
+    IniFile settings(folder_ / "Delaware Midday Pick-4" / "Current_Set.ini");
+    for (const auto& link : links) settings.WriteString("LotteryParam", link.key, link.value);
+    settings.WriteString("LotteryParam", "WatchVideoTutorialurl", "https://tutorial.example/");
+    TfrmMaim* w = Start();
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.key);
+        opened_.clear();
+        if (auto* action = w->findChild<QAction*>(QLatin1String(link.command)))
+            action->trigger();
+        else
+            w->findChild<QAbstractButton*>(QLatin1String(link.command))->click();
+        EXPECT_EQ(opened_, Texts({link.opened}));
+    }
+    EXPECT_EQ(w->RzPanel2->VideoTutorialAddress(), "https://tutorial.example/");
+}
+
 TEST_F(ShellTest, HelperProgramsStartByAbsolutePathOrSayNoneIsInstalled) {
     TfrmMaim* w = Start();
     for (const char* item : {"Notepad1", "calculatorcounter1"}) {
@@ -448,6 +485,15 @@ protected:
         w->RzPanel4->randomRzListBox->addItem(QLatin1String(randomLine));
     }
     QString ProjectPath() const { return QString::fromStdString((folder_ / "My.Work" / "Week1").string()); }
+    // Starts the program and saves its changed state as the project My.Work/Week1.
+    TfrmMaim* StartAndSaveProject() {
+        TfrmMaim* w = Start();
+        fs::create_directory(folder_ / "My.Work");
+        ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
+        dialogs_.fileNames = {ProjectPath()};
+        w->BtnSave->click();
+        return w;
+    }
 };
 
 TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
@@ -486,11 +532,7 @@ TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
 }
 
 TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
-    TfrmMaim* w = Start();
-    fs::create_directory(folder_ / "My.Work");
-    ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
-    dialogs_.fileNames = {ProjectPath()};
-    w->BtnSave->click();
+    TfrmMaim* w = StartAndSaveProject();
     for (const char* part : {"Tickets.Txt", "Filters_Data.mdb"}) {
         SCOPED_TRACE(part);
         const fs::path path = folder_ / "My.Work" / "Week1" / part;
@@ -509,6 +551,22 @@ TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
                   QStringLiteral("Cannot find file:  ") + QString::fromStdString(path.string()));
         fs::rename(aside, path);
     }
+}
+
+// The grids are bound to the data module once: a handler runs once per change, however many
+// projects were loaded.
+TEST_F(ProjectFilesTest, LoadingProjectsLeavesOneCallPerGridChange) {
+    TfrmMaim* w = StartAndSaveProject();
+    for (int load = 0; load < 2; ++load) {
+        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+        w->BtnOpen->click();
+    }
+    QTableView* tickets = w->RzPanel3->DBGridEhTickets;
+    ASSERT_GT(tickets->model()->rowCount(), 0);
+    tickets->setCurrentIndex(tickets->model()->index(0, 0));
+    QSignalSpy columnEntered(w->RzPanel3, &TTicketPanel::TicketColumnEntered);
+    tickets->setCurrentIndex(tickets->model()->index(0, 1));
+    EXPECT_EQ(columnEntered.count(), 1);
 }
 
 }  // namespace

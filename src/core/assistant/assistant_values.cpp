@@ -48,6 +48,15 @@ const AssistantKind* FindAssistantKind(int kind) {
     return nullptr;
 }
 
+// The place kinds in place order, thousands to units: the caption suffix of the editors that
+// open them and the caption their chart gives the window (the thousands keep it).
+struct PlaceKindTexts {
+    const char* suffix;
+    const char* caption;
+};
+constexpr PlaceKindTexts kPlaceKinds[] = {
+    {" - Thousand", nullptr}, {" - Hundred", "Hundred"}, {" - Ten", "Ten"}, {" - Units", "Units"}};
+
 constexpr int kFirstPlaceCondition = 41;
 constexpr int kLastPlaceCondition = 44;
 constexpr int kRangeFilter = 25;
@@ -113,8 +122,7 @@ int AssistantKindOfPosition(int position, int positions) {
 }
 
 std::string PlaceKindSuffix(int kind) {
-    static const char* const kSuffixes[] = {" - Thousand", " - Hundred", " - Ten", " - Units"};
-    return IsAssistantPlaceKind(kind) ? kSuffixes[kind - kThousandPlaceKind] : "";
+    return IsAssistantPlaceKind(kind) ? kPlaceKinds[kind - kThousandPlaceKind].suffix : "";
 }
 
 std::string PositionText(const std::vector<int>& positions) {
@@ -166,8 +174,7 @@ AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const Draw
             const int place = inputs.kind - kThousandPlaceKind;
             result.name = kind->name;
             result.positionText = "Position " + IntToStr(place + 1);
-            static const char* const kCaptions[] = {nullptr, "Hundred", "Ten", "Units"};
-            if (kCaptions[place]) result.caption = kCaptions[place];
+            if (const char* caption = kPlaceKinds[place].caption) result.caption = caption;
             break;
         }
     }

@@ -276,18 +276,10 @@ Statistic SeriesStatisticOf(const Kind& kind) {
 
 }  // namespace
 
-std::span<const ConditionKind> ConditionKinds() { return kKinds; }
-
 const ConditionKind* FindConditionKind(int tag) {
     if (tag < 0 || tag > kLastTag) return nullptr;
     const int index = kIndexOfTag[static_cast<std::size_t>(tag)];
     return index < 0 ? nullptr : &kKinds[static_cast<std::size_t>(index)];
-}
-
-ConditionKind UnitsCountKind(int digit) {
-    ConditionKind kind = *FindConditionKind(kUnitsCount0Tag + (digit >= 0 && digit <= 9 ? digit : 0));
-    kind.digit = digit;
-    return kind;
 }
 
 std::span<const PartKind> PartKinds(int tag) {
@@ -304,16 +296,10 @@ const PartKind* FindPartKind(int tag, int code) {
     return &kinds[static_cast<std::size_t>(code - 1)];
 }
 
-bool ConditionKindHolds(const ConditionKind& kind, const Numbers& numbers, const Numbers& allowed,
-                        const StatisticInputs& inputs) {
-    StatisticInputs withDigit = inputs;
-    withDigit.digit = kind.digit;
-    return Holds(kind, numbers, allowed, withDigit);
-}
-
-bool ConditionKindHolds(int tag, const Numbers& numbers, const Numbers& allowed,
-                        const StatisticInputs& inputs) {
-    return ConditionKindHolds(*FindConditionKind(tag), numbers, allowed, inputs);
+int PartKindCode(int tag, std::string_view name) {
+    for (const PartKind& kind : PartKinds(tag))
+        if (kind.name == name) return kind.code;
+    return 0;
 }
 
 bool EvaluateConditionKind(const ConditionKind& kind, const TFilters_Structure& record, const Numbers& line,

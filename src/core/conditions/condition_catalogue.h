@@ -5,7 +5,6 @@
 // value series over drawings are built from that statistic here. A new kind is one entry plus
 // its statistic.
 //
-//   for (const ConditionKind& kind : ConditionKinds()) ...      every kind, in tag order
 //   if (const ConditionKind* kind = FindConditionKind(tag)) ... one kind, or null
 //   ConditionKindSeries(*kind, drawings, {.positions = all})    its values over drawings
 #include <optional>
@@ -35,7 +34,7 @@ enum class SeriesForm {
     None,           // the kind has no series
     Statistic,      // the series statistic of every drawing, over the numbers its reach takes
     WholeDrawing,   // the series statistic over every number of each drawing, positions ignored
-    PerPartKind,    // one series per part kind (SeriesPartKind)
+    PerPartKind,    // one series per part kind (PartKindSeries)
     GroupHits,      // the group numbers found among the picked numbers
     RepeatsBefore,  // per pair of neighbouring drawings: the later one's numbers found in the earlier
 };
@@ -79,30 +78,22 @@ struct PartKind {
     Statistic seriesStatistic = nullptr;  // as for ConditionKind
 };
 
-// Every condition kind in tag order (1 to 39 and 41 to 56).
-std::span<const ConditionKind> ConditionKinds();
-// The kind of a tag, or null for a code without an entry (40, below 1, above 56).
+// The kind of a tag (1 to 39 and 41 to 56), or null for a code without an entry (40, below 1,
+// above 56).
 const ConditionKind* FindConditionKind(int tag);
-
-// The units count of any digit: tags 46 to 55 differ only in their digit.
-ConditionKind UnitsCountKind(int digit);
 
 // The part kinds of one compound tag in code order; empty for any other tag.
 std::span<const PartKind> PartKinds(int tag);
 // The part kind of a tag and code, or null when the tag does not list the code.
 const PartKind* FindPartKind(int tag, int code);
+// The code of the part kind that a condition memo line names ("Odd", "Number Sum",
+// "Successive 2", ...), compared whole and case-sensitive; 0 for a name the tag does not know.
+int PartKindCode(int tag, std::string_view name);
 
 // ---- Tests ---------------------------------------------------------------------------------
-// The single kind's statistic of the numbers is an allowed value. `numbers` are the picked
-// numbers, or the whole line for a place kind. A place test is
-// false for a game without that place and reads 0 beyond the end of a short line.
-bool ConditionKindHolds(const ConditionKind& kind, const std::vector<int>& numbers,
-                        const std::vector<int>& allowed, const StatisticInputs& inputs);
-// The same for a kind given by tag; the tag must have a single-condition entry.
-bool ConditionKindHolds(int tag, const std::vector<int>& numbers, const std::vector<int>& allowed,
-                        const StatisticInputs& inputs = {});
-// The record's condition on the ticket line: the kind's test on the numbers its reach takes, or
-// its compound evaluator.
+// The record's condition on the ticket line: the kind's test on the numbers its reach takes (a
+// single kind's statistic is an allowed value; a place reads the whole line, is false for a game
+// without that place and reads 0 beyond the end of a short line), or its compound evaluator.
 bool EvaluateConditionKind(const ConditionKind& kind, const TFilters_Structure& record,
                            const std::vector<int>& line, const ConditionContext& context);
 

@@ -4,6 +4,7 @@
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_catalogue.h"
 #include "core/conditions/condition_primitives.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/common/text_routines.h"
-#include "core/conditions/condition_catalogue.h"
 
 void PickPositionsInto(const std::vector<int>& line, const std::vector<int>& positions,
                        std::vector<int>& out) {
@@ -41,16 +40,3 @@ bool MatchListMet(const std::vector<int>& matchList, int passCount, int partCoun
     if (matchList.size() == 1 && matchList.front() == MatchAny) return passCount > 0;
     return AllowedValueMet(passCount, matchList);
 }
-
-int PartKindCode(int tag, std::string_view name) {
-    for (const PartKind& kind : PartKinds(tag))
-        if (kind.name == name) return kind.code;
-    return 0;
-}
-
-std::string_view PartKindName(int tag, int code) {
-    const PartKind* kind = FindPartKind(tag, code);
-    return kind ? kind->name : std::string_view{};
-}
-
-int PartKindCount(int tag) { return static_cast<int>(PartKinds(tag).size()); }

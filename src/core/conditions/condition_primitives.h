@@ -1,7 +1,6 @@
 #pragma once
 // Small routines that every condition test, compound evaluator and value series shares.
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Match-list sentinels: "every part must pass" and "at least one part must pass".
@@ -46,12 +45,3 @@ bool AllowedValueMet(int statistic, const std::vector<int>& allowed);
 // any other list: the pass count equals one of its entries (sentinels then count as plain numbers);
 // an empty list is never met.
 bool MatchListMet(const std::vector<int>& matchList, int passCount, int partCount);
-
-// Part-kind names of tags 22 to 24 (from the catalogue's part-kind table) as the condition memo writes them
-// ("Odd", "Number Sum", "Successive 2", ...), compared whole and case-sensitive. Codes are 1-based.
-// PartKindCode gives 0 for a name that the tag does not know (or a tag other than 22 to 24);
-// PartKindName gives the empty text for an unknown code.
-int PartKindCode(int tag, std::string_view name);
-std::string_view PartKindName(int tag, int code);
-// How many part kinds the tag has: 5, 7 and 8 for tags 22, 23 and 24; 0 otherwise.
-int PartKindCount(int tag);

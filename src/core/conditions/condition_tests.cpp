@@ -10,9 +10,6 @@ namespace {
 
 using Numbers = std::vector<int>;
 
-// The tests whose statistic ignores From are the same in every game.
-constexpr int kStandardFrom = 9;
-
 bool IsOdd(int a) { return a % 2 != 0; }
 bool IsEven(int a) { return a % 2 == 0; }
 
@@ -176,12 +173,6 @@ std::optional<int> NumberAt(const std::vector<int>& line, int index) {
     return line[static_cast<std::size_t>(index)];
 }
 
-std::vector<int> RunLengths(const std::vector<int>& numbers, RunLink link) {
-    std::vector<int> lengths;
-    ScanRuns(numbers, link, [&lengths](int length) { lengths.push_back(length); });
-    return lengths;
-}
-
 int LongestRun(const std::vector<int>& numbers, RunLink link) {
     int longest = 0;
     ScanRuns(numbers, link, [&longest](int length) { longest = std::max(longest, length); });
@@ -248,122 +239,6 @@ int SameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& lastD
 
 int GroupHitCount(const std::vector<int>& numbers, const std::vector<int>& groupNumbers) {
     return CountFoundIn(groupNumbers, numbers);
-}
-
-// The named tests are thin names over the catalogue: a kind's test is built there from its statistic.
-bool TestOddCount(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(1, numbers, allowed);
-}
-bool TestEvenCount(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(2, numbers, allowed);
-}
-bool TestHighCount(const Numbers& numbers, const Numbers& allowed, int from) {
-    return ConditionKindHolds(3, numbers, allowed, {.from = from});
-}
-bool TestLowCount(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(4, numbers, allowed);
-}
-bool TestPrimeCount(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(5, numbers, allowed);
-}
-bool TestNumberSum(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(6, numbers, allowed);
-}
-bool TestHighNumbersSum(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagAdvNumberSum, 2, numbers, allowed, kStandardFrom);
-}
-bool TestLowNumbersSum(const Numbers& numbers, const Numbers& allowed, int from) {
-    return TestPartKind(kTagAdvNumberSum, 3, numbers, allowed, from);
-}
-bool TestOddNumbersSum(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagAdvNumberSum, 4, numbers, allowed, kStandardFrom);
-}
-bool TestEvenNumbersSum(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagAdvNumberSum, 5, numbers, allowed, kStandardFrom);
-}
-bool TestPrimeSum(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagAdvNumberSum, 6, numbers, allowed, kStandardFrom);
-}
-bool TestAverageValue(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(7, numbers, allowed);
-}
-bool TestUnitNumberSum(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(8, numbers, allowed);
-}
-bool TestUnitNumberDifferent(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(9, numbers, allowed);
-}
-bool TestDifferentNumberCount(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(45, numbers, allowed);
-}
-bool TestUnitsNumberCount(const Numbers& numbers, const Numbers& allowed, int n) {
-    return ConditionKindHolds(UnitsCountKind(n), numbers, allowed, {});
-}
-bool TestRootSum(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(56, numbers, allowed);
-}
-
-bool TestThousandPlace(const Numbers& line, const Numbers& allowed) {
-    return ConditionKindHolds(41, line, allowed);
-}
-bool TestHundredPlace(const Numbers& line, const Numbers& allowed, int match) {
-    return ConditionKindHolds(42, line, allowed, {.match = match});
-}
-bool TestTenPlace(const Numbers& line, const Numbers& allowed, int match) {
-    return ConditionKindHolds(43, line, allowed, {.match = match});
-}
-bool TestUnitsPlace(const Numbers& line, const Numbers& allowed, int match) {
-    return ConditionKindHolds(44, line, allowed, {.match = match});
-}
-
-bool TestSuccessive(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(10, numbers, allowed);
-}
-bool TestSuccessiveGroups(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(11, numbers, allowed);
-}
-bool TestOddSuccessive(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(12, numbers, allowed);
-}
-bool TestEvenSuccessive(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(13, numbers, allowed);
-}
-bool TestSuccessive2(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagSuccessiveNumberFilter, 5, numbers, allowed, kStandardFrom);
-}
-bool TestSuccessive3(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagSuccessiveNumberFilter, 6, numbers, allowed, kStandardFrom);
-}
-bool TestSuccessive4(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagSuccessiveNumberFilter, 7, numbers, allowed, kStandardFrom);
-}
-bool TestSuccessive5(const Numbers& numbers, const Numbers& allowed) {
-    return TestPartKind(kTagSuccessiveNumberFilter, 8, numbers, allowed, kStandardFrom);
-}
-
-bool TestMinimumNumber(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(14, numbers, allowed);
-}
-bool TestMaximumNumber(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(15, numbers, allowed);
-}
-bool TestFirstLastDistance(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(16, numbers, allowed);
-}
-bool TestMaxDistance(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(17, numbers, allowed);
-}
-bool TestSmallestDistance(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(18, numbers, allowed);
-}
-bool TestDifferentDistance(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(19, numbers, allowed);
-}
-bool TestAC(const Numbers& numbers, const Numbers& allowed) {
-    return ConditionKindHolds(20, numbers, allowed);
-}
-bool TestSameLastDrawn(const Numbers& numbers, const Numbers& allowed, const Numbers& lastDrawnNumbers) {
-    return ConditionKindHolds(21, numbers, allowed, {.lastDrawnNumbers = &lastDrawnNumbers});
 }
 
 std::optional<int> PartKindStatistic(int tag, int kind, const Numbers& picked, int from) {

@@ -1,7 +1,7 @@
 #pragma once
-// Single-condition tests of a ticket line. Each test reduces its numbers to one statistic and
-// holds when the statistic is an allowed value (AllowedValueMet). The statistics are exposed on
-// their own so that the value series compute exactly the same figures.
+// The statistics of the condition tests. A single condition reduces its numbers to one statistic
+// and holds when the statistic is an allowed value (AllowedValueMet); the catalogue builds each
+// kind's test and its value series from the same statistic, so both compute the same figures.
 //
 // A statistic with nothing to measure (no numbers picked, a place beyond the line, fewer than
 // two numbers for a neighbour distance) is 0, so no test divides by zero or reads past an end.
@@ -53,8 +53,6 @@ std::optional<int> NumberAt(const std::vector<int>& line, int index);
 // ---- Runs --------------------------------------------------------------------------------
 // Step: each next number is one more; Odd / Even: both neighbours odd / even.
 enum class RunLink { Step, Odd, Even };
-// Lengths of the maximal runs (two or more neighbours) in list order.
-std::vector<int> RunLengths(const std::vector<int>& numbers, RunLink link);
 int LongestRun(const std::vector<int>& numbers, RunLink link);  // 0 when there is no run
 int RunCount(const std::vector<int>& numbers, RunLink link);
 int RunCountOfLength(const std::vector<int>& numbers, RunLink link, int length);
@@ -80,53 +78,6 @@ int CountFoundIn(const std::vector<int>& entries, const std::vector<int>& pool);
 int SameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& lastDrawnNumbers);
 // Entries of a number group that the numbers hold (group and range conditions).
 int GroupHitCount(const std::vector<int>& numbers, const std::vector<int>& groupNumbers);
-
-// ---- Tests -------------------------------------------------------------------------------
-// `from` is the game's largest number, `match` its position count, `lastDrawnNumbers` the
-// drawing chosen in the main window: callers pass the current game's values.
-bool TestOddCount(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestEvenCount(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestHighCount(const std::vector<int>& numbers, const std::vector<int>& allowed, int from);
-bool TestLowCount(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestPrimeCount(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestNumberSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestHighNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestLowNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed, int from);
-bool TestOddNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestEvenNumbersSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestPrimeSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestAverageValue(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestUnitNumberSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestUnitNumberDifferent(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestDifferentNumberCount(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestUnitsNumberCount(const std::vector<int>& numbers, const std::vector<int>& allowed, int n);
-bool TestRootSum(const std::vector<int>& numbers, const std::vector<int>& allowed);
-
-// Place tests take the whole ticket line. With a match other than 3 or 4 the hundreds, tens and
-// units tests are false; a line too short for its place reads as 0 there.
-bool TestThousandPlace(const std::vector<int>& line, const std::vector<int>& allowed);
-bool TestHundredPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match);
-bool TestTenPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match);
-bool TestUnitsPlace(const std::vector<int>& line, const std::vector<int>& allowed, int match);
-
-bool TestSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSuccessiveGroups(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestOddSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestEvenSuccessive(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSuccessive2(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSuccessive3(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSuccessive4(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSuccessive5(const std::vector<int>& numbers, const std::vector<int>& allowed);
-
-bool TestMinimumNumber(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestMaximumNumber(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestFirstLastDistance(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestMaxDistance(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSmallestDistance(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestDifferentDistance(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestAC(const std::vector<int>& numbers, const std::vector<int>& allowed);
-bool TestSameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& allowed,
-                       const std::vector<int>& lastDrawnNumbers);
 
 // ---- Part kinds of tags 22 to 24 ---------------------------------------------------------
 // The statistic that part kind `kind` of compound tag `tag` tests on a part's picked numbers

@@ -4,11 +4,6 @@
 
 bool HasCatalogueEntry(int tag) { return FindConditionKind(tag) != nullptr; }
 
-std::string_view ConditionDisplayName(int tag) {
-    const ConditionKind* kind = FindConditionKind(tag);
-    return kind ? kind->name : std::string_view{};
-}
-
 std::optional<bool> EvaluateFilter(const TFilters_Structure& record, const std::vector<int>& line,
                                    const ConditionContext& context) {
     const ConditionKind* kind = FindConditionKind(record.ConditionTag);
@@ -18,10 +13,4 @@ std::optional<bool> EvaluateFilter(const TFilters_Structure& record, const std::
 
 bool IsHit(const std::optional<bool>& result, bool holdRemove) {
     return result.has_value() && *result == holdRemove;
-}
-
-bool ApplyHitRule(TFilters_Structure& record, const std::optional<bool>& result) {
-    if (!IsHit(result, record.HoldRemove)) return false;
-    ++record.HitCount;
-    return true;
 }

@@ -3,7 +3,6 @@
 // condition to one ticket line.
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // One checked filter, parsed once before a filtering run. Which lists a record fills depends on
@@ -37,9 +36,6 @@ struct ConditionContext {
 
 // Condition codes with an entry in the catalogue (condition_catalogue.h): 1 to 39 and 41 to 56.
 bool HasCatalogueEntry(int tag);
-// The name under which the program shows the condition ("Odd", "Range Filter", "Position 1
-// Number", ...); the empty text for a code without an entry.
-std::string_view ConditionDisplayName(int tag);
 
 // The result of the record's condition on the ticket line, or no result when its tag has no
 // entry. Errors of a test pass through.
@@ -49,5 +45,3 @@ std::optional<bool> EvaluateFilter(const TFilters_Structure& record, const std::
 // The record lets the ticket through when the condition's result equals `HoldRemove`; no result
 // is never a hit.
 bool IsHit(const std::optional<bool>& result, bool holdRemove);
-// Applies the hit rule and counts a hit in the record's `HitCount`; returns whether it hit.
-bool ApplyHitRule(TFilters_Structure& record, const std::optional<bool>& result);

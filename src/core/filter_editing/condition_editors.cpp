@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/assistant/assistant_values.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_catalogue.h"
@@ -188,9 +189,8 @@ std::vector<int> DrawFreeNumbers(int count, std::vector<int> free, std::mt19937&
 }
 
 AssistantPlace PlaceAssistantKind(int tag, int match) {
-    static const AssistantPlace kPlaces[] = {
-        {100, " - Thousand"}, {101, " - Hundred"}, {102, " - Ten"}, {103, " - Units"}};
-    const int shift = match == 3 ? 1 : 0;
-    const int index = std::clamp(tag - 41 + shift, 0, 3);
-    return kPlaces[index];
+    // The editor counts the places from the game's first digit, as the number panel's position
+    // buttons do: place condition 4n charts the digit of position n.
+    const int kind = AssistantKindOfPosition(tag - kTagThousandPlace + 1, match == 3 ? 3 : 4);
+    return {kind, PlaceKindSuffix(kind)};
 }

@@ -194,9 +194,3 @@ bool Wins(const BetType& betType, std::span<const int> drawn, std::span<const in
     if (betType.rule == BetRule::SameCounts) return SameValuesSameCounts(drawn, ticket, betType.match);
     return EqualPairs(drawn, ticket) == betType.match;
 }
-
-bool MatchBetType(std::span<const int> drawn, std::span<const int> ticket, std::string_view betType,
-                  int match) {
-    const BetType* found = FindBetType(match, betType);
-    return found != nullptr && Wins(*found, drawn, ticket);
-}

@@ -40,5 +40,3 @@ bool IsDoublePair(std::span<const int> numbers);
 
 // Whether the ticket wins against the drawing. Lists shorter than the game never win.
 bool Wins(const BetType& betType, std::span<const int> drawn, std::span<const int> ticket);
-bool MatchBetType(std::span<const int> drawn, std::span<const int> ticket, std::string_view betType,
-                  int match);

@@ -1,3 +1,0 @@
-#include "shared/assistant_globals.h"
-
-std::string g_sDefaultConditionValue;
