@@ -56,8 +56,9 @@ public:
     Answer Message(QWidget* owner, const MessageRequest& request) override {
         // A message without an owner still shows above the window the user works in, which may
         // stay on top of the others.
-        if (!owner) owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                : QApplication::activeWindow();
+        if (!owner)
+            owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::activeWindow();
         QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons),
                         owner);
         // Questions default to the safe answer.

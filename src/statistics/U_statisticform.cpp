@@ -332,8 +332,8 @@ QWidget* TstatisticForm::BuildBottomBar() {
     seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(seposCheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const bool ticked = item->checkState() == Qt::Checked;
-        platform::RunGuarded(this,
-            [this, item, ticked] { seposCheckListChange(seposCheckList->row(item), ticked); });
+        platform::RunGuarded(
+            this, [this, item, ticked] { seposCheckListChange(seposCheckList->row(item), ticked); });
     });
     layout->addWidget(seposCheckList, 1);
     switchMenuButton = Named(new QPushButton(QStringLiteral("Switch"), bar), "switchMenuButton");

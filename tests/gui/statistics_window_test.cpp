@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <functional>
 #include <filesystem>
+#include <functional>
 
 #include "app/U_main.h"
 #include "core/common/file_util.h"
