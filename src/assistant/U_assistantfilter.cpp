@@ -460,7 +460,7 @@ void TassistantfilterForm::RefreshAssistant() {
     } catch (const Exception&) {
         ClearCharts(QString());
         ShowFrequencyRows({}, QStringLiteral("Num_Value"));
-        platform::ShowCurrentException();
+        platform::ShowCurrentException(this);
     }
     DBGridEhFBase->setColumnWidth(0, 82);
     DBGridEhFBase->setColumnWidth(1, 64);
