@@ -2,7 +2,6 @@
 // the same file and parses every drawing once.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "core/common/file_util.h"
@@ -26,13 +25,12 @@ BENCHMARK(BM_FloorReadAndParse)->Unit(benchmark::kMillisecond);
 
 // Formula-1 (N = 10), Prediction Count 6, every drawing from the 11th to the newest verified.
 void BM_VerificationWholeHistory(benchmark::State& state) {
-    const std::atomic<bool> goOn{false};
     const PredictionSettings settings{4, 9, FormulaWindow(0), 6};
     for (auto _ : state) {
         const auto lines = *LoadDrawingTexts(kHistory);
-        const auto result = RunVerification(
-            lines, settings, settings.window, static_cast<int>(lines.size()) - 1, [](int, int) {}, goOn);
-        benchmark::DoNotOptimize(result.rows.data());
+        const auto rows =
+            RunVerification(lines, settings, settings.window, static_cast<int>(lines.size()) - 1);
+        benchmark::DoNotOptimize(rows.data());
     }
 }
 BENCHMARK(BM_VerificationWholeHistory)->Unit(benchmark::kMillisecond);

@@ -95,16 +95,18 @@ QStringList DistinctLabels(const std::vector<std::string>& labels, std::size_t f
     return texts;
 }
 
+// Whole-number ticks, at most ten steps. The tick count is fixed for a given range: an axis
+// whose ticks follow the range (dynamic ticks) gains ticks while its range animates, which the
+// chart's axis animation does not survive.
 void SetHeightRange(QValueAxis* axis, const std::vector<int>& heights, std::size_t first, std::size_t last) {
     const auto [low, high] = std::minmax_element(heights.begin() + static_cast<std::ptrdiff_t>(first),
                                                  heights.begin() + static_cast<std::ptrdiff_t>(last));
     const int bottom = std::min(0, *low);
-    const int top = *high + 1;
-    axis->setRange(bottom, top);
-    // Whole-number ticks: counts and values are integers.
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(std::max(1, (top - bottom) / 10));
+    const int span = *high + 1 - bottom;
+    const int step = (span + 9) / 10;
+    const int steps = (span + step - 1) / step;
+    axis->setRange(bottom, bottom + step * steps);
+    axis->setTickCount(steps + 1);
 }
 
 }  // namespace
@@ -458,11 +460,11 @@ void TassistantfilterForm::RefreshAssistant() {
     } catch (const Exception&) {
         ClearCharts(QString());
         ShowFrequencyRows({}, QStringLiteral("Num_Value"));
-        platform::ShowCurrentException();
+        platform::ShowCurrentException(this);
     }
-    DBGridEhFBase->setColumnWidth(0, 72);
-    DBGridEhFBase->setColumnWidth(1, 52);
-    DBGridEhFBase->setColumnWidth(2, 90);
+    DBGridEhFBase->setColumnWidth(0, 82);
+    DBGridEhFBase->setColumnWidth(1, 64);
+    DBGridEhFBase->setColumnWidth(2, 68);
     DBGridEhdrawings->setColumnWidth(1, 120);
     EditDefaultValue->setText(ToQString(proposal_));
 }

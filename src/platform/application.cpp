@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <QWidget>
 #include <exception>
 
 #include "platform/dialogs.h"
@@ -12,12 +13,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ShowCurrentException();
+        // The window whose event failed owns the message.
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        ShowCurrentException(widget ? widget->window() : nullptr);
         return false;
     }
 }
 
-void ShowCurrentException() {
+void ShowCurrentException(QWidget* owner) {
     QString text;
     try {
         throw;
@@ -26,7 +29,7 @@ void ShowCurrentException() {
     } catch (...) {
         // Anything that is no exception object shows with an empty text.
     }
-    MessageBox(nullptr, text, ApplicationTitle(), Buttons::Ok, Icon::Error);
+    MessageBox(owner, text, ApplicationTitle(), Buttons::Ok, Icon::Error);
 }
 
 }  // namespace platform

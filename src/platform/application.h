@@ -11,7 +11,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Shows the message of the exception in flight (call from a catch block).
-void ShowCurrentException();
+// Shows the message of the exception in flight (call from a catch block), owned by `owner`, the
+// window whose command failed.
+void ShowCurrentException(QWidget* owner = nullptr);
 
 }  // namespace platform

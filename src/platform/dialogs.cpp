@@ -54,6 +54,11 @@ Answer FromQtButton(int button) {
 class InteractiveHandler : public DialogHandler {
 public:
     Answer Message(QWidget* owner, const MessageRequest& request) override {
+        // A message without an owner still shows above the window the user works in, which may
+        // stay on top of the others.
+        if (!owner)
+            owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::activeWindow();
         QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons),
                         owner);
         // Questions default to the safe answer.
@@ -93,8 +98,8 @@ Answer MessageBox(QWidget* owner, const QString& text, const QString& caption, B
     return g_handler->Message(owner, MessageRequest{text, caption, buttons, icon});
 }
 
-void ShowMessage(const QString& text) {
-    g_handler->Message(nullptr, MessageRequest{text, ApplicationTitle(), Buttons::Ok, Icon::None});
+void ShowMessage(const QString& text, QWidget* owner) {
+    g_handler->Message(owner, MessageRequest{text, ApplicationTitle(), Buttons::Ok, Icon::None});
 }
 
 std::optional<QString> GetOpenFileName(QWidget* owner, const QString& caption, const QString& directory,

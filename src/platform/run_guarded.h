@@ -14,4 +14,14 @@ void RunGuarded(Body&& body) {
     }
 }
 
+// The same for a command of `owner`, which owns the message.
+template <typename Body>
+void RunGuarded(QWidget* owner, Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        platform::ShowCurrentException(owner);
+    }
+}
+
 }  // namespace platform

@@ -68,13 +68,11 @@ QStringList TableColumns(const QString& table) {
     return columns;
 }
 
-// Empties `table` and inserts the rows (cells past `columns` dropped, missing ones empty) in one
-// transaction: on failure the table keeps its old rows.
-void ReplaceTableRows(const QString& table, const QStringList& columns,
-                      const std::vector<std::vector<QVariant>>& rows) {
-    QSqlDatabase db = QSqlDatabase::database(TDataMod::daConnect, false);
-    SqlTransaction transaction(TDataMod::daConnect);
-    QSqlQuery query(db);
+// Empties `table` and inserts the rows (cells past `columns` dropped, missing ones empty) inside
+// the caller's transaction.
+void ReplaceRowsInTransaction(const QString& table, const QStringList& columns,
+                              const std::vector<std::vector<QVariant>>& rows) {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
     if (!query.exec(QStringLiteral("delete from ") + table)) platform::ThrowSqlError(query.lastError());
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
@@ -88,18 +86,29 @@ void ReplaceTableRows(const QString& table, const QStringList& columns,
         }
         if (!query.exec()) platform::ThrowSqlError(query.lastError());
     }
+}
+
+// The same in a transaction of its own: on failure the table keeps its old rows.
+void ReplaceTableRows(const QString& table, const QStringList& columns,
+                      const std::vector<std::vector<QVariant>>& rows) {
+    SqlTransaction transaction(TDataMod::daConnect);
+    ReplaceRowsInTransaction(table, columns, rows);
     transaction.Commit();
 }
 
-void ReplaceTableRows(const QString& table, const QStringList& columns,
-                      const std::vector<std::vector<std::string>>& rows) {
+std::vector<std::vector<QVariant>> TextValues(const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::vector<QVariant>> values;
     values.reserve(rows.size());
     for (const auto& row : rows) {
         std::vector<QVariant>& cells = values.emplace_back();
         for (const auto& cell : row) cells.emplace_back(platform::ToQString(cell));
     }
-    ReplaceTableRows(table, columns, values);
+    return values;
+}
+
+void ReplaceTableRows(const QString& table, const QStringList& columns,
+                      const std::vector<std::vector<std::string>>& rows) {
+    ReplaceTableRows(table, columns, TextValues(rows));
 }
 
 // The same with the rows' values by column position.
@@ -513,4 +522,20 @@ void TDataMod::WriteTrendRows(const std::vector<std::vector<std::string>>& rows)
 
 void TDataMod::WriteVerificationSummary(const std::vector<std::vector<std::string>>& rows) {
     ReplaceRowsAndReopen(tmpQuery, QStringLiteral("tmp"), rows);
+}
+
+void TDataMod::WriteVerification(int match, const std::vector<std::vector<std::string>>& rows,
+                                 const std::vector<std::vector<std::string>>& summary) {
+    const QString summaryTable = QStringLiteral("tmp");
+    tmpValidation.Close();
+    tmpQuery.Close();
+    {
+        SqlTransaction transaction(daConnect);
+        ReplaceRowsInTransaction(QStringLiteral("Validation"), ValidationColumns(match), TextValues(rows));
+        ReplaceRowsInTransaction(summaryTable, TableColumns(summaryTable), TextValues(summary));
+        transaction.Commit();
+    }
+    OpenValidation(match);
+    tmpQuery.SetSql(QStringLiteral("select * from ") + summaryTable);
+    tmpQuery.Open();
 }

@@ -77,6 +77,9 @@ public:
     // transaction and reopens its dataset.
     void WriteTrendRows(const std::vector<std::vector<std::string>>& rows);
     void WriteVerificationSummary(const std::vector<std::vector<std::string>>& rows);
+    // A back-test's rows and their summary together, in one transaction.
+    void WriteVerification(int match, const std::vector<std::vector<std::string>>& rows,
+                           const std::vector<std::vector<std::string>>& summary);
 
     // Table lottery. OpenLotteryStates runs on `on` (QueLottery or QueLotteryEdit) and returns the
     // states or countries of `group`; OpenLotteries opens QueLottery on the lotteries of one

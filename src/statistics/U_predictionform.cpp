@@ -4,7 +4,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
@@ -478,7 +476,7 @@ void TPredictionForm::RzPageControlChange() {
 
     DataMod->OpenValidation(Match());
     SetValidationColumnWidths();
-    ShowVerificationStatistics();
+    ShowVerificationStatistics(DatasetRows(DataMod->tmpValidation));
     BitBtnBuildClick();
     DBGridEh1->setColumnWidth(3, 70);
 }
@@ -577,19 +575,21 @@ void TPredictionForm::BitBtnBuildClick() {
     if (BitBtnBuild->text() == kVerification) RunVerification();
 }
 
+PredictionSettings TPredictionForm::Settings() const {
+    return {g_iMatch, g_iFrom, FormulaWindow(formulaComboBox->currentIndex()),
+            StrToInt(ToStdString(precountComboBox->currentText()))};
+}
+
 void TPredictionForm::RunPredictNow() {
-    const PredictionSettings settings{g_iMatch, g_iFrom, FormulaWindow(formulaComboBox->currentIndex()),
-                                      StrToInt(ToStdString(precountComboBox->currentText()))};
     std::vector<std::vector<int>> sets;
-    {
+    try {
         ProgressScope progress(this, 4, {}, Qt::ApplicationModal);
         progress->Step();
-        try {
-            sets = PredictNow(DrawingTextsOrEmpty(), settings);
-        } catch (const Exception& e) {
-            platform::ShowMessage(ToQString(e.what()));
-            return;
-        }
+        sets = PredictNow(DrawingTextsOrEmpty(), Settings());
+    } catch (const Exception& e) {
+        // The progress dialog has gone with its scope: nothing covers the message.
+        platform::ShowMessage(ToQString(e.what()), this);
+        return;
     }
     QStringList lines;
     for (const auto& line : PredictionMemoLines(sets)) lines << ToQString(line);
@@ -602,38 +602,25 @@ void TPredictionForm::RunPredictNow() {
 }
 
 void TPredictionForm::RunVerification() {
-    const PredictionSettings settings{g_iMatch, g_iFrom, FormulaWindow(formulaComboBox->currentIndex()),
-                                      StrToInt(ToStdString(precountComboBox->currentText()))};
-    const int fromIndex = fromComboBox->currentIndex();
-    const int toIndex = toComboBox->currentIndex();
-    {
-        ProgressScope progress(this, toIndex - fromIndex + 1, {}, Qt::ApplicationModal);
-        abortVerification_ = false;
-        // Esc on the progress dialog cancels the back-test.
-        connect(progress.get(), &QDialog::rejected, this, [this] { abortVerification_ = true; });
+    std::vector<TextRow> rows;
+    try {
+        ProgressScope progress(this, 0, {}, Qt::ApplicationModal, Cancel::Allowed);
+        rows = ::RunVerification(DrawingTextsOrEmpty(), Settings(), fromComboBox->currentIndex(),
+                                 toComboBox->currentIndex(), progress.Reporter());
+    } catch (const WorkCancelled& e) {
+        // The table keeps the rows of the last finished run.
+        platform::ShowMessage(ToQString(e.what()), this);
+        return;
+    } catch (const Exception& e) {
         DataMod->WriteValidationRows(Match(), {});
-        QElapsedTimer sinceRepaint;
-        sinceRepaint.start();
-        const auto onProgress = [&progress, &sinceRepaint](int verified, int) {
-            if (sinceRepaint.elapsed() < 50) return;
-            progress->ProgressBar->setValue(verified);
-            progress->ProgressBar->repaint();
-            QApplication::processEvents();
-            sinceRepaint.restart();
-        };
-        VerificationResult result;
-        try {
-            result = ::RunVerification(DrawingTextsOrEmpty(), settings, fromIndex, toIndex, onProgress,
-                                       abortVerification_);
-        } catch (const Exception& e) {
-            platform::ShowMessage(ToQString(e.what()));
-            return;
-        }
-        if (!result.aborted) DataMod->WriteValidationRows(Match(), result.rows);
+        platform::ShowMessage(ToQString(e.what()), this);
+        return;
     }
+    const ColumnStatistics statistics = VerificationStatistics(rows, Match());
+    DataMod->WriteVerification(Match(), rows, statistics.rows);
     SetValidationColumnWidths();
     validationDBGridEh->setFocus();
-    ShowVerificationStatistics();
+    ShowVerificationChart(statistics);
 }
 
 void TPredictionForm::SetValidationColumnWidths() {
@@ -643,19 +630,26 @@ void TPredictionForm::SetValidationColumnWidths() {
         validationDBGridEh->setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
-void TPredictionForm::ShowVerificationStatistics() {
-    const ColumnStatistics statistics = VerificationStatistics(DatasetRows(DataMod->tmpValidation), Match());
-    BarSeries1->clear();
+void TPredictionForm::ShowVerificationStatistics(const std::vector<TextRow>& rows) {
+    const ColumnStatistics statistics = VerificationStatistics(rows, Match());
+    DataMod->WriteVerificationSummary(statistics.rows);
+    ShowVerificationChart(statistics);
+}
+
+void TPredictionForm::ShowVerificationChart(const ColumnStatistics& statistics) {
+    // One replace: appending point by point re-lays the whole series out at every point.
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(statistics.points.size()));
     int maxY = 1;
     for (const ChartPoint& point : statistics.points) {
-        BarSeries1->append(point.x, point.y);
+        points.append(QPointF(point.x, point.y));
         maxY = std::max(maxY, point.y);
     }
+    BarSeries1->replace(points);
     QChart* chart = comChart2->chart();
     chart->setTitle(ToQString(statistics.chartTitle));
     chart->axes(Qt::Horizontal).front()->setRange(0, kChartPage - 1);
     chart->axes(Qt::Vertical).front()->setRange(0, maxY + 1);
-    DataMod->WriteVerificationSummary(statistics.rows);
     DBGridEh1->setColumnHidden(6, true);
     DBGridEh1->setColumnWidth(3, 70);
 }

@@ -2,12 +2,12 @@
 #include <QDialog>
 #include <QFont>
 #include <array>
-#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/common/ini_file.h"
+#include "core/prediction/prediction.h"
 #include "core/statistics/statistics_range.h"
 
 class QAction;
@@ -53,7 +53,9 @@ public:
     void BuildTrendTable();
     void fromComboBoxChange();
     void BitBtnBuildClick();
-    void ShowVerificationStatistics();
+    // The Correct Count chart and summary of the Validation rows.
+    void ShowVerificationStatistics(const std::vector<TextRow>& rows);
+    void ShowVerificationChart(const ColumnStatistics& statistics);
 
     void distributingDBGridEhCellClick(const QModelIndex& index);
     void ClearNextDrawingsNumbers1Click();
@@ -111,6 +113,7 @@ private:
     QString ComboText(const QComboBox* combo) const;
     void ShowTrendRows();
     void SetValidationColumnWidths();
+    PredictionSettings Settings() const;
     void RunPredictNow();
     void RunVerification();
     void ExportFocusedGrid(int kind);
@@ -120,7 +123,6 @@ private:
     AddToPanel addToPanel_;
     std::vector<TextRow> trendRows_;  // the rows of DrawingsDistributing as last written
     TrendGridLook look_;
-    std::atomic<bool> abortVerification_{false};
     bool shown_ = false;
 };
 

@@ -198,7 +198,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     BuildSwitchMenu();
 
     connect(RzPageControl, &QTabWidget::currentChanged, this,
-            [this] { platform::RunGuarded([this] { RzPageControlChange(); }); });
+            [this] { platform::RunGuarded(this, [this] { RzPageControlChange(); }); });
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
 }
@@ -269,7 +269,7 @@ QWidget* TstatisticForm::BuildPage(int page) {
         split->addWidget(lower);
         split->setSizes({308, 200});
         connect(grid, &QTableView::clicked, this,
-                [this, page] { platform::RunGuarded([this, page] { ColumnClick(page); }); });
+                [this, page] { platform::RunGuarded(this, [this, page] { ColumnClick(page); }); });
         gridArea = split;
     }
     layout->addWidget(gridArea, 1);
@@ -281,7 +281,7 @@ QWidget* TstatisticForm::BuildPage(int page) {
         for (int item = range ? 2 : 3; item <= (range ? 4 : 10); ++item) box->addItem(QString::number(item));
         box->setCurrentIndex(0);
         connect(box, &QComboBox::activated, this,
-                [this] { platform::RunGuarded([this] { IntervalRzComboBoxChange(); }); });
+                [this] { platform::RunGuarded(this, [this] { IntervalRzComboBoxChange(); }); });
         (range ? IntervalRzComboBox : divRzComboBox) = box;
         bar->addWidget(box);
         bar->addStretch(1);
@@ -297,7 +297,7 @@ QWidget* TstatisticForm::BuildToolBar() {
     auto* chart = Named(new QToolButton(bar), "BtnInsertImage");
     chart->setText(QStringLiteral("Chart"));
     connect(chart, &QToolButton::clicked, this,
-            [this] { platform::RunGuarded([this] { BtnInsertImageClick(); }); });
+            [this] { platform::RunGuarded(this, [this] { BtnInsertImageClick(); }); });
     layout->addWidget(chart);
     layout->addWidget(new QLabel(QStringLiteral("Font:"), bar));
     RzFontComboBox1 = Named(new QFontComboBox(bar), "RzFontComboBox1");
@@ -328,7 +328,7 @@ QWidget* TstatisticForm::BuildBottomBar() {
         box->setStyleSheet(listStyle);
         box->setMinimumContentsLength(10);
         connect(box, &QComboBox::activated, this,
-                [this] { platform::RunGuarded([this] { fromComboBoxChange(); }); });
+                [this] { platform::RunGuarded(this, [this] { fromComboBoxChange(); }); });
     }
     totalLabel = Named(new QLabel(bar), "totalLabel");
     totalLabel->setStyleSheet(QStringLiteral("color: navy;"));
@@ -342,7 +342,7 @@ QWidget* TstatisticForm::BuildBottomBar() {
     connect(seposCheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const bool ticked = item->checkState() == Qt::Checked;
         platform::RunGuarded(
-            [this, item, ticked] { seposCheckListChange(seposCheckList->row(item), ticked); });
+            this, [this, item, ticked] { seposCheckListChange(seposCheckList->row(item), ticked); });
     });
     layout->addWidget(seposCheckList, 1);
     switchMenuButton = Named(new QPushButton(QStringLiteral("Switch"), bar), "switchMenuButton");
@@ -372,7 +372,7 @@ void TstatisticForm::BuildSwitchMenu() {
         item->setObjectName(Text(kPages[page].switchItem));
         const Handler handler = kSwitchHandlers[page];
         connect(item, &QAction::triggered, this,
-                [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+                [this, handler] { platform::RunGuarded(this, [this, handler] { (this->*handler)(); }); });
     }
     switchMenuButton->setMenu(PopupMenu);
 }
@@ -382,7 +382,7 @@ void TstatisticForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     if (QWidget* owner = parentWidget()) move(owner->window()->geometry().center() - rect().center());
-    platform::RunGuarded([this] { FormShow(); });
+    platform::RunGuarded(this, [this] { FormShow(); });
 }
 
 void TstatisticForm::closeEvent(QCloseEvent* event) {

@@ -100,7 +100,7 @@ QWidget* TstatisticForm::BuildToolStrip() {
     const auto add = [&](const char* name, const char* caption, void (TstatisticForm::*handler)()) {
         QToolButton* button = StripButton(strip, name, caption);
         connect(button, &QToolButton::clicked, this,
-                [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+                [this, handler] { platform::RunGuarded(this, [this, handler] { (this->*handler)(); }); });
         layout->addWidget(button);
         return button;
     };
@@ -113,7 +113,7 @@ QWidget* TstatisticForm::BuildToolStrip() {
         QAction* item = editPopupMenu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this,
-                [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+                [this, handler] { platform::RunGuarded(this, [this, handler] { (this->*handler)(); }); });
     };
     addExport("SaveGridToHtmlH1", "Save To Html", &TstatisticForm::SaveGridToHtmlH1Click);
     addExport("SaveGridToTxtT1", "Save To Txt", &TstatisticForm::SaveGridToTxtT1Click);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,6 @@ std::string Message(const std::function<void()>& call) {
     }
     return "no error";
 }
-
-const std::atomic<bool> kGoOn{false};
 
 TEST(FormulaWindow, IndexGivesWindowAndNoSelectionGivesTen) {
     const struct {
@@ -65,46 +63,50 @@ TEST(PredictNow, FewerLinesThanWindowIsRefused) {
 TEST(RunVerification, RowsScoreEachDrawingAgainstTheLinesBeforeIt) {
     const auto lines = Lines({"1 2 3", "1 2 4", "5 2 4", "1 6 4", "5 6 3"});
     const PredictionSettings settings{3, 9, 2, 2};
-    int lastProgress = 0;
-    const auto result = RunVerification(
-        lines, settings, 2, 4, [&](int done, int total) { lastProgress = done * 10 + total; }, kGoOn);
+    const auto rows = RunVerification(lines, settings, 2, 4);
     const std::vector<TextRow> expected = {
         {"k2", "5 2 4", "1 0", "2 0", "3 4", "X 2 4", "2"},
         {"k3", "1 6 4", "1 5", "2 0", "4 0", "1 X 4", "2"},
         {"k4", "5 6 3", "1 5", "2 6", "4 0", "5 6 X", "2"},
     };
-    EXPECT_EQ(result.rows, expected);
-    EXPECT_FALSE(result.aborted);
-    EXPECT_EQ(lastProgress, 33);
+    EXPECT_EQ(rows, expected);
 }
 
 TEST(RunVerification, Pick4RowHoldsEightColumnsAndFullHit) {
     const auto lines = Lines({"1 2 3 4", "1 2 3 4"});
-    const auto result = RunVerification(lines, {4, 9, 1, 3}, 1, 1, {}, kGoOn);
-    ASSERT_EQ(result.rows.size(), 1u);
-    EXPECT_EQ(result.rows[0], (TextRow{"k1", "1 2 3 4", "1 0 2", "2 0 1", "3 0 1", "4 0 1", "1 2 3 4", "4"}));
+    const auto rows = RunVerification(lines, {4, 9, 1, 3}, 1, 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (TextRow{"k1", "1 2 3 4", "1 0 2", "2 0 1", "3 0 1", "4 0 1", "1 2 3 4", "4"}));
 }
 
 TEST(RunVerification, RangeEdges) {
     const auto lines = Lines(std::vector<std::string>(12, "1 2 3"));
     const PredictionSettings settings{3, 9, 10, 6};
-    EXPECT_EQ(Message([&] { RunVerification(lines, settings, 9, 11, {}, kGoOn); }),
-              "Drawings data must >=10.");
-    EXPECT_EQ(Message([&] { RunVerification(lines, settings, -1, 11, {}, kGoOn); }),
-              "Drawings data must >=10.")
+    EXPECT_EQ(Message([&] { RunVerification(lines, settings, 9, 11); }), "Drawings data must >=10.");
+    EXPECT_EQ(Message([&] { RunVerification(lines, settings, -1, 11); }), "Drawings data must >=10.")
         << "no selection in From";
-    EXPECT_EQ(RunVerification(lines, settings, 10, 11, {}, kGoOn).rows.size(), 2u);
-    EXPECT_TRUE(RunVerification(lines, settings, 11, 10, {}, kGoOn).rows.empty()) << "From after To";
-    EXPECT_EQ(RunVerification(lines, settings, 10, 99, {}, kGoOn).rows.size(), 2u) << "To past the file";
+    EXPECT_EQ(RunVerification(lines, settings, 10, 11).size(), 2u);
+    EXPECT_TRUE(RunVerification(lines, settings, 11, 10).empty()) << "From after To";
+    EXPECT_EQ(RunVerification(lines, settings, 10, 99).size(), 2u) << "To past the file";
 }
 
-TEST(RunVerification, AbortStopsBeforeTheNextDrawing) {
-    const auto lines = Lines(std::vector<std::string>(30, "1 2 3"));
-    std::atomic<bool> abort{false};
-    const auto result = RunVerification(
-        lines, {3, 9, 10, 6}, 10, 29, [&](int done, int) { abort = done == 3; }, abort);
-    EXPECT_TRUE(result.aborted);
-    EXPECT_EQ(result.rows.size(), 3u);
+TEST(RunVerification, ReportsEveryFewHundredDrawingsAndACancelThrows) {
+    const auto lines = Lines(std::vector<std::string>(610, "1 2 3"));
+    std::vector<std::uint64_t> reports;
+    const auto rows =
+        RunVerification(lines, {3, 9, 10, 6}, 10, 609, [&](std::uint64_t done, std::uint64_t total) {
+            EXPECT_EQ(total, 600u);
+            reports.push_back(done);
+            return true;
+        });
+    EXPECT_EQ(rows.size(), 600u);
+    EXPECT_EQ(reports, (std::vector<std::uint64_t>{0, 256, 512, 600}));
+
+    int asked = 0;
+    EXPECT_THROW(RunVerification(lines, {3, 9, 10, 6}, 10, 609,
+                                 [&](std::uint64_t, std::uint64_t) { return ++asked < 2; }),
+                 WorkCancelled);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(VerificationStatistics, WorkedExample) {

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QValueAxis>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -132,6 +134,49 @@ TEST_F(AssistantTest, LineChartHasAPointPerDrawingPagedByFifty) {
         QTest::qWait(1200);
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line.png"));
     });
+}
+
+// The charts animate their axes: switching charts, paging and closing while an animation runs
+// must never touch an axis whose ticks no longer match. Each opener's kind goes through the
+// event loop while the animations play.
+TEST_F(AssistantTest, SwitchingPagingAndClosingWhileTheChartAnimates) {
+    const struct {
+        const char* name;
+        AssistantRequest request;
+    } openers[] = {
+        {"base grid: Number Sum", NumberSum()},
+        {"Adv Number Sum editor", {23, " - Adv Number Sum", MainPositionItems(3, 0), {.partIndex = 0}}},
+        {"Position 1 of the number panel", {AssistantKindOfPosition(1, 3), " - Position 1", {}, {}}},
+        {"Odd", {1, " - Odd", MainPositionItems(3, 0), {}}},
+    };
+    const auto animate = [] { QTest::qWait(40); };  // less than an axis animation lasts
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        Open(opener.request, [&](TassistantfilterForm& w) {
+            w.resize(720, 496);
+            animate();
+            w.RzToolButtonLine->click();
+            animate();
+            w.fromComboBox->setCurrentIndex(0);  // 100 drawings: two line pages
+            for (int round = 0; round < 2; ++round) {
+                for (QToolButton* button : {w.BtnRight, w.RzToolButtonBar, w.RzToolButtonLine, w.BtnLeft,
+                                            w.BtnRight, w.RzToolButtonBar, w.BtnLeft, w.RzToolButtonLine}) {
+                    button->click();
+                    animate();
+                }
+                w.fromComboBox->setCurrentIndex(80 - 30 * round);
+                animate();
+            }
+            EXPECT_FALSE(w.Chart2->isHidden());
+            EXPECT_GT(w.BarSeries1->count(), 0);
+            // Whole-number ticks on the value axis.
+            auto* axis = static_cast<QValueAxis*>(w.Chart2->chart()->axes(Qt::Vertical).at(0));
+            const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+            EXPECT_EQ(step, std::round(step));
+            w.RzToolButtonBar->click();  // closed with both charts' animations running
+        });
+        QTest::qWait(300);  // the animations of the closed window would still fire now
+    }
 }
 
 TEST_F(AssistantTest, SeventyDistinctValuesTakeTwoBarPages) {

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,7 +12,10 @@
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +28,7 @@
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
 #include "statistics/U_drawingsdisplay.h"
 #include "statistics/U_exportform.h"
@@ -165,12 +171,122 @@ TEST_F(PredictionTest, EnteringVerificationBackTestsTheRange) {
         EXPECT_TRUE(summary->isColumnHidden(6));
         SavePicture(f, "prediction_verification");
 
-        // From before the tenth drawing: refused, and the table stays empty.
+        // From before the tenth drawing: refused, and the table is emptied.
         f->fromComboBox->setCurrentIndex(5);
         f->BitBtnBuild->click();
         EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Drawings data must >=10."));
         EXPECT_EQ(rows->model()->rowCount(), 0);
     });
+}
+
+// Notes for every message whether a progress dialog was on screen, then answers it as the
+// fixture does.
+class ProgressWatch : public platform::DialogHandler {
+public:
+    explicit ProgressWatch(RecordingDialogs& inner) : inner_(inner) { platform::SetDialogHandler(this); }
+    ~ProgressWatch() override { platform::SetDialogHandler(&inner_); }
+    std::vector<bool> progressShown;
+
+    platform::Answer Message(QWidget* owner, const platform::MessageRequest& request) override {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        progressShown.push_back(std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+            return qobject_cast<const TprogresForm*>(w) && w->isVisible();
+        }));
+        return inner_.Message(owner, request);
+    }
+    std::optional<QString> FileName(QWidget* owner, const platform::FileDialogRequest& request) override {
+        return inner_.FileName(owner, request);
+    }
+    int Modal(QDialog* dialog) override { return inner_.Modal(dialog); }
+
+private:
+    RecordingDialogs& inner_;
+};
+
+// "Drawings data must >=N." shows after the progress dialog has gone, owned by the window.
+TEST_F(PredictionTest, TooFewDrawingsIsToldWithNoProgressDialogOnScreen) {
+    ProgressWatch watch(dialogs_);
+    WithPrediction([&](TPredictionForm* f) {
+        const struct {
+            const char* name;
+            int page;
+            int formula;
+            int from;
+            QString message;
+        } cases[] = {
+            {"Predict Now", 1, 4, 0, QStringLiteral("Drawings data must >=50.")},
+            {"Verification", 2, 0, 5, QStringLiteral("Drawings data must >=10.")},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            f->RzPageControl->setCurrentIndex(c.page);
+            f->formulaComboBox->setCurrentIndex(c.formula);
+            f->fromComboBox->setCurrentIndex(c.from);
+            dialogs_.messages.clear();
+            watch.progressShown.clear();
+            f->BitBtnBuild->click();
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_EQ(dialogs_.messages[0].text, c.message);
+            EXPECT_EQ(dialogs_.messages[0].owner, f);
+            EXPECT_EQ(watch.progressShown, std::vector<bool>{false});
+            EXPECT_EQ(progresForm, nullptr);
+        }
+    });
+}
+
+// Esc on the back-test's progress dialog cancels it: the rows of the last run stay.
+TEST_F(PredictionTest, EscCancelsTheBackTestAndKeepsTheLastRows) {
+    ProgressWatch watch(dialogs_);
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(2);
+        QTableView* rows = f->validationDBGridEh;
+        ASSERT_EQ(rows->model()->rowCount(), 20);
+        const QStringList first = Row(rows, 0);
+        bool cancelShown = false;
+        QTimer::singleShot(0, f, [&] {
+            ASSERT_NE(progresForm, nullptr);
+            cancelShown = progresForm->isVisible() && progresForm->CancelButton->isVisible();
+            QTest::keyClick(progresForm, Qt::Key_Escape);
+        });
+        f->fromComboBox->setCurrentIndex(10);
+        dialogs_.messages.clear();
+        f->BitBtnBuild->click();
+        EXPECT_TRUE(cancelShown);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Cancelled. Nothing has been changed."));
+        EXPECT_EQ(dialogs_.messages[0].owner, f);
+        EXPECT_EQ(watch.progressShown, std::vector<bool>{false});
+        EXPECT_EQ(rows->model()->rowCount(), 20);
+        EXPECT_EQ(Row(rows, 0), first);
+
+        f->BitBtnBuild->click();  // not cancelled: drawings 11 to 40
+        EXPECT_EQ(rows->model()->rowCount(), 30);
+    });
+}
+
+// A back-test over 5,561 real drawings through the window: one row and one chart point per
+// drawing, the chart filled in one go (point by point it took minutes) and drawn through the
+// event loop.
+TEST_F(PredictionTest, BackTestOfALongHistory) {
+    fs::copy_file(TestDataFile("NY_Numbers_Evening.txt"), folder_ / "Drawings/Test_Pick3.dat",
+                  fs::copy_options::overwrite_existing);
+    constexpr int kVerified = 5561;
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(2);
+        int added = 0;
+        int replaced = 0;
+        QObject::connect(f->BarSeries1, &QXYSeries::pointAdded, f, [&] { ++added; });
+        QObject::connect(f->BarSeries1, &QXYSeries::pointsReplaced, f, [&] { ++replaced; });
+        f->fromComboBox->setCurrentIndex(f->fromComboBox->count() - kVerified);
+        f->BitBtnBuild->click();
+        EXPECT_EQ(f->validationDBGridEh->model()->rowCount(), kVerified);
+        EXPECT_EQ(f->BarSeries1->count(), kVerified);
+        EXPECT_EQ(added, 0);
+        EXPECT_EQ(replaced, 1);
+        QTest::qWait(50);
+        SavePicture(f, "prediction_verification_long");
+    });
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 TEST_F(PredictionTest, NextDrawingPicksToggleTheFileAndShowInPickDialog) {

@@ -14,8 +14,8 @@
 
 namespace fs = std::filesystem;
 
-platform::Answer RecordingDialogs::Message(QWidget*, const platform::MessageRequest& request) {
-    messages.push_back({request.text, request.caption, request.buttons, request.icon});
+platform::Answer RecordingDialogs::Message(QWidget* owner, const platform::MessageRequest& request) {
+    messages.push_back({request.text, request.caption, request.buttons, request.icon, owner});
     if (!answers.empty()) {
         const auto answer = answers.front();
         answers.pop_front();

@@ -22,6 +22,7 @@ public:
         QString caption;
         platform::Buttons buttons;
         platform::Icon icon;
+        QWidget* owner = nullptr;  // the window the message belongs to
     };
     std::vector<Shown> messages;
     std::deque<platform::Answer> answers;

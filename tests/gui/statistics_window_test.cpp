@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "app/U_main.h"
 #include "core/common/file_util.h"
@@ -447,6 +448,59 @@ TEST_F(StatisticsWindowTest, DrawingsGridRightClickOffersTheExports) {
     const auto exported = LoadLines(file);
     ASSERT_EQ(exported.size(), 31u);
     EXPECT_EQ(exported[0].rfind("Drawing_Date\tNumbers\tNumber_1\t", 0), 0u) << exported[0];
+}
+
+// The charts through the event loop: page switches, column clicks, a zoom and a pan with the
+// mouse, then closing the window with its chart events still pending.
+TEST_F(StatisticsWindowTest, ChartsSurviveClicksZoomsAndClosingThroughTheEventLoop) {
+    OpenOnRealHistory(0);
+    const int drawings = 300;  // six chart pages
+    statisticForm->fromComboBox->setCurrentIndex(static_cast<int>(lines_.size()) - drawings);
+    emit statisticForm->fromComboBox->activated(statisticForm->fromComboBox->currentIndex());
+    for (const auto& [page, grid] : {std::pair{0, "comDBGridEh"}, {7, "sumDBGridEh"}, {10, "acDBGridEh"}}) {
+        SCOPED_TRACE(grid);
+        statisticForm->RzPageControl->setCurrentIndex(page);
+        ClickColumn(Grid(grid), 2);
+        TStatisticsChart* chart = statisticForm->charts[static_cast<std::size_t>(page)];
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->PointCount(), drawings);
+        QTest::qWait(20);
+        const QPoint middle = chart->rect().center();
+        QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, middle - QPoint(60, 0));
+        QTest::mouseMove(chart->viewport(), middle + QPoint(60, 0));
+        QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, middle + QPoint(60, 0));
+        QTest::mousePress(chart->viewport(), Qt::RightButton, {}, middle);
+        QTest::mouseMove(chart->viewport(), middle - QPoint(100, 0));
+        QTest::mouseRelease(chart->viewport(), Qt::RightButton, {}, middle - QPoint(100, 0));
+        ClickColumn(Grid(grid), 3);
+        QTest::qWait(20);
+    }
+    statisticForm->close();
+    QTest::qWait(200);
+    EXPECT_EQ(statisticForm, nullptr);
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// Without a drawing file every command of the window fails to read it; the message belongs to
+// the statistics window, which stays on top of the others.
+TEST_F(StatisticsWindowTest, ReadErrorsBelongToTheStatisticsWindow) {
+    TfrmMaim* main = Start();
+    fs::remove(g_sDrawingsFile);
+    ShowStatisticsPage(main, -1);
+    ASSERT_NE(statisticForm, nullptr);
+    const std::function<void()> commands[] = {
+        [] { statisticForm->RzPageControl->setCurrentIndex(7); },
+        [] { statisticForm->findChild<QAction*>(QStringLiteral("OddEven1"))->trigger(); },
+        [] { emit statisticForm->fromComboBox->activated(0); },
+    };
+    for (const auto& command : commands) {
+        dialogs_.messages.clear();
+        command();
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Read File Error!"));
+        EXPECT_EQ(dialogs_.messages[0].owner, statisticForm);
+    }
+    CloseWindow();
 }
 
 }  // namespace

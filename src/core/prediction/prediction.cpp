@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kNoDigit = -1;
+constexpr std::size_t kDrawingsPerReport = 256;
 using PositionDigits = std::array<int, 4>;
 
 int Positions(int match) { return match == 4 ? 4 : 3; }
@@ -81,13 +82,13 @@ std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>
     return lines;
 }
 
-VerificationResult RunVerification(const std::vector<std::string>& lines, const PredictionSettings& settings,
-                                   int fromIndex, int toIndex, const VerificationProgress& progress,
-                                   const std::atomic<bool>& abort) {
-    VerificationResult result;
+std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
+                                     const PredictionSettings& settings, int fromIndex, int toIndex,
+                                     const WorkProgress& progress) {
+    std::vector<TextRow> rows;
     const int window = std::max(settings.window, 0);
     const int last = std::min(toIndex, static_cast<int>(lines.size()) - 1);
-    if (fromIndex > last) return result;
+    if (fromIndex > last) return rows;
     if (fromIndex < window) throw Exception(TooFewDrawingsMessage(settings.window));
 
     const int positions = Positions(settings.match);
@@ -99,13 +100,10 @@ VerificationResult RunVerification(const std::vector<std::string>& lines, const 
     for (auto i = first; i <= static_cast<std::size_t>(last); ++i)
         digits.push_back(DigitsByCharacter(lines[i], positions));
 
-    const int total = last - fromIndex + 1;
-    result.rows.reserve(static_cast<std::size_t>(total));
+    const auto total = static_cast<std::uint64_t>(last - fromIndex + 1);
+    rows.reserve(total);
     for (int p = fromIndex; p <= last; ++p) {
-        if (abort.load(std::memory_order_relaxed)) {
-            result.aborted = true;
-            break;
-        }
+        if (rows.size() % kDrawingsPerReport == 0) ReportProgress(progress, rows.size(), total);
         const std::string& line = lines[static_cast<std::size_t>(p)];
         const std::vector<int> drawn =
             SelectPositions(ParseNumberList(DrawingNumbersText(line)), positionList);
@@ -124,10 +122,10 @@ VerificationResult RunVerification(const std::vector<std::string>& lines, const 
         }
         row.push_back(std::move(correct));
         row.push_back(IntToStr(count));
-        result.rows.push_back(std::move(row));
-        if (progress) progress(p - fromIndex + 1, total);
+        rows.push_back(std::move(row));
     }
-    return result;
+    ReportProgress(progress, rows.size(), total);
+    return rows;
 }
 
 int CorrectCountColumn(int match) { return Positions(match) + 3; }

@@ -2,12 +2,11 @@
 // Predict Now and its back-test: per position, the most frequent digits of the N drawings
 // before a drawing, and how many digits of each verified drawing they held.
 #include <array>
-#include <atomic>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/common/work_progress.h"
 #include "core/statistics/column_statistics.h"
 #include "core/statistics/statistics_range.h"
 
@@ -30,20 +29,15 @@ std::vector<std::vector<int>> PredictNow(const std::vector<std::string>& lines,
 // "Position k Prediction Numbers: " and every digit of the set followed by a blank.
 std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>& sets);
 
-// Rows of table Validation: key, drawn digits, one prediction set per position, the digits
-// predicted right ("X" for a miss) and their count.
-struct VerificationResult {
-    std::vector<TextRow> rows;
-    bool aborted = false;  // `abort` was seen; rows holds what was verified before it
-};
-using VerificationProgress = std::function<void(int verified, int total)>;
 // Back-tests every line from `fromIndex` to `toIndex` (clamped to the file) against the
-// prediction from the `window` lines before it. A first line with fewer than `window` lines
-// before it (no selection included) throws Exception(TooFewDrawingsMessage); `fromIndex` after
-// `toIndex` verifies nothing.
-VerificationResult RunVerification(const std::vector<std::string>& lines, const PredictionSettings& settings,
-                                   int fromIndex, int toIndex, const VerificationProgress& progress,
-                                   const std::atomic<bool>& abort);
+// prediction from the `window` lines before it, and returns the rows of table Validation: key,
+// drawn digits, one prediction set per position, the digits predicted right ("X" for a miss)
+// and their count. A first line with fewer than `window` lines before it (no selection
+// included) throws Exception(TooFewDrawingsMessage); `fromIndex` after `toIndex` verifies
+// nothing. `progress` counts verified drawings; a cancel throws WorkCancelled.
+std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
+                                     const PredictionSettings& settings, int fromIndex, int toIndex,
+                                     const WorkProgress& progress = {});
 // The column of CorrectCount in a Validation row: 6 for three positions, 7 for four.
 int CorrectCountColumn(int match);
 
