@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 
+#include "available_space.h"
 #include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/work_progress.h"
@@ -229,16 +230,6 @@ TEST_F(GeneratorsTest, UnwritableFolderIsReportedAndTheOldFileKept) {
     }
 }
 
-// While alive, every folder has `bytes` free bytes.
-class AvailableSpace {
-public:
-    explicit AvailableSpace(std::uintmax_t bytes) {
-        SetAvailableSpaceHook([bytes](const fs::path&) { return bytes; });
-    }
-    ~AvailableSpace() { SetAvailableSpaceHook({}); }
-    AvailableSpace(const AvailableSpace&) = delete;
-    AvailableSpace& operator=(const AvailableSpace&) = delete;
-};
 
 // While alive, no file grows past `bytes`: the disk is full there.
 class DiskFullAfter {

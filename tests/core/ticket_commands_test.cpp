@@ -13,6 +13,7 @@
 #include "core/common/work_progress.h"
 #include "core/drawings/drawing_file.h"
 #include "core/tickets/ticket_file.h"
+#include "available_space.h"
 #include "tickets_test_support.h"
 
 namespace {
@@ -255,16 +256,6 @@ TEST_F(TicketCommandsTest, DuplicateRemovalKeepsDistinctTicketsInKeyOrderAllKept
     EXPECT_EQ(tickets[0].first, std::vector<int>(100001, 7));
 }
 
-// While alive, every folder has `bytes` free bytes.
-class AvailableSpaceForTest {
-public:
-    explicit AvailableSpaceForTest(std::uintmax_t bytes) {
-        SetAvailableSpaceHook([bytes](const fs::path&) { return bytes; });
-    }
-    ~AvailableSpaceForTest() { SetAvailableSpaceHook({}); }
-    AvailableSpaceForTest(const AvailableSpaceForTest&) = delete;
-    AvailableSpaceForTest& operator=(const AvailableSpaceForTest&) = delete;
-};
 
 class TicketCommandsDrawingsTest : public TicketFolder {
 protected:
@@ -455,13 +446,13 @@ TEST_F(LongTicketCommandsTest, CommandsOfKnownSizeAreRefusedOnAFullDisk) {
         Write(tickets_, old_);
         const auto entries = FolderEntries();
         {
-            AvailableSpaceForTest space(size - 1);
+            AvailableSpace space(size - 1);
             EXPECT_THAT(MessageOf([&] { command.run({}); }),
                         ::testing::StartsWith("Not enough disk space to write " + tickets_.string()));
         }
         EXPECT_TRUE(Read(tickets_) == old_);
         EXPECT_EQ(FolderEntries(), entries);
-        AvailableSpaceForTest space(size + size / 10);
+        AvailableSpace space(size + size / 10);
         EXPECT_NO_THROW(command.run({}));
     }
 }

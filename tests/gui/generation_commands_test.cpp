@@ -15,6 +15,7 @@
 #include <functional>
 #include <set>
 
+#include "available_space.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "core/common/disk_space.h"
@@ -93,16 +94,6 @@ protected:
     TNumberPanel* panel = nullptr;
 };
 
-// While alive, every folder has `bytes` free bytes.
-class AvailableSpace {
-public:
-    explicit AvailableSpace(std::uintmax_t bytes) {
-        SetAvailableSpaceHook([bytes](const fs::path&) { return bytes; });
-    }
-    ~AvailableSpace() { SetAvailableSpaceHook({}); }
-    AvailableSpace(const AvailableSpace&) = delete;
-    AvailableSpace& operator=(const AvailableSpace&) = delete;
-};
 
 TEST_F(GenerationTest, EmptyPositionRefusedWithNothingWritten) {
     WriteFile("Data/Tickets.Txt", "1k2k3k4ktwp");
