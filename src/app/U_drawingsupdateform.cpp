@@ -202,11 +202,3 @@ void TupdateForm::FinishWithMessage(const QString& text, const QString& caption)
     platform::MessageBox(this, text, caption);
     close();
 }
-
-void TfrmMaim::DrawingsUpdate2Click() {
-    updateForm = new TupdateForm(this);
-    updateForm->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
-    platform::ShowModal(updateForm);
-    delete updateForm;
-    updateForm = nullptr;
-}

@@ -295,10 +295,3 @@ void TDrawingsForm::done(int result) {
 void TDrawingsForm::FormClose() {
     if (drawsListBox->count() > OpenedDrawingCount) frmMaim->LoadLotterySettings();
 }
-
-void TfrmMaim::EditDraingsClick() {
-    DrawingsForm = new TDrawingsForm(this);
-    platform::ShowModal(DrawingsForm);
-    delete DrawingsForm;
-    DrawingsForm = nullptr;
-}

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "app/U_aboutform.h"
+#include "app/U_drawingsupdateform.h"
+#include "app/U_editdrawings.h"
 #include "app/U_main.h"
+#include "app/U_selectlottery.h"
 #include "app/U_ticketpanel.h"
 #include "app/U_video.h"
 #include "app/links.h"
@@ -11,12 +14,14 @@
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/project_file.h"
+#include "core/drawings/drawing_history.h"
 #include "filter_editing/U_filterpanel.h"
 #include "platform/dialogs.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "statistics/U_statisticform.h"
 
 namespace fs = std::filesystem;
 using platform::ToQString;
@@ -26,6 +31,36 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Project file(*.pr2)");
 const QString kTip = QStringLiteral("Tip!");
 }  // namespace
+
+// ---- lotteries and their drawing histories ----
+// Each of these changes the drawings under the statistics window, so that window goes first.
+
+void TfrmMaim::MnuWelcomeClick() {
+    CloseStatisticsWindow();
+    DataMod->SaveFiltersToLotteryFolder();
+    LotteryForm = new TLotteryForm(this);
+    platform::ShowModal(LotteryForm);
+    delete LotteryForm;
+    LotteryForm = nullptr;
+    LoadCurrentSettings();
+}
+
+void TfrmMaim::EditDraingsClick() {
+    CloseStatisticsWindow();
+    DrawingsForm = new TDrawingsForm(this);
+    platform::ShowModal(DrawingsForm);
+    delete DrawingsForm;
+    DrawingsForm = nullptr;
+}
+
+void TfrmMaim::DrawingsUpdate2Click() {
+    CloseStatisticsWindow();
+    updateForm = new TupdateForm(this);
+    updateForm->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
+    platform::ShowModal(updateForm);
+    delete updateForm;
+    updateForm = nullptr;
+}
 
 // ---- project files ----
 

@@ -206,12 +206,3 @@ void TLotteryForm::done(int result) {
 }
 
 void TLotteryForm::FormClose() { DataMod->CloseLotteryQueries(); }
-
-void TfrmMaim::MnuWelcomeClick() {
-    DataMod->SaveFiltersToLotteryFolder();
-    LotteryForm = new TLotteryForm(this);
-    platform::ShowModal(LotteryForm);
-    delete LotteryForm;
-    LotteryForm = nullptr;
-    LoadCurrentSettings();
-}

@@ -30,7 +30,6 @@ Tadv2Form* adv2Form = nullptr;
 namespace {
 constexpr int kResidueColumns = 5;
 constexpr int kDivisorOffset = 26;  // tag 29 divides by 3
-constexpr int kFirstDivisor = 3;    // the first item of the divisor list
 // The statistics pages of the kinds.
 constexpr int kSameTimePage = 13;
 constexpr int kDividedPage = 11;
@@ -178,11 +177,7 @@ void Tadv2Form::StatisticBitBtnClick() {
     const int page = tag == kTagLockedNumbers ? kSameTimePage
                      : tag == kTagMultiple    ? kMultiplePage
                                               : kDividedPage;
-    const int divisorItem = tag - kDivisorOffset - kFirstDivisor;
     // The window belongs to the main window, so it stays open after this editor closes.
     QWidget* owner = parentWidget() ? parentWidget() : this;
-    const bool open = g_bStatisticFormOpen && statisticForm;
-    if (open && divisor) statisticForm->divRzComboBox->setCurrentIndex(divisorItem);
-    ShowStatisticsPage(owner, page);
-    if (!open && divisor) statisticForm->divRzComboBox->setCurrentIndex(divisorItem);
+    ShowStatisticsPage(owner, page, divisor ? std::optional<int>(tag - kDivisorOffset) : std::nullopt);
 }

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/common/file_util.h"
+#include "core/common/exception.h"
 #include "core/drawings/drawing_file.h"
 #include "core/statistics/column_statistics.h"
 #include "core/statistics/hits_skip_report.h"
@@ -112,6 +112,7 @@ const std::array<PageSpec, kStatisticsPageCount> kPages = {{
 constexpr int kHotColdPage = 3;
 constexpr int kRangePage = 9;
 constexpr int kDividedPage = 11;
+constexpr int kFirstDivisor = 3;
 constexpr int kAppearCountPage = 13;
 
 constexpr int kFrozenColumns = 2;
@@ -156,6 +157,13 @@ StatisticsPage ComputePage(int page, const StatisticsRange& range, int interval,
         default:
             return {};
     }
+}
+
+// The drawings of the drawing file, blank lines skipped; a missing file is a read error.
+std::vector<std::string> LoadStatisticsDrawings() {
+    auto drawings = LoadDrawingTexts(g_sDrawingsFile);
+    if (!drawings) throw Exception("Read File Error!");
+    return std::move(*drawings);
 }
 
 // A list without typing, as the bar under the pages shows them.
@@ -399,7 +407,7 @@ void TstatisticForm::FormShow() {
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(positionTicks_[i] ? Qt::Checked : Qt::Unchecked);
     }
-    const std::vector<std::string> lines = LoadLines(g_sDrawingsFile);
+    const std::vector<std::string> lines = LoadStatisticsDrawings();
     QStringList keys;
     keys.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) keys << ToQString(DrawingKey(line));
@@ -438,7 +446,7 @@ void TstatisticForm::RefreshStatistics() {
     const int page = RzPageControl->currentIndex();
     const PageSpec& spec = kPages[static_cast<std::size_t>(page)];
     if (spec.table) g_sStatisticTable = spec.table;
-    const std::vector<std::string> lines = LoadLines(g_sDrawingsFile);
+    const std::vector<std::string> lines = LoadStatisticsDrawings();
     const std::string from = ToStdString(fromComboBox->currentText());
     const std::string to = ToStdString(toComboBox->currentText());
     std::vector<DrawingRow> rows = SelectRangeRows(lines, from, to);
@@ -482,9 +490,18 @@ void TstatisticForm::ShowPageTable(int page, StatisticsPage table) {
     QStringList titles = TableTitles(Text(kPages[static_cast<std::size_t>(page)].table));
     for (const auto& [column, title] : table.columnTitles)
         if (column < titles.size()) titles[column] = ToQString(title);
+    // The new table may move the grid's current cell; the column the user chose stays selected.
+    QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
+    const int selected = SelectedColumn(grid);
     pageModel_->SetTable(std::move(titles), std::move(table.rows));
+    selectedColumns_[grid] = selected;
     AdjustPageGrid(page, table.visibleColumns);
-    if (kPages[static_cast<std::size_t>(page)].layout == PageLayout::Chart) ColumnClick(page);
+    if (kPages[static_cast<std::size_t>(page)].layout != PageLayout::Chart) return;
+    // Without a column to chart, the chart and the summary would still show another range or page.
+    if (!ColumnClick(page)) {
+        charts[static_cast<std::size_t>(page)]->ShowPoints(QString(), {});
+        summaryModel_->Clear();
+    }
 }
 
 void TstatisticForm::AdjustPageGrid(int page, int visibleColumns) {
@@ -522,19 +539,20 @@ void TstatisticForm::SetSelectedColumn(QTableView* grid, int column) {
         grid->setCurrentIndex(grid->model()->index(0, column));
 }
 
-void TstatisticForm::ColumnClick(int page) {
+bool TstatisticForm::ColumnClick(int page) {
     const PageSpec& spec = kPages[static_cast<std::size_t>(page)];
     QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
     const int column = SelectedColumn(grid);
     const auto stats = ShowColumnStatistics(pageModel_->Rows(), column, spec.chartCaption,
                                             ToStdString(pageModel_->Title(column)));
-    if (!stats) return;
+    if (!stats) return false;
     charts[static_cast<std::size_t>(page)]->ShowPoints(ToQString(stats->chartTitle), stats->points);
     summaryModel_->SetTable(TableTitles(QStringLiteral("tmp")), stats->rows);
     QTableView* summary = summaryGrids[static_cast<std::size_t>(page)];
     for (QTableView* other : summaryGrids)
         if (other) other->setColumnHidden(kSummaryHiddenColumn, true);
     summary->setColumnWidth(3, kSummarySkipsWidth);
+    return true;
 }
 
 void TstatisticForm::comDBGridEhCellClick() { ColumnClick(0); }
@@ -568,16 +586,33 @@ void TstatisticForm::LockedNumber1Click() { RzPageControl->setCurrentIndex(13); 
 void TstatisticForm::PriorDrawing1Click() { RzPageControl->setCurrentIndex(14); }
 void TstatisticForm::HitsSkip1Click() { RzPageControl->setCurrentIndex(kHitsSkipPage); }
 
-void ShowStatisticsPage(QWidget* owner, int page) {
-    if (g_bStatisticFormOpen && statisticForm) {
+void TstatisticForm::SetDivisor(int divisor) {
+    const int item = divisor - kFirstDivisor;
+    if (item == divRzComboBox->currentIndex()) return;
+    divRzComboBox->setCurrentIndex(item);
+    // A new window takes it at its first refresh of the page.
+    if (shown_ && RzPageControl->currentIndex() == kDividedPage) RefreshStatistics();
+}
+
+void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
+    const bool open = g_bStatisticFormOpen && statisticForm;
+    if (!open) statisticForm = new TstatisticForm(owner);
+    if (divisor) statisticForm->SetDivisor(*divisor);
+    if (open) {
         statisticForm->raise();
         statisticForm->activateWindow();
     } else {
-        statisticForm = new TstatisticForm(owner);
         statisticForm->show();
         g_bStatisticFormOpen = true;
     }
     if (page >= 0) statisticForm->RzPageControl->setCurrentIndex(page);
+}
+
+void CloseStatisticsWindow() {
+    if (!statisticForm) return;
+    statisticForm->close();
+    // Gone now, not when the event loop comes back: the caller's dialog follows at once.
+    delete statisticForm;
 }
 
 void RunStatisticsChart(QWidget* owner) {

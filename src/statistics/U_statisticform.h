@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
     // The grid's selected column (the one a column click charts).
     int SelectedColumn(const QTableView* grid) const;
     void SetSelectedColumn(QTableView* grid, int column);
+    // The Divided page's divisor (3 to 10); refreshes the page when it shows.
+    void SetDivisor(int divisor);
 
     QTabWidget* RzPageControl = nullptr;
     QComboBox* fromComboBox = nullptr;
@@ -127,7 +130,8 @@ private:
     QWidget* BuildBottomBar();
     QWidget* BuildToolStrip();
     void BuildSwitchMenu();
-    void ColumnClick(int page);
+    // False when the selected column is one that charts nothing.
+    bool ColumnClick(int page);
     void ShowPageTable(int page, StatisticsPage table);
     void AdjustPageGrid(int page, int visibleColumns);
     QStringList TableTitles(const QString& table);
@@ -155,8 +159,11 @@ extern std::string g_sStatisticTable;
 extern std::vector<int> g_vContainPositions;
 
 // Opens the statistics window owned by `owner`, or brings the open one to the front, and shows
-// page `page` (0 to 15; a negative page keeps the page it shows).
-void ShowStatisticsPage(QWidget* owner, int page);
+// page `page` (0 to 15; a negative page keeps the page it shows), with the Divided page's
+// divisor when one is given.
+void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor = std::nullopt);
+// Closes and frees the statistics window, when it is open.
+void CloseStatisticsWindow();
 // The main window's "Chart/Graph": the window's "Chart" command, on a new window with the Base
 // grid's column 2 selected.
 void RunStatisticsChart(QWidget* owner);

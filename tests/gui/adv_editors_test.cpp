@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "assistant/U_assistantfilter.h"
@@ -301,6 +304,21 @@ TEST_F(AdvEditorsTest, AssistantOpensForTheKindAndItsProposalFillsTheCondition) 
     }
 }
 
+// The Divided grid holds the residue counts of `divisor`: one column per residue, counted from
+// each drawing's numbers.
+void ExpectResiduesOf(int divisor) {
+    const auto* grid = statisticForm->findChild<QTableView*>(QStringLiteral("divDBGridEh"));
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    for (int column = 3; column < grid->model()->columnCount(); ++column)
+        EXPECT_EQ(grid->isColumnHidden(column), column >= divisor + 3) << column;
+    const QStringList numbers = grid->model()->index(0, 1).data().toString().split(QLatin1Char(' '));
+    for (int residue = 0; residue < divisor; ++residue) {
+        const auto count = std::count_if(numbers.begin(), numbers.end(),
+                                         [&](const QString& n) { return n.toInt() % divisor == residue; });
+        EXPECT_EQ(grid->model()->index(0, 3 + residue).data().toString(), QString::number(count)) << residue;
+    }
+}
+
 TEST_F(AdvEditorsTest, StatisticOpensOneWindowAtTheKindsPage) {
     struct Case {
         const char* name;
@@ -325,6 +343,7 @@ TEST_F(AdvEditorsTest, StatisticOpensOneWindowAtTheKindsPage) {
             EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), c.page);
             if (c.divisor) {
                 EXPECT_EQ(statisticForm->divRzComboBox->currentText(), QLatin1String(c.divisor));
+                ExpectResiduesOf(std::atoi(c.divisor));
             }
         });
         // The window outlives the editor that opened it.

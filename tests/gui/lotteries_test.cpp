@@ -30,6 +30,7 @@
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "statistics/U_statisticform.h"
 
 namespace fs = std::filesystem;
 using platform::Answer;
@@ -170,6 +171,25 @@ TEST_F(LotteryTest, ChoosingALotterySwitchesFolderFiltersAndDrawingList) {
     EXPECT_EQ(g_sLotteryName, "Delaware Midday Pick-4");
     EXPECT_EQ(CheckedFilterCount(), delawareChecked) << "Delaware's saved filters are back";
     EXPECT_EQ(drawingList->count(), delawareDrawings);
+}
+
+// The commands that change the drawings under the statistics window close it before their dialog.
+TEST_F(LotteryTest, DrawingCommandsCloseTheStatisticsWindowFirst) {
+    TfrmMaim* w = StartWithHistory();
+    for (const char* item : {"MnuWelcome", "EditDraings", "DrawingsUpdate2"}) {
+        SCOPED_TRACE(item);
+        ShowStatisticsPage(w, 7);
+        ASSERT_NE(statisticForm, nullptr);
+        bool statisticsGone = false;
+        dialogs_.onModal = [&](QDialog* dialog) {
+            statisticsGone = statisticForm == nullptr && !g_bStatisticFormOpen &&
+                             w->findChildren<TstatisticForm*>().isEmpty();
+            dialog->reject();
+            return dialog->result();
+        };
+        TriggerMenuItem(item);
+        EXPECT_TRUE(statisticsGone);
+    }
 }
 
 TEST_F(LotteryTest, NewLotteryNamesAreCheckedBeforeARowIsAdded) {

@@ -19,6 +19,7 @@
 
 #include "app/U_main.h"
 #include "core/common/file_util.h"
+#include "core/drawings/drawing_file.h"
 #include "core/statistics/grid_tools.h"
 #include "grid_probe.h"
 #include "platform/frozen_columns_view.h"
@@ -227,6 +228,67 @@ TEST_F(StatisticsWindowTest, ColumnClickChartsAndSummarisesTheColumn) {
     // The Chart/Graph command on the open window keeps its page.
     frmMaim->ChartGraph1Click();
     EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 0);
+}
+
+// After a range change the chart and its summary show the selected column over the new range.
+TEST_F(StatisticsWindowTest, RangeChangeChartsTheSelectedColumnOverTheNewRange) {
+    OpenOnWholeHistory(7);
+    QComboBox* from = statisticForm->fromComboBox;
+    const int drawings = from->count();
+    QTableView* grid = Grid("sumDBGridEh");
+    const QTableView* summary = Grid("DBGridEh6");
+    const TStatisticsChart* chart = statisticForm->charts[7];
+    const auto total = [summary] {
+        const int rows = summary->model()->rowCount();
+        return rows >= 6 ? Cell(summary, rows - 6, 1) : QString();
+    };
+    from->setCurrentIndex(drawings - 30);
+    emit from->activated(from->currentIndex());
+    QCoreApplication::processEvents();
+    const QModelIndex sum = grid->model()->index(5, 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(sum).center());
+    ASSERT_EQ(grid->currentIndex(), sum);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(chart->PointCount(), 30);
+    ASSERT_EQ(total(), QStringLiteral("30"));
+
+    for (int first : {0, drawings - 100}) {
+        SCOPED_TRACE(first);
+        from->setCurrentIndex(first);
+        emit from->activated(first);
+        QCoreApplication::processEvents();
+        const int rows = grid->model()->rowCount();
+        ASSERT_GT(rows, 30);
+        EXPECT_EQ(grid->currentIndex().column(), 2);
+        EXPECT_EQ(chart->Title(), QStringLiteral("Sum Analyze (Number_Sum)"));
+        EXPECT_EQ(chart->PointCount(), rows);
+        EXPECT_EQ(total(), QString::number(rows));
+    }
+}
+
+// A page shows its own chart and summary when it opens, never those of the page before.
+TEST_F(StatisticsWindowTest, EachPageOpensWithItsOwnChartAndSummary) {
+    OpenOnRealHistory(7);
+    // The value column of a summary grid.
+    const auto values = [](const char* grid) {
+        QStringList texts;
+        for (int row = 0; row < Grid(grid)->model()->rowCount(); ++row) texts << Cell(Grid(grid), row, 0);
+        return texts;
+    };
+    ClickColumn(Grid("sumDBGridEh"), 2);
+    const QStringList sumValues = values("DBGridEh6");
+    ASSERT_GT(sumValues.size(), 6);
+
+    statisticForm->RzPageControl->setCurrentIndex(10);  // nothing selected on the AC page yet
+    EXPECT_EQ(Grid("DBGridEh9")->model()->rowCount(), 0);
+    EXPECT_EQ(statisticForm->charts[10]->PointCount(), 0);
+
+    ClickColumn(Grid("acDBGridEh"), 2);
+    ASSERT_NE(values("DBGridEh9"), sumValues);
+    statisticForm->RzPageControl->setCurrentIndex(7);
+    EXPECT_EQ(values("DBGridEh6"), sumValues);
+    EXPECT_EQ(statisticForm->charts[7]->Title(), QStringLiteral("Sum Analyze (Number_Sum)"));
+    EXPECT_EQ(statisticForm->charts[7]->PointCount(), 30);
 }
 
 TEST_F(StatisticsWindowTest, ExportsTheFocusedGridOrElseTheLastSummary) {
@@ -479,6 +541,48 @@ TEST_F(StatisticsWindowTest, ChartsSurviveClicksZoomsAndClosingThroughTheEventLo
     QTest::qWait(200);
     EXPECT_EQ(statisticForm, nullptr);
     EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// A blank line of the drawing file is no drawing: the lists, the range and both totals skip it.
+TEST_F(StatisticsWindowTest, BlankLinesOfTheDrawingFileAreNoDrawings) {
+    std::vector<std::string> drawings;
+    for (int i = 1; i <= 40; ++i)
+        drawings.push_back(std::to_string(1 + (i - 1) / 28) + "/" + std::to_string(1 + (i - 1) % 28) +
+                           "/2006 " + std::to_string(i % 10) + " 1 2 3");
+    const auto key = [&](int drawing) { return QString::fromStdString(DrawingKey(drawings[static_cast<std::size_t>(drawing - 1)])); };
+    const auto join = [&](int blankAfter) {
+        std::string text;
+        for (int i = 1; i <= 40; ++i) {
+            text += drawings[static_cast<std::size_t>(i - 1)] + "\r\n";
+            if (i == blankAfter) text += "  \r\n";
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"TrailingBlankLine", join(40) + "\r\n"},
+        {"BlankLineInTheRange", join(25)},
+        {"BlankLineBeforeTheRange", join(5) + "\t\r\n"},
+    };
+    TfrmMaim* main = Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(fs::relative(g_sDrawingsFile, folder_).string(), c.file);
+        ShowStatisticsPage(main, 7);
+        EXPECT_EQ(statisticForm->fromComboBox->count(), 40);
+        EXPECT_EQ(statisticForm->fromComboBox->currentText(), key(11));
+        EXPECT_EQ(statisticForm->toComboBox->currentText(), key(40));
+        EXPECT_EQ(statisticForm->totalLabel->text(), QStringLiteral("Total: 30 Drawings"));
+        const QTableView* grid = Grid("sumDBGridEh");
+        ASSERT_EQ(grid->model()->rowCount(), 30);
+        for (int row = 0; row < 30; ++row) EXPECT_EQ(Cell(grid, row, 0), key(11 + row)) << row;
+        statisticForm->RzPageControl->setCurrentIndex(kHitsSkipPage);
+        EXPECT_EQ(statisticForm->totalLabel->text(), QStringLiteral("Total: 30 Drawings"));
+        EXPECT_TRUE(dialogs_.messages.empty());
+        CloseWindow();
+    }
 }
 
 // Without a drawing file every command of the window fails to read it; the message belongs to
