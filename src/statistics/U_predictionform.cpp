@@ -1,8 +1,6 @@
 #include "statistics/U_predictionform.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +17,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <filesystem>
 #include <memory>
 
@@ -40,6 +37,7 @@
 #include "statistics/U_drawingsdisplay.h"
 #include "statistics/U_exportform.h"
 #include "statistics/U_getnumform.h"
+#include "statistics/statistics_chart.h"
 #include "statistics/statistics_grid.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +60,6 @@ constexpr int kTrendPage = 0, kPredictorPage = 1, kVerificationPage = 2;
 // Background of a marked trend cell, per position block.
 constexpr int kBlockBackgrounds[] = {0xFF00FF, 0x808080, 0xC0C0C0, kSkyBlue};
 constexpr int kCellColumnWidth = 19;
-constexpr int kChartPage = 50;
 constexpr int kFrozenColumns = 2;
 
 fs::path NextDrawingPath() { return fs::path(g_sLotteryDir) / kNextDrawingFile; }
@@ -260,26 +257,9 @@ QWidget* TPredictionForm::BuildVerificationPage() {
     auto* page = Named(new QWidget(this), "TabSheet3");
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(2, 2, 2, 2);
-    BarSeries1 = new QLineSeries;
+    comChart2 = Named(new TStatisticsChart(BgrToQColor(0xFF0000), page), "comChart2");
+    BarSeries1 = comChart2->Series();
     BarSeries1->setObjectName(QStringLiteral("BarSeries1"));
-    BarSeries1->setColor(BgrToQColor(0xFF0000));
-    BarSeries1->setPointsVisible(true);
-    BarSeries1->setPointLabelsVisible(true);
-    BarSeries1->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    auto* chart = new QChart;
-    chart->addSeries(BarSeries1);
-    chart->legend()->hide();
-    chart->setBackgroundBrush(BgrToQColor(platform::kGridBackground));
-    auto* xAxis = new QValueAxis;
-    auto* yAxis = new QValueAxis;
-    xAxis->setLabelFormat(QStringLiteral("%d"));
-    yAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    BarSeries1->attachAxis(xAxis);
-    BarSeries1->attachAxis(yAxis);
-    comChart2 = Named(new QChartView(chart, page), "comChart2");
-    comChart2->setRenderHint(QPainter::Antialiasing);
     column->addWidget(comChart2, 1);
 
     auto* grids = new QHBoxLayout;
@@ -637,19 +617,7 @@ void TPredictionForm::ShowVerificationStatistics(const std::vector<TextRow>& row
 }
 
 void TPredictionForm::ShowVerificationChart(const ColumnStatistics& statistics) {
-    // One replace: appending point by point re-lays the whole series out at every point.
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(statistics.points.size()));
-    int maxY = 1;
-    for (const ChartPoint& point : statistics.points) {
-        points.append(QPointF(point.x, point.y));
-        maxY = std::max(maxY, point.y);
-    }
-    BarSeries1->replace(points);
-    QChart* chart = comChart2->chart();
-    chart->setTitle(ToQString(statistics.chartTitle));
-    chart->axes(Qt::Horizontal).front()->setRange(0, kChartPage - 1);
-    chart->axes(Qt::Vertical).front()->setRange(0, maxY + 1);
+    comChart2->ShowPoints(ToQString(statistics.chartTitle), statistics.points);
     DBGridEh1->setColumnHidden(6, true);
     DBGridEh1->setColumnWidth(3, 70);
 }

@@ -11,10 +11,10 @@
 #include "core/statistics/statistics_range.h"
 
 class QAction;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineSeries;
+class TStatisticsChart;
 class QListWidget;
 class QMenu;
 class QModelIndex;
@@ -87,7 +87,7 @@ public:
     QRadioButton *digitRadioButton, *signRadioButton;
     QComboBox* signComboBox;
     QPlainTextEdit* RzMemo;
-    QChartView* comChart2;
+    TStatisticsChart* comChart2;
     QLineSeries* BarSeries1;
     QTableView* validationDBGridEh;
     QTableView* DBGridEh1;

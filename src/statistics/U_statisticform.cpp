@@ -258,7 +258,7 @@ QWidget* TstatisticForm::BuildPage(int page) {
     QWidget* gridArea = grid;
     if (spec.layout == PageLayout::Chart) {
         auto* split = new QSplitter(Qt::Vertical, sheet);
-        auto* chart = Named(new TStatisticsChart(split), spec.chart);
+        auto* chart = Named(new TStatisticsChart(Qt::red, split), spec.chart);
         charts[static_cast<std::size_t>(page)] = chart;
         auto* lower = new QSplitter(Qt::Horizontal, split);
         lower->addWidget(grid);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/U_main.h"
+#include "chart_probe.h"
 #include "core/common/ini_file.h"
 #include "core/statistics/grid_tools.h"
 #include "grid_probe.h"
@@ -283,9 +284,55 @@ TEST_F(PredictionTest, BackTestOfALongHistory) {
         EXPECT_EQ(f->BarSeries1->count(), kVerified);
         EXPECT_EQ(added, 0);
         EXPECT_EQ(replaced, 1);
+        EXPECT_EQ(chart_probe::AxisKeys(f->comChart2).size(), TStatisticsChart::kPointsPerPage);
         QTest::qWait(50);
         SavePicture(f, "prediction_verification_long");
     });
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// A back-test over 120 drawings charts three pages of 50 points; the keys turn the pages through
+// the event loop, the axis names the drawings of the page and a hovered point tells its key and
+// value. Turning pages and closing while the chart paints leaves the window whole.
+TEST_F(PredictionTest, VerificationChartPagesByDrawingKeys) {
+    fs::copy_file(TestDataFile("NY_Numbers_Evening.txt"), folder_ / "Drawings/Test_Pick3.dat",
+                  fs::copy_options::overwrite_existing);
+    constexpr int kVerified = 120;
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(2);
+        f->fromComboBox->setCurrentIndex(f->fromComboBox->count() - kVerified);
+        f->BitBtnBuild->click();
+        QTableView* rows = f->validationDBGridEh;
+        ASSERT_EQ(rows->model()->rowCount(), kVerified);
+        TStatisticsChart* chart = f->comChart2;
+        const auto keys = [rows](int first, int last) {
+            QStringList texts;
+            for (int row = first; row <= last; ++row) texts << Cell(rows, row, 0);
+            return texts;
+        };
+        EXPECT_EQ(chart->PageCount(), 3);
+        EXPECT_EQ(chart->Page(), 0);
+        EXPECT_EQ(chart_probe::AxisKeys(chart), keys(0, 49));
+
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_PageDown);
+        QTest::qWait(20);
+        EXPECT_EQ(chart->Page(), 1);
+        EXPECT_EQ(chart_probe::AxisKeys(chart), keys(50, 99));
+        const QString correct = Cell(rows, 60, 6);  // CorrectCount of a Pick 3 game
+        EXPECT_EQ(chart_probe::TipOverPoint(chart, 60), Cell(rows, 60, 0) + QStringLiteral(": ") + correct);
+        SavePicture(f, "prediction_verification_page2");
+
+        QTest::keyClick(chart, Qt::Key_PageDown);
+        QTest::keyClick(chart, Qt::Key_PageDown);  // the last page stays
+        QTest::qWait(20);
+        EXPECT_EQ(chart->Page(), 2);
+        EXPECT_EQ(chart_probe::AxisKeys(chart), keys(100, 119));
+        QTest::keyClick(chart, Qt::Key_PageUp);
+        EXPECT_EQ(chart->Page(), 1);
+        QTest::keyClick(chart, Qt::Key_PageDown);  // closed with the repaint still pending
+    });
+    QTest::qWait(50);
     EXPECT_TRUE(dialogs_.messages.empty());
 }
 

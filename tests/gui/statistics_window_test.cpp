@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "app/U_main.h"
+#include "chart_probe.h"
 #include "core/common/file_util.h"
 #include "core/drawings/drawing_file.h"
 #include "core/statistics/grid_tools.h"
@@ -534,8 +535,10 @@ TEST_F(StatisticsWindowTest, ChartsSurviveClicksZoomsAndClosingThroughTheEventLo
         QTest::mousePress(chart->viewport(), Qt::RightButton, {}, middle);
         QTest::mouseMove(chart->viewport(), middle - QPoint(100, 0));
         QTest::mouseRelease(chart->viewport(), Qt::RightButton, {}, middle - QPoint(100, 0));
+        QTest::keyClick(chart, Qt::Key_PageDown);
         ClickColumn(Grid(grid), 3);
         QTest::qWait(20);
+        QTest::keyClick(chart, Qt::Key_PageDown);
     }
     statisticForm->close();
     QTest::qWait(200);
@@ -583,6 +586,51 @@ TEST_F(StatisticsWindowTest, BlankLinesOfTheDrawingFileAreNoDrawings) {
         EXPECT_TRUE(dialogs_.messages.empty());
         CloseWindow();
     }
+}
+
+// The whole real history charted: the x axis names the drawings in view by their keys, a
+// hovered point tells its key and value, and the keys follow a page turn and a pan.
+TEST_F(StatisticsWindowTest, ChartNamesTheDrawingsInView) {
+    OpenOnWholeHistory(0);
+    QTableView* base = Grid("comDBGridEh");
+    ClickColumn(base, 2);
+    TStatisticsChart* chart = statisticForm->charts[0];
+    const int rows = base->model()->rowCount();
+    ASSERT_GT(rows, 16000);
+    ASSERT_EQ(chart->PointCount(), rows);
+    const auto keys = [base](int first, int last) {
+        QStringList texts;
+        for (int row = first; row <= last; ++row) texts << Cell(base, row, 0);
+        return texts;
+    };
+    EXPECT_EQ(chart->PageCount(), (rows + 49) / 50);
+    EXPECT_EQ(chart_probe::AxisKeys(chart), keys(0, 49));
+    EXPECT_EQ(chart_probe::TipOverPoint(chart, 7),
+              Cell(base, 7, 0) + QStringLiteral(": ") + Cell(base, 7, 2));
+    SaveWindowScreenshot("statistics_chart_keys");
+
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_PageDown);
+    QTest::qWait(20);
+    EXPECT_EQ(chart->Page(), 1);
+    EXPECT_EQ(chart_probe::AxisKeys(chart), keys(50, 99));
+
+    // Dragged right by about ten points: the keys before the page come into view.
+    const QPointF from = chart->chart()->mapToPosition(chart->Series()->at(60), chart->Series());
+    const QPointF to = chart->chart()->mapToPosition(chart->Series()->at(70), chart->Series());
+    const QPoint start = chart->mapFromScene(from);
+    const QPoint end = chart->mapFromScene(to);
+    QTest::mousePress(chart->viewport(), Qt::RightButton, {}, start);
+    QTest::mouseMove(chart->viewport(), end);
+    QTest::mouseRelease(chart->viewport(), Qt::RightButton, {}, end);
+    QTest::qWait(20);
+    const QStringList shown = chart_probe::AxisKeys(chart);
+    ASSERT_FALSE(shown.isEmpty());
+    const int first = static_cast<int>(keys(0, rows - 1).indexOf(shown.front()));
+    EXPECT_GE(first, 38);
+    EXPECT_LE(first, 42);
+    EXPECT_EQ(shown, keys(first, first + static_cast<int>(shown.size()) - 1));
+    EXPECT_EQ(chart->Page(), 0);
 }
 
 // Without a drawing file every command of the window fails to read it; the message belongs to
