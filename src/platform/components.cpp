@@ -1,5 +1,9 @@
 #include "platform/components.h"
 
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 
@@ -22,6 +26,12 @@ TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent)
     : QCheckBox(caption, parent), tag_(tag) {}
 void FitToCaption(QPushButton* button) {
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
+}
+
+void SetColumnWidthAtLeast(QTableView* grid, int column, int width) {
+    const QAbstractItemView* view = grid;  // the cells' hint is public there
+    const int needed = std::max(grid->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+    grid->setColumnWidth(column, std::max(width, needed));
 }
 
 void SetHint(QWidget* widget, const QString& hint) {

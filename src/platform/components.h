@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QTableView;
+
 // Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
 // buttons by, and a pick state kept as the font colour.
 
@@ -39,6 +41,8 @@ void SetHint(QWidget* widget, const QString& hint);
 // Makes a text button just wide enough for its caption: styles give text buttons a wide minimum,
 // which would push the main window past its size.
 void FitToCaption(QPushButton* button);
+// Sets a grid column to `width`, or wider where its title or the cells in view need it.
+void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
 // Names a widget for tests and the code that finds it, and returns it.
 template <typename W>
 W* Named(W* widget, const char* objectName) {

@@ -28,6 +28,7 @@
 #include "platform/frozen_columns_view.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
+#include "text_fit.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
@@ -287,6 +288,7 @@ TEST_F(PredictionTest, BackTestOfALongHistory) {
         EXPECT_EQ(chart_probe::AxisKeys(f->comChart2).size(), TStatisticsChart::kPointsPerPage);
         QTest::qWait(50);
         SavePicture(f, "prediction_verification_long");
+        EXPECT_EQ(text_fit::CutTexts(f->validationDBGridEh), std::vector<std::string>{});
     });
     EXPECT_TRUE(dialogs_.messages.empty());
 }

@@ -211,14 +211,18 @@ inline void CheckHeader(std::vector<std::string>& cut, const QHeaderView* header
     option.initFrom(header);
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
     const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
+    // Row titles share the header's width; only the rows in view are drawn.
+    const bool rows = header->orientation() == Qt::Vertical;
     for (int section = 0; section < header->count(); ++section) {
         if (header->isSectionHidden(section)) continue;
+        const int top = header->sectionViewportPosition(section);
+        if (rows && (top < 0 || top >= header->viewport()->height())) continue;
         const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
         if (text.isEmpty()) continue;
         QFont font = header->font();
         const QVariant sectionFont = model->headerData(section, header->orientation(), Qt::FontRole);
         if (sectionFont.canConvert<QFont>()) font = sectionFont.value<QFont>();
-        int room = header->sectionSize(section) - 2 * margin;
+        int room = (rows ? header->viewport()->width() : header->sectionSize(section)) - 2 * margin;
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             room -= arrow + margin;
         const QString toolTip = model->headerData(section, header->orientation(), Qt::ToolTipRole).toString();
