@@ -1,5 +1,8 @@
 #include "platform/components.h"
 
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 
@@ -22,6 +25,18 @@ TRzCheckBox::TRzCheckBox(const QString& caption, int tag, QWidget* parent)
     : QCheckBox(caption, parent), tag_(tag) {}
 void FitToCaption(QPushButton* button) {
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
+}
+
+int CellTextWidth(const QAbstractItemView* view, const QString& text) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.font = view->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    constexpr int kGridLine = 1;
+    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width() +
+           kGridLine;
 }
 
 void SetHint(QWidget* widget, const QString& hint) {

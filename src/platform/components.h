@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
@@ -39,6 +40,9 @@ void SetHint(QWidget* widget, const QString& hint);
 // Makes a text button just wide enough for its caption: styles give text buttons a wide minimum,
 // which would push the main window past its size.
 void FitToCaption(QPushButton* button);
+// The width a cell of `view` needs to show `text` whole in the view's font: the text, the
+// item's margins and the grid line.
+int CellTextWidth(const QAbstractItemView* view, const QString& text);
 // Names a widget for tests and the code that finds it, and returns it.
 template <typename W>
 W* Named(W* widget, const char* objectName) {
