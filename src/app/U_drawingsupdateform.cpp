@@ -69,7 +69,7 @@ bool IsConnectionFailure(QNetworkReply::NetworkError error) {
 
 TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     DialogFrame frame = BuildDialogFrame(this, "updateForm", QStringLiteral("Drawings Update"),
-                                         QStringLiteral("Drawings Update"), QSize(360, 180));
+                                         QStringLiteral("Drawings Update"), QSize(360, 190));
     QWidget* page = frame.page;
     auto* pageLayout = new QVBoxLayout(page);
     auto* group = Named(new QGroupBox(QStringLiteral(" Drawings Update  "), page), "RzGroupBox1");

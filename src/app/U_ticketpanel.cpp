@@ -17,8 +17,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 #include <filesystem>
+#include <limits>
 
 #include "app/U_gotopage.h"
 #include "app/U_numbersfrequency.h"
@@ -269,9 +269,21 @@ void TTicketPanel::BindTicketRows() {
 }
 
 void TTicketPanel::ApplyColumnWidths() {
-    DBGridEhTickets->setColumnWidth(0, 45);
+    DBGridEhTickets->setColumnWidth(0, IdColumnWidth());
     DBGridEhTickets->setColumnWidth(1, 96);
     DBGridEhTickets->setColumnWidth(2, 26);
+}
+
+int TTicketPanel::IdColumnWidth() const {
+    // The file's last ticket has its widest ID, so paging keeps the width; the page shown may
+    // have been read before the file was counted.
+    int widest = platform::CellTextWidth(DBGridEhTickets, QString::number(ticketCount_));
+    const QAbstractItemModel* rows = DBGridEhTickets->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        widest =
+            std::max(widest, platform::CellTextWidth(DBGridEhTickets, rows->index(row, 0).data().toString()));
+    constexpr int kDesignWidth = 45;
+    return std::max(kDesignWidth, widest);
 }
 
 void TTicketPanel::ShowCurrentPageHint() {
@@ -289,6 +301,7 @@ void TTicketPanel::ShowTicketCounts() {
     };
     i_TotalPage = clampToInt(counts.pages);
     iz_Count = clampToInt(counts.lines);
+    ticketCount_ = counts.lines;
     LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(counts.pages));
     LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(counts.lines));
 }

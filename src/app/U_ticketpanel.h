@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -74,7 +75,11 @@ private:
     void ShowTicketCounts();
     void ShowCurrentPageHint();
     void ApplyColumnWidths();
+    // Shows the widest ticket ID whole.
+    int IdColumnWidth() const;
     // Runs a command that rewrites the ticket file behind the progress dialog (it can be
     // cancelled), then shows page 1 of the result.
     void RunTicketRewrite(const std::function<void(const WorkProgress&)>& rewrite);
+
+    std::int64_t ticketCount_ = 0;  // of the ticket file when it was last counted
 };

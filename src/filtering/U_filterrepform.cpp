@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/components.h"
 #include "platform/grid_export.h"
@@ -22,6 +23,21 @@ namespace {
 constexpr int kOrangeRed = 17919;
 constexpr int kNavy = 8388608;
 constexpr int kExportText = 1, kExportExcel = 2, kExportHtml = 3;
+constexpr int kOrdinalColumn = 0, kNameColumn = 1, kCountColumn = 2;
+
+// The rule between the filters and the totals: equals signs, which fill any width.
+bool IsRule(const QString& text) { return !text.isEmpty() && text.count(QLatin1Char('=')) == text.size(); }
+
+// The width that shows the title and every value of `column` whole.
+int NeededWidth(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    int widest = grid->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, column).data().toString();
+        if (!IsRule(text)) widest = std::max(widest, platform::CellTextWidth(grid, text));
+    }
+    return widest;
+}
 }  // namespace
 
 TfilterrepForm::TfilterrepForm(QWidget* owner)
@@ -92,11 +108,17 @@ void TfilterrepForm::FormShow() {
     query.Open();
     query.First();
     DBGridEhFBase->setModel(query.Model());
-    // The three fields fit the window's width: ordinal, filter name, count.
-    DBGridEhFBase->setColumnWidth(0, 50);
-    DBGridEhFBase->setColumnWidth(1, 170);
-    DBGridEhFBase->setColumnWidth(2, 100);
+    FitColumns();
     DBGridEhFBase->setFocus();
+}
+
+void TfilterrepForm::FitColumns() {
+    // The ordinal and the count are as wide as their titles and figures; the filter names take
+    // the room left, so the three fields fit the window whatever the font.
+    QHeaderView* header = DBGridEhFBase->horizontalHeader();
+    for (int column : {kOrdinalColumn, kCountColumn})
+        DBGridEhFBase->setColumnWidth(column, NeededWidth(DBGridEhFBase, column));
+    header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
 }
 
 void TfilterrepForm::BitBtnCnacelClick() { close(); }

@@ -56,7 +56,7 @@ private:
 TnumstatForm::TnumstatForm(QWidget* owner) : TOutputDialog(owner) {
     setObjectName(QStringLiteral("numstatForm"));
     setWindowTitle(QStringLiteral("Tickets Numbers Statistics"));
-    resize(440, 500);
+    resize(500, 500);
 
     auto* layout = new QVBoxLayout(this);
     RzPageControl = Named(new QTabWidget(this), "RzPageControl");

@@ -1,6 +1,8 @@
 #include "platform/components.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
 
@@ -32,6 +34,18 @@ void SetColumnWidthAtLeast(QTableView* grid, int column, int width) {
     const QAbstractItemView* view = grid;  // the cells' hint is public there
     const int needed = std::max(grid->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
     grid->setColumnWidth(column, std::max(width, needed));
+}
+
+int CellTextWidth(const QAbstractItemView* view, const QString& text) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.font = view->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    constexpr int kGridLine = 1;
+    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width() +
+           kGridLine;
 }
 
 void SetHint(QWidget* widget, const QString& hint) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
@@ -43,6 +44,9 @@ void SetHint(QWidget* widget, const QString& hint);
 void FitToCaption(QPushButton* button);
 // Sets a grid column to `width`, or wider where its title or the cells in view need it.
 void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
+// The width a cell of `view` needs to show `text` whole in the view's font: the text, the
+// item's margins and the grid line.
+int CellTextWidth(const QAbstractItemView* view, const QString& text);
 // Names a widget for tests and the code that finds it, and returns it.
 template <typename W>
 W* Named(W* widget, const char* objectName) {

@@ -4,12 +4,16 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,28 +22,44 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
 
+#include "app/U_drawingsupdateform.h"
+#include "app/U_editdrawings.h"
 #include "app/U_main.h"
+#include "app/U_selectlottery.h"
 #include "app/U_ticketpanel.h"
+#include "app/tool_bar_icons.h"
 #include "condition_editors_fixture.h"
 #include "core/common/ini_file.h"
 #include "filter_editing/U_adv1filtersform.h"
 #include "filter_editing/U_adv2form.h"
 #include "filter_editing/U_adv3form.h"
 #include "filter_editing/U_filterpanel.h"
+#include "filtering/U_filteringform.h"
+#include "filtering/U_filterrepform.h"
+#include "filtering/U_threadfiltering.h"
+#include "generation/U_numberpanel.h"
 #include "output/U_checkwinningform.h"
+#include "output/U_uumberstat.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 #include "statistics/U_drawingsdisplay.h"
 #include "statistics/U_predictionform.h"
 #include "text_fit.h"
@@ -200,11 +220,11 @@ TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
             if (grid->fontMetrics().horizontalAdvance(model->index(row, name).data().toString()) >
                 grid->fontMetrics().horizontalAdvance(model->index(widest, name).data().toString()))
                 widest = row;
-        const QModelIndex longName = model->index(widest, name);
-        const QRect cell = grid->visualRect(longName);
+        const QModelIndex lotteryName = model->index(widest, name);
+        const QRect cell = grid->visualRect(lotteryName);
         QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(grid->viewport(), &help);
-        EXPECT_EQ(QToolTip::text().toStdString(), longName.data().toString().toStdString());
+        EXPECT_EQ(QToolTip::text().toStdString(), lotteryName.data().toString().toStdString());
         QToolTip::hideText();
         SaveScreenshot(panel, sheet == panel->TabSheet4 ? "sizes_filter_base" : "sizes_filter_advanced");
     }
@@ -260,6 +280,320 @@ TEST_F(WindowSizesTest, CheckWindowReadsWithSevenDigitOrdinals) {
         return 0;
     };
     frm->BtnOK->click();
+}
+
+// A ticket file of `count` Pick 4 tickets as the program writes it: ticket i holds the four
+// digits of i % 10000.
+std::string TicketFileText(int count) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) * 10 + count / 100 + 1);
+    for (int i = 1; i <= count; ++i) {
+        for (int place : {1000, 100, 10, 1}) {
+            text += static_cast<char>('0' + i / place % 10);
+            text += 'k';
+        }
+        text += "tw";
+        if (i % 100 == 0 || i == count) text += 'p';
+    }
+    return text;
+}
+
+// The file's largest figures: 1,048,576 tickets on 10,486 pages.
+constexpr int kManyTickets = 1048576;
+constexpr int kManyPages = 10486;
+
+// A desktop font of `points` points for the life of the object.
+class DesktopFont {
+public:
+    explicit DesktopFont(int points) : saved_(QApplication::font()) {
+        QFont font = saved_;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QCoreApplication::processEvents();  // the windows take the font
+    }
+    ~DesktopFont() {
+        QApplication::setFont(saved_);
+        QCoreApplication::processEvents();
+    }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    QFont saved_;
+};
+
+// The width a cell of `grid` needs to show `index` whole: its item's and its grid line's.
+int CellWidth(const QTableView* grid, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.widget = grid;
+    return grid->itemDelegate()->sizeHint(option, index).width() + (grid->showGrid() ? 1 : 0);
+}
+
+TEST_F(WindowSizesTest, TicketGridShowsSevenDigitIdsWholeAfterEveryReset) {
+    WriteFile("Data/Tickets.Txt", TicketFileText(kManyTickets));
+    TTicketPanel* panel = frm->RzPanel3;
+    QTableView* grid = panel->DBGridEhTickets;
+    panel->ReloadTicketPages(kManyPages);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->model()->index(grid->model()->rowCount() - 1, 0).data().toString(),
+              QStringLiteral("1048576"));
+    // What the grid's cells need to show the IDs of the last page whole, as the grid measures.
+    int needed = 0;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        needed = std::max(needed, CellWidth(grid, grid->model()->index(row, 0)));
+    EXPECT_GE(grid->columnWidth(0), needed);
+    SaveScreenshot(frm, "sizes_ticket_ids");
+    // Every reset of the rows sets the widths again; the file's widest ID keeps its room.
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"previous page", [panel] { panel->BitBtnPriorClick(); }},
+        {"first page after a restart", [panel] { panel->RestartTicketPages(); }},
+        {"next page", [panel] { panel->BitBtnNextClick(); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        reset();
+        EXPECT_GE(grid->columnWidth(0), needed);
+        EXPECT_EQ(grid->columnWidth(1), 96);
+        EXPECT_EQ(grid->columnWidth(2), 26);
+    }
+}
+
+// The report of a run over the largest ticket file, at the program's font and at the larger
+// fonts of common desktops.
+TEST_F(WindowSizesTest, FiltersReportTitlesReadWholeAtTheDesktopsFontSizes) {
+    DataMod->WriteFilterReport({{"1", "The Unit Number Different", "1047"},
+                                {"2", "Units (0) number count", "1044693"},
+                                {"======", std::string(42, '='), std::string(18, '=')},
+                                {"", "Total Selected", "2"},
+                                {"", "Total Tickets", "1048576"},
+                                {"", "Total Passed", "2836"},
+                                {"", "Total Filtered Out", "1045740"}});
+    for (const int points : {QApplication::font().pointSize(), 11, 12}) {
+        SCOPED_TRACE(points);
+        DesktopFont font(points);
+        ShowLastFilteringReport1Click();
+        ExpectReadsWhole(filterrepForm, ("sizes_filters_report_" + std::to_string(points) + "pt").c_str());
+        // The three fields are in view side by side.
+        const QTableView* grid = filterrepForm->DBGridEhFBase;
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+        filterrepForm->close();
+    }
+}
+
+// A one-icon theme in `folder`, holding only the icon "document-open".
+void WriteProbeIconTheme(const fs::path& folder) {
+    fs::create_directories(folder / "Probe/16x16/actions");
+    std::ofstream(folder / "Probe/index.theme")
+        << "[Icon Theme]\nName=Probe\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n";
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::darkGreen);
+    icon.save(QString::fromStdString((folder / "Probe/16x16/actions/document-open.png").string()));
+}
+
+TEST_F(WindowSizesTest, ToolBarButtonsCarryIconsAndThoseThatDoNotFitStayReachable) {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    WriteProbeIconTheme(folder_ / "icons");
+    QIcon::setThemeSearchPaths({QString::fromStdString((folder_ / "icons").string())});
+    QIcon::setThemeName(QStringLiteral("Probe"));
+    const auto restoreTheme = qScopeGuard([&] {
+        QIcon::setThemeName(themeName);
+        QIcon::setThemeSearchPaths(searchPaths);
+    });
+    QToolBar* bar = frm->TbrMain;
+    ApplyToolBarIcons(bar);
+    QCoreApplication::processEvents();
+
+    const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    QToolButton* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(extension, nullptr);
+    bool allInView = true;
+    for (QToolButton* button : buttons) {
+        if (button == extension) continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        // The theme's icon where the theme has one, Qt's own where it has none.
+        EXPECT_EQ(button->icon().name(),
+                  button == frm->BtnOpen ? QStringLiteral("document-open") : QString());
+        allInView = allInView && button->isVisible();
+    }
+    EXPECT_FALSE(allInView) << "the window is too narrow for every button with its icon";
+    EXPECT_TRUE(extension->isVisible());
+    EXPECT_THAT(CutTexts(bar), IsEmpty());
+    SaveScreenshot(frm, "sizes_main_tool_bar");
+
+    // The extension arrow shows the buttons that did not fit.
+    extension->click();
+    QTest::qWait(500);  // the tool bar opens with an animation
+    for (QToolButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isVisible());
+    }
+    EXPECT_THAT(CutTexts(bar), IsEmpty());
+    SaveScreenshot(frm, "sizes_main_tool_bar_extended");
+}
+
+// One window, opened by the command that opens it for the user.
+struct WindowCase {
+    const char* picture;
+    QSize size;                  // the window's own size
+    std::function<void()> open;  // the command; a modal window is checked while it shows
+    const char* window;          // the object name of the window checked
+    // Puts the largest figures the window shows into it before the check (may be empty).
+    std::function<void(QWidget*)> fill = {};
+    // Runs the way through a window that opens the one checked (may be empty).
+    std::function<void(QDialog*)> through = {};
+};
+
+// Ticks the base filters with the longest names, so that the report lists them.
+void TickLongestFilterNames() {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    ASSERT_TRUE(query.exec(QStringLiteral("update Filters set Checked = '0'")));
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "update Filters set Checked = '1' where ID in (select ID from Filters where Condition_Type = '1' "
+        "and Condition <> '' order by length(Condition_Caption) desc limit 3)")));
+}
+
+TEST_F(WindowSizesTest, EveryWindowReadsWholeAtItsSizeWithLargeFigures) {
+    WriteFile("Data/Tickets.Txt", TicketFileText(kManyTickets));
+    frm->RzPanel3->ReloadTicketPages(kManyPages);
+    ASSERT_EQ(frm->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 1048576 Tickets."));
+    ASSERT_EQ(frm->RzPanel3->LabelPage->text(), QStringLiteral("Total: 10486 Pages."));
+    frm->RzPanel4->ballsRzComboBox->setCurrentIndex(1);  // the game with the most controls
+
+    // The main window at each page of its number panel and of its filter panel.
+    QTabWidget* numbers = frm->RzPanel4->GenRzPageControl;
+    QTabWidget* filters = frm->RzPanel2->RzPageControl2;
+    for (int numberPage = 0; numberPage < numbers->count(); ++numberPage)
+        for (int filterPage = 0; filterPage < filters->count(); ++filterPage) {
+            if (!filters->isTabVisible(filterPage)) continue;
+            numbers->setCurrentIndex(numberPage);
+            filters->setCurrentIndex(filterPage);
+            const std::string picture =
+                "sizes_main_" + std::to_string(numberPage) + "_" + std::to_string(filterPage);
+            ExpectReadsWhole(frm, picture.c_str());
+            EXPECT_EQ(frm->size(), QSize(798, 568));
+        }
+
+    const WindowCase* current = nullptr;
+    int checked = 0;
+    const auto check = [&](QWidget* window) {
+        if (current->fill) current->fill(window);
+        ExpectReadsWhole(window, current->picture);
+        EXPECT_EQ(window->size(), current->size) << window->width() << " x " << window->height() << " for "
+                                                 << current->size.width() << " x " << current->size.height();
+        ++checked;
+    };
+    // The filtering run waits until its wait dialog has been looked at.
+    std::atomic<bool> looked{false};
+    SetFilteringStartHookForTests([&looked] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!looked.load() && waited.elapsed() < 20000) std::this_thread::yield();
+    });
+    const auto dropHook = qScopeGuard([] { SetFilteringStartHookForTests({}); });
+    dialogs_.onModal = [&](QDialog* dialog) {
+        dialog->show();
+        if (dialog->objectName() == QLatin1String(current->window))
+            check(dialog);
+        else if (current->through)
+            current->through(dialog);
+        // The wait dialog stays until its run ends, as it does for the user.
+        if (auto* wait = qobject_cast<TfilteringForm*>(dialog)) {
+            looked = true;
+            return wait->exec();
+        }
+        if (dialog->isVisible()) dialog->reject();
+        return dialog->result();
+    };
+    const auto setText = [](const char* edit, const QString& text) {
+        return [edit, text](QWidget* w) { w->findChild<QLineEdit*>(QLatin1String(edit))->setText(text); };
+    };
+    const auto widestItems = [](QWidget* w) {
+        for (QComboBox* combo : w->findChildren<QComboBox*>()) combo->setCurrentIndex(WidestItem(combo));
+    };
+    const auto editor = [](QDialog* d) { return static_cast<TDrawingsForm*>(d); };
+    const QString lotteryName = QStringLiteral("New York Win 4 Evening");
+    const std::vector<WindowCase> windows{
+        {"sizes_bonus", QSize(348, 193), [this] { frm->RzPanel4->AddBonusNumber1Click(); }, "bounsForm",
+         setText("RzEdit1", kAllDigits)},
+        {"sizes_input", QSize(409, 174), [this] { frm->RzPanel4->InputNumbers(4); }, "randomForm",
+         setText("Edit1", kAllDigits)},
+        {"sizes_select_lottery", QSize(420, 380), [this] { frm->MnuWelcomeClick(); }, "LotteryForm",
+         [](QWidget* w) {
+             auto* form = static_cast<TLotteryForm*>(w);
+             form->ComboBoxState->setCurrentIndex(WidestItem(form->ComboBoxState));
+             form->ComboBoxStateChange();
+         }},
+        {"sizes_new_lottery", QSize(360, 250), [this] { frm->MnuWelcomeClick(); }, "NewLotteryForm",
+         [&](QWidget* w) {
+             widestItems(w);
+             setText("Edit1", lotteryName)(w);
+         },
+         [](QDialog* d) { static_cast<TLotteryForm*>(d)->RzBitBtn1->click(); }},
+        {"sizes_edit_drawings", QSize(430, 440), [this] { frm->EditDraingsClick(); }, "DrawingsForm"},
+        {"sizes_add_drawing", QSize(300, 170), [this] { frm->EditDraingsClick(); }, "AddInsertForm",
+         setText("RzEdit1", QStringLiteral("9 9 9 9")),
+         [editor](QDialog* d) { editor(d)->RzBitBtn2->click(); }},
+        {"sizes_insert_drawing", QSize(300, 170), [this] { frm->EditDraingsClick(); }, "AddInsertForm",
+         setText("RzEdit1", QStringLiteral("9 9 9 9")),
+         [editor](QDialog* d) { editor(d)->RzBitBtn7->click(); }},
+        {"sizes_split", QSize(300, 140), [this] { frm->EditDraingsClick(); }, "SplitForm", widestItems,
+         [editor](QDialog* d) { editor(d)->splitRzBitBtn1->click(); }},
+        // Waiting for the download: the wait text shows.
+        {"sizes_drawings_update", QSize(360, 190), [this] { frm->DrawingsUpdate2Click(); }, "updateForm",
+         [](QWidget* w) { static_cast<TupdateForm*>(w)->Label1->show(); }},
+        {"sizes_about", QSize(297, 234), [this] { frm->About1Click(); }, "aboutForm"},
+        {"sizes_tutorial", QSize(568, 425), [this] { frm->BtnVideoClick(); }, "FormVideo"},
+        {"sizes_numbers_hits", QSize(508, 349), [this] { frm->RzPanel3->StatNumbersCont1Click(); },
+         "frequencyForm"},
+        {"sizes_filtering_wait", QSize(230, 84),
+         [this] {
+             TickLongestFilterNames();
+             frm->BitBtnFiltering->click();
+         },
+         "filteringForm"},
+        // The last run's report, as the menu shows it.
+        {"sizes_filters_report", QSize(369, 382),
+         [&] {
+             ShowLastFilteringReport1Click();
+             check(filterrepForm);
+             filterrepForm->close();
+         },
+         "filterrepForm"},
+        {"sizes_print", QSize(380, 250), [this] { frm->RzPanel3->BitBtnPrintClick(); }, "printForm",
+         setText("RzEdit1", lotteryName)},
+        {"sizes_formatted_export", QSize(300, 220), [this] { frm->RzPanel3->RzBitBtn13Click(); },
+         "forexpForm"},
+        {"sizes_number_statistics", QSize(500, 500), [this] { frm->RzPanel3->RzBitBtn11Click(); },
+         "numstatForm",
+         [](QWidget* w) {
+             auto* form = static_cast<TnumstatForm*>(w);
+             form->nsRadioButton1->setChecked(true);  // the largest counts
+             form->onlyCheckBox->setChecked(false);
+             form->statBitBtn->click();
+         }},
+        // The longest message a command shows in it, with the Cancel button.
+        {"sizes_progress", QSize(401, 96),
+         [&] {
+             ProgressScope scope(frm, kManyTickets,
+                                 QStringLiteral("Building filters default value now, please wait..."),
+                                 Qt::ApplicationModal, Cancel::Allowed);
+             scope.SetPosition(kManyTickets / 2);
+             check(scope.get());
+         },
+         "progresForm"},
+    };
+    for (const WindowCase& window : windows) {
+        SCOPED_TRACE(window.picture);
+        current = &window;
+        checked = 0;
+        window.open();
+        EXPECT_EQ(checked, 1) << "the window showed once";
+    }
 }
 
 // ---- Colours ---------------------------------------------------------------------------------
