@@ -15,6 +15,7 @@
 
 #include "core/common/text_routines.h"
 #include "core/generation/generators.h"
+#include "core/generation/presets.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
 #include "shared/generation_globals.h"
@@ -429,15 +430,8 @@ void TNumberPanel::ApplySelectedNumbers(std::string text1, std::string text2, st
     } catch (const std::exception&) {
     }
     RzButton41->click();
-    for (int position = 1; position <= 4; ++position) {
-        auto& list = SelectedNumbers(position);
-        list.clear();
-        for (int n : parsed[position - 1]) {
-            for (int digit = 0; digit < 10; ++digit)
-                if (digit == n) DigitButton(position, digit)->SetFontColor(kPickedColor);
-            list.push_back(std::to_string(n));
-        }
-    }
+    for (int position = 1; position <= 4; ++position)
+        MarkPicks(position, PicksByMarking(parsed[position - 1]));
     ShowSelectedNumbersInfo();
 }
 

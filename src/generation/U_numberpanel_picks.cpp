@@ -28,12 +28,6 @@ namespace {
 
 bool IsPicked(const platform::TRzButton* button) { return button->FontColor() == kPickedColor; }
 
-std::vector<std::string> NumberTexts(const std::vector<int>& numbers) {
-    std::vector<std::string> texts;
-    for (const int number : numbers) texts.push_back(IntToStr(number));
-    return texts;
-}
-
 // The dialog run modally; it is deleted on every way out, an exception included.
 struct RandomFormRun {
     std::unique_ptr<TrandomForm> form;
@@ -53,12 +47,19 @@ int LastSumTag(bool pick4) { return pick4 ? 37 : 28; }
 
 // ---- presets and "Input" ----
 
+void TNumberPanel::MarkPicks(int position, const PositionPicks& picks) {
+    for (int digit = 0; digit < kDigitButtons; ++digit)
+        if (picks.buttons[static_cast<std::size_t>(digit)])
+            DigitButton(position, digit)->SetFontColor(kPickedColor);
+    SelectedNumbers(position) = picks.list;
+}
+
 void TNumberPanel::PresetChange(int position) {
     const std::string item = ToStdString(PresetCombos[position - 1]->currentText());
     if (const auto digits = FixedPresetDigits(item)) {
         ClearButtons[position - 1]->click();
-        for (const int digit : *digits) DigitButton(position, digit)->click();
-        SelectedNumbers(position) = NumberTexts(*digits);
+        MarkPicks(position, PicksByPressing(*digits));
+        ShowSelectedNumbersInfo();
         return;
     }
     if (item != "Random") return;
@@ -71,10 +72,8 @@ void TNumberPanel::PresetChange(int position) {
         count = StrToInt(Trim(ToStdString(run.form->Edit1->text())));
     }
     ClearButtons[position - 1]->click();
-    for (const int digit : DrawRandomDigits(count, g_iFrom, random_)) {
-        platform::TRzButton* button = DigitButton(position, digit);
-        if (!button->isHidden() && !IsPicked(button)) button->click();
-    }
+    MarkPicks(position, PicksByPressing(DrawRandomDigits(count, g_iFrom, random_)));
+    ShowSelectedNumbersInfo();
 }
 
 void TNumberPanel::InputNumbers(int position) {
@@ -90,9 +89,7 @@ void TNumberPanel::InputNumbers(int position) {
     }
     if (numbers) {
         ClearButtons[position - 1]->click();
-        for (const int number : *numbers)
-            if (number >= 0 && number < 10) DigitButton(position, number)->click();
-        SelectedNumbers(position) = NumberTexts(*numbers);
+        MarkPicks(position, PicksByPressing(*numbers));
     }
     ShowSelectedNumbersInfo();
 }
@@ -111,16 +108,9 @@ void TNumberPanel::PickHotColdNumbers(DigitHeat heat, int drawings) {
 void TNumberPanel::ApplyPositionDigitLists(const PositionDigits& lists) {
     const std::size_t positions = lists.size() > 3 ? 4 : 3;
     RzButton41->click();
-    for (std::size_t p = 0; p < 4; ++p) {
-        auto& picked = SelectedNumbers(static_cast<int>(p) + 1);
-        picked.clear();
-        if (p >= positions || p >= lists.size()) continue;
-        for (const int digit : lists[p]) {
-            if (digit >= 0 && digit < 10)
-                DigitButton(static_cast<int>(p) + 1, digit)->SetFontColor(kPickedColor);
-            picked.push_back(IntToStr(digit));
-        }
-    }
+    for (std::size_t p = 0; p < 4; ++p)
+        MarkPicks(static_cast<int>(p) + 1,
+                  p < positions && p < lists.size() ? PicksByMarking(lists[p]) : PositionPicks{});
     ShowSelectedNumbersInfo();
 }
 
@@ -146,8 +136,8 @@ void TNumberPanel::RzButton44Click() {
 }
 
 void TNumberPanel::RzBitBtn18Click() {
-    for (int digit = 9; digit >= 0; --digit)
-        if (!IsPicked(WheelButtons[digit])) WheelButtons[digit]->click();
+    PickAllWheelDigits(g_vOneLineNumbers);
+    for (platform::TRzButton* button : WheelButtons) button->SetFontColor(kPickedColor);
     ShowWheelDigitsInfo();
 }
 
