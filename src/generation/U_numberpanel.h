@@ -14,6 +14,8 @@ class TRzButton;
 class TRzCheckBox;
 }  // namespace platform
 
+struct PositionPicks;
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -141,6 +143,8 @@ private:
     void BuildSumMenu();
     QWidget* BuildWheelPage();
     QWidget* BuildSumPage();
+    // Marks the picked digit buttons of a position (never unmarks) and sets its picked list.
+    void MarkPicks(int position, const PositionPicks& picks);
     platform::TRzButton* DigitButton(int position, int digit) const {
         return DigitButtons[(position - 1) * 10 + digit];
     }

@@ -134,12 +134,8 @@ void TNumberPanel::LoadSelectedNumbers1Click() {
     // Read first: a file that cannot be read changes nothing.
     const auto numbers = LoadNumbersFile(ToStdString(*name));
     for (QPushButton* clear : ClearButtons) clear->click();
-    for (int position = 1; position <= 4; ++position) {
-        const PositionPicks picks = PicksByMarking(numbers[position - 1]);
-        for (int digit = 0; digit < kDigitButtons; ++digit)
-            if (picks.buttons[digit]) DigitButton(position, digit)->SetFontColor(kPickedColor);
-        SelectedNumbers(position) = picks.list;
-    }
+    for (int position = 1; position <= 4; ++position)
+        MarkPicks(position, PicksByMarking(numbers[position - 1]));
     ShowSelectedNumbersInfo();
 }
 

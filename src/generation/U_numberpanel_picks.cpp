@@ -1,5 +1,6 @@
-// The number panel's ways to pick besides clicking digits: presets and "Input", recent drawings,
-// hot and cold digits, the wheel page and the sum page.
+// The number panel's picks: the digit buttons and picked lists, the game layout, presets and
+// "Input", recent drawings, hot and cold digits, the wheel page and the sum page. The page
+// building connects its controls to these commands; they call nothing of it.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "assistant/U_assistantfilter.h"
 #include "core/assistant/assistant_values.h"
 #include "core/common/text_routines.h"
+#include "core/generation/generators.h"
 #include "core/generation/presets.h"
 #include "generation/U_numberpanel.h"
 #include "generation/U_random.h"
@@ -27,12 +29,6 @@ using platform::ToStdString;
 namespace {
 
 bool IsPicked(const platform::TRzButton* button) { return button->FontColor() == kPickedColor; }
-
-std::vector<std::string> NumberTexts(const std::vector<int>& numbers) {
-    std::vector<std::string> texts;
-    for (const int number : numbers) texts.push_back(IntToStr(number));
-    return texts;
-}
 
 // The dialog run modally; it is deleted on every way out, an exception included.
 struct RandomFormRun {
@@ -51,14 +47,121 @@ int LastSumTag(bool pick4) { return pick4 ? 37 : 28; }
 
 }  // namespace
 
+// ---- digit buttons and picked lists ----
+
+bool TNumberPanel::IsPick4GameShown() const { return ballsRzComboBox->currentIndex() == 1; }
+
+void TNumberPanel::DigitClick(int position, platform::TRzButton* pressed) {
+    auto& list = SelectedNumbers(position);
+    list.clear();
+    pressed->SetFontColor(IsPicked(pressed) ? 0 : kPickedColor);
+    for (int digit = 0; digit < 10; ++digit) {
+        const platform::TRzButton* button = DigitButton(position, digit);
+        if (IsPicked(button) && !button->isHidden()) list.push_back(platform::ToStdString(button->text()));
+    }
+    ShowSelectedNumbersInfo();
+}
+
+void TNumberPanel::ClearPosition(int position) {
+    SelectedNumbers(position).clear();
+    for (int digit = 0; digit < 10; ++digit)
+        if (IsPicked(DigitButton(position, digit))) DigitButton(position, digit)->SetFontColor(0);
+}
+
+void TNumberPanel::SelectAllOfPosition(int position) {
+    for (int digit = 0; digit < 10; ++digit) {
+        platform::TRzButton* button = DigitButton(position, digit);
+        if (!button->isHidden() && !IsPicked(button)) button->click();
+    }
+}
+
+void TNumberPanel::SelectAllNumbers1Click() {
+    for (int position = 1; position <= 4; ++position) SelectAllOfPosition(position);
+}
+
+void TNumberPanel::RzButton41Click() {
+    for (int position = 1; position <= 4; ++position) SelectedNumbers(position).clear();
+    for (platform::TRzButton* button : DigitButtons)
+        if (IsPicked(button) && !button->isHidden()) button->SetFontColor(0);
+    sumclearRzBitBtn->click();
+    ShowSelectedNumbersInfo();
+}
+
+void TNumberPanel::ApplySelectedNumbers(std::string text1, std::string text2, std::string text3,
+                                        std::string text4) {
+    const std::string* texts[] = {&text1, &text2, &text3, &text4};
+    std::vector<int> parsed[4];
+    // One guard for all four: a bad text empties its position and every later one.
+    try {
+        for (int i = 0; i < 4; ++i) parsed[i] = ParseNumberList(Trim(*texts[i]));
+    } catch (const std::exception&) {
+    }
+    RzButton41->click();
+    for (int position = 1; position <= 4; ++position)
+        MarkPicks(position, PicksByMarking(parsed[position - 1]));
+    ShowSelectedNumbersInfo();
+}
+
+void TNumberPanel::ShowSelectedNumbersInfo() {
+    const int positions = IsPick4GameShown() ? 4 : 3;
+    QStringList lines;
+    for (int position = 1; position <= positions; ++position) {
+        QString line = QStringLiteral("Position %1: ").arg(position);
+        for (const auto& entry : SelectedNumbers(position))
+            line += QLatin1Char(' ') + platform::ToQString(entry);
+        lines << line;
+    }
+    const SaturatingCount count = CountPositionProduct(positions, g_vSelectedNumbers1, g_vSelectedNumbers2,
+                                                       g_vSelectedNumbers3, g_vSelectedNumbers4);
+    lines << QStringLiteral("Total: %1 Combinations.").arg(platform::ToQString(CountText(count)));
+    MemInfo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TNumberPanel::ShowWheelDigitsInfo() {
+    QString line = QStringLiteral("Selected Digits: ");
+    for (const auto& entry : g_vOneLineNumbers) line += QLatin1Char(' ') + platform::ToQString(entry);
+    MemInfoBOX->setPlainText(line);
+}
+
+void TNumberPanel::ApplyFourthPositionLayout() {
+    const bool pick4 = IsPick4GameShown();
+    Panel13->setVisible(pick4);
+    PositionLabels[3]->setVisible(pick4);
+    for (int digit = 0; digit < 10; ++digit) DigitButton(4, digit)->setVisible(pick4);
+    for (QWidget* w : {static_cast<QWidget*>(PresetCombos[3]), static_cast<QWidget*>(AssistantButtons[3]),
+                       static_cast<QWidget*>(InputButtons[3]), static_cast<QWidget*>(ClearButtons[3]),
+                       static_cast<QWidget*>(AllButtons[3])})
+        w->setVisible(pick4);
+}
+
+void TNumberPanel::ApplyStructureClassLayout() {
+    sdtRzComboBox->clear();
+    sdtRzComboBox->addItems({QStringLiteral("All"), QStringLiteral("Single"), QStringLiteral("Double"),
+                             QStringLiteral("Triple")});
+    if (IsPick4GameShown()) sdtRzComboBox->addItem(QStringLiteral("Quadruple"));
+    sdtRzComboBox->setCurrentIndex(0);
+}
+
+void TNumberPanel::ApplySumBoxesLayout() {
+    const int lastShownTag = LastSumTag(IsPick4GameShown());
+    for (platform::TRzCheckBox* box : SumCheckBoxes) box->setVisible(box->Tag() <= lastShownTag);
+}
+
 // ---- presets and "Input" ----
+
+void TNumberPanel::MarkPicks(int position, const PositionPicks& picks) {
+    for (int digit = 0; digit < kDigitButtons; ++digit)
+        if (picks.buttons[static_cast<std::size_t>(digit)])
+            DigitButton(position, digit)->SetFontColor(kPickedColor);
+    SelectedNumbers(position) = picks.list;
+}
 
 void TNumberPanel::PresetChange(int position) {
     const std::string item = ToStdString(PresetCombos[position - 1]->currentText());
     if (const auto digits = FixedPresetDigits(item)) {
         ClearButtons[position - 1]->click();
-        for (const int digit : *digits) DigitButton(position, digit)->click();
-        SelectedNumbers(position) = NumberTexts(*digits);
+        MarkPicks(position, PicksByPressing(*digits));
+        ShowSelectedNumbersInfo();
         return;
     }
     if (item != "Random") return;
@@ -71,10 +174,8 @@ void TNumberPanel::PresetChange(int position) {
         count = StrToInt(Trim(ToStdString(run.form->Edit1->text())));
     }
     ClearButtons[position - 1]->click();
-    for (const int digit : DrawRandomDigits(count, g_iFrom, random_)) {
-        platform::TRzButton* button = DigitButton(position, digit);
-        if (!button->isHidden() && !IsPicked(button)) button->click();
-    }
+    MarkPicks(position, PicksByPressing(DrawRandomDigits(count, g_iFrom, random_)));
+    ShowSelectedNumbersInfo();
 }
 
 void TNumberPanel::InputNumbers(int position) {
@@ -90,9 +191,7 @@ void TNumberPanel::InputNumbers(int position) {
     }
     if (numbers) {
         ClearButtons[position - 1]->click();
-        for (const int number : *numbers)
-            if (number >= 0 && number < 10) DigitButton(position, number)->click();
-        SelectedNumbers(position) = NumberTexts(*numbers);
+        MarkPicks(position, PicksByPressing(*numbers));
     }
     ShowSelectedNumbersInfo();
 }
@@ -111,16 +210,9 @@ void TNumberPanel::PickHotColdNumbers(DigitHeat heat, int drawings) {
 void TNumberPanel::ApplyPositionDigitLists(const PositionDigits& lists) {
     const std::size_t positions = lists.size() > 3 ? 4 : 3;
     RzButton41->click();
-    for (std::size_t p = 0; p < 4; ++p) {
-        auto& picked = SelectedNumbers(static_cast<int>(p) + 1);
-        picked.clear();
-        if (p >= positions || p >= lists.size()) continue;
-        for (const int digit : lists[p]) {
-            if (digit >= 0 && digit < 10)
-                DigitButton(static_cast<int>(p) + 1, digit)->SetFontColor(kPickedColor);
-            picked.push_back(IntToStr(digit));
-        }
-    }
+    for (std::size_t p = 0; p < 4; ++p)
+        MarkPicks(static_cast<int>(p) + 1,
+                  p < positions && p < lists.size() ? PicksByMarking(lists[p]) : PositionPicks{});
     ShowSelectedNumbersInfo();
 }
 
@@ -146,8 +238,8 @@ void TNumberPanel::RzButton44Click() {
 }
 
 void TNumberPanel::RzBitBtn18Click() {
-    for (int digit = 9; digit >= 0; --digit)
-        if (!IsPicked(WheelButtons[digit])) WheelButtons[digit]->click();
+    PickAllWheelDigits(g_vOneLineNumbers);
+    for (platform::TRzButton* button : WheelButtons) button->SetFontColor(kPickedColor);
     ShowWheelDigitsInfo();
 }
 

@@ -141,18 +141,4 @@ TEST_F(BonusTest, RefusedRequestsLeaveTheFile) {
     }
 }
 
-TEST(BonusCombinations, ChoicesByPositionInLexicographicOrder) {
-    std::vector<std::vector<int>> seen;
-    BuildBonusCombinations({5, 1, 3}, 2,
-                           [&](std::span<const int> c) { seen.emplace_back(c.begin(), c.end()); });
-    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{5, 1}, {5, 3}, {1, 3}}));
-    const std::pair<std::size_t, int> none[] = {{20, 0}, {20, 15}, {2, 3}};  // list length, count
-    for (const auto& [length, count] : none) {
-        SCOPED_TRACE(count);
-        int calls = 0;
-        BuildBonusCombinations(std::vector<int>(length, 2), count, [&](std::span<const int>) { ++calls; });
-        EXPECT_EQ(calls, 0);
-    }
-}
-
 }  // namespace

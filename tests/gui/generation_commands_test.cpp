@@ -15,9 +15,9 @@
 #include <functional>
 #include <set>
 
-#include "available_space.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
+#include "available_space.h"
 #include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/ini_file.h"
@@ -94,7 +94,6 @@ protected:
     TNumberPanel* panel = nullptr;
 };
 
-
 TEST_F(GenerationTest, EmptyPositionRefusedWithNothingWritten) {
     WriteFile("Data/Tickets.Txt", "1k2k3k4ktwp");
     w->RzPanel3->RestartTicketPages();
@@ -111,7 +110,7 @@ TEST_F(GenerationTest, EmptyPositionRefusedWithNothingWritten) {
 
 TEST_F(GenerationTest, Pick4ProductFromTheMenuKeyFillsHundredPages) {
     ShowGame(4);
-    panel->SelectAllNumbers1Click();
+    Press("SelectAllNumbers1");
     auto* item = w->findChild<QAction*>(QStringLiteral("buildTickets1"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F9));
@@ -248,25 +247,25 @@ TEST_F(GenerationTest, SumBoxesCountLinesAndHiddenBoxesDoNotCount) {
 TEST_F(GenerationTest, NumbersFileRoundTripThroughTheDialogs) {
     panel->ApplySelectedNumbers("1 5 7", "", "3 12", "0");
     dialogs_.fileNames = {QString::fromStdString((folder_ / "picks").string())};
-    panel->SaveSelectedNumbers1Click();
+    Press("SaveSelectedNumbers1");
     EXPECT_EQ(ReadFile("picks.Num"), "1 5 7 \r\n\r\n3 12 \r\n0 \r\n");
     panel->RzButton41->click();
     dialogs_.fileNames = {QString::fromStdString((folder_ / "picks.Num").string())};
-    panel->LoadSelectedNumbers1Click();
+    Press("LoadSelectedNumbers1");
     EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"1", "5", "7"}));
     EXPECT_EQ(g_vSelectedNumbers3, (std::vector<std::string>{"3", "12"}));
     EXPECT_EQ(panel->DigitButtons[20 + 3]->FontColor(), kPickedColor);
 
     WriteFile("two.Num", "3 1 3\r\nabc\r\n");
     dialogs_.fileNames = {QString::fromStdString((folder_ / "two.Num").string())};
-    panel->LoadSelectedNumbers1Click();
+    Press("LoadSelectedNumbers1");
     EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"3", "1", "3"}));
     EXPECT_TRUE(g_vSelectedNumbers2.empty());
     EXPECT_TRUE(g_vSelectedNumbers3.empty());
     EXPECT_EQ(panel->DigitButtons[3]->FontColor(), kPickedColor);
 
     dialogs_.fileNames = {QString::fromStdString((folder_ / "missing.Num").string())};
-    EXPECT_THROW(panel->LoadSelectedNumbers1Click(), Exception);
+    EXPECT_THROW(Press("LoadSelectedNumbers1"), Exception);
     EXPECT_EQ(g_vSelectedNumbers1, (std::vector<std::string>{"3", "1", "3"})) << "nothing changed";
 }
 

@@ -100,7 +100,7 @@ TEST(SaveDialog, LeavesTheReplaceQuestionToTheProgram) {
 }
 
 TEST_F(ProgramTest, TicketExportsRefuseTheProgramsOwnFiles) {
-    TfrmMaim* w = Start();
+    Start();
     WriteFile("Data/Tickets.Txt", kTickets);
     for (const char* link : {"link.Txt", "link.Tck"})
         fs::create_symlink(folder_ / "Data/Tickets.Txt", folder_ / link);
@@ -126,9 +126,9 @@ TEST_F(ProgramTest, TicketExportsRefuseTheProgramsOwnFiles) {
         dialogs_.messages.clear();
         dialogs_.fileNames = {QString::fromStdString((folder_ / c.chosen).string())};
         if (c.asText)
-            w->RzPanel3->SaveToTxtFile1Click();
+            Press("LoadFromTxtFile2");  // the Tickets menu's "Save To Txt File"
         else
-            w->RzPanel3->SavetoTicketsFile1Click();
+            Press("SaveTicketsFile1");
         EXPECT_EQ(ReadFile("Data/Tickets.Txt"), kTickets);
         EXPECT_EQ(ReadFile("Data/Kestrano_data.mdb"), database);
         EXPECT_EQ(ReadFile("Drawings/Delaware_Midday_Pick-4.dat"), drawings);

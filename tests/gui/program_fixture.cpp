@@ -1,5 +1,7 @@
 #include "program_fixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QPixmap>
 #include <fstream>
@@ -85,6 +87,17 @@ std::string ProgramTest::ReadFile(const std::string& relative) const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void ProgramTest::Press(const char* name) const {
+    const QString objectName = QString::fromLatin1(name);
+    if (auto* item = frmMaim->findChild<QAction*>(objectName)) {
+        item->trigger();
+        return;
+    }
+    auto* button = frmMaim->findChild<QAbstractButton*>(objectName);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
 }
 
 void ProgramTest::SaveScreenshot(const char* name) const { SaveScreenshot(frmMaim, name); }

@@ -49,6 +49,9 @@ protected:
         Start();
     }
 
+    // Runs a command as the user does, through the main window's menu item or button of that
+    // object name, so a command whose item is not connected fails its test.
+    void Press(const char* name) const;
     std::string AppDir() const { return folder_.string() + "/"; }
     void WriteFile(const std::string& relative, const std::string& content) const;
     std::string ReadFile(const std::string& relative) const;

@@ -105,7 +105,7 @@ TEST_F(TicketViewTest, GotoDialogChoosesPageAndCancelChangesNothing) {
         form->BitBtnOk->click();
         return 1;
     };
-    w->RzPanel3->Goto1Click();
+    Press("Goto1");
     EXPECT_EQ(offered, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(g_iCurrentPage, 2);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("101"));
@@ -115,7 +115,7 @@ TEST_F(TicketViewTest, GotoDialogChoosesPageAndCancelChangesNothing) {
         static_cast<TgotoForm*>(dialog)->ComboPage->setCurrentIndex(2);
         return 0;  // closed by the title bar
     };
-    w->RzPanel3->Goto1Click();
+    Press("Goto1");
     EXPECT_EQ(g_iCurrentPage, 2);
 }
 
@@ -124,7 +124,7 @@ TEST_F(TicketViewTest, GotoWithoutPagesFailsWithConversionError) {
         static_cast<TgotoForm*>(dialog)->BitBtnOk->click();
         return 1;
     };
-    EXPECT_THROW(w->RzPanel3->Goto1Click(), Exception);
+    EXPECT_THROW(Press("Goto1"), Exception);
 }
 
 TEST_F(TicketViewTest, DeleteCommandsRewriteAndRestartAtPageOne) {
@@ -145,7 +145,7 @@ TEST_F(TicketViewTest, DeleteCommandsRewriteAndRestartAtPageOne) {
 TEST_F(TicketViewTest, DeleteDoesNothingWhileGridIsEmpty) {
     WriteTickets(5);
     const std::string before = ReadFile("Data/Tickets.Txt");
-    w->RzPanel3->DeleteTagX1Click();
+    Press("DeleteTag2");  // the Tickets menu's "Delete 'x' Tag Tickets"
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
 }
 
@@ -153,13 +153,13 @@ TEST_F(TicketViewTest, ClearAllAsksFirst) {
     WriteTickets(5);
     w->RzPanel3->RestartTicketPages();
     dialogs_.answers = {platform::Answer::No};
-    w->RzPanel3->ClearTickets1Click();
+    Press("ClearTickets1");
     EXPECT_TRUE(fs::exists(folder_ / "Data/Tickets.Txt"));
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Clear All Tickets? "));
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
     dialogs_.answers = {platform::Answer::Yes};
-    w->RzPanel3->ClearTickets1Click();
+    Press("RzBitBtn10");
     EXPECT_FALSE(fs::exists(folder_ / "Data/Tickets.Txt"));
     EXPECT_EQ(w->RzPanel3->LabelPage->text(), QStringLiteral("Total: 0 Pages."));
 }
@@ -169,7 +169,7 @@ TEST_F(TicketViewTest, TextExportImportRoundTripThroughDialogs) {
     w->RzPanel3->RestartTicketPages();
     const QString listName = QString::fromStdString((folder_ / "list").string());
     dialogs_.fileNames = {listName};
-    w->RzPanel3->SaveToTxtFile1Click();
+    Press("SaveToTxtFile1");
     EXPECT_EQ(ReadFile("list.Txt"), "1 0 5 \r\n2 0 5 \r\n3 0 5 \r\n");
 
     WriteFile("import.Txt", "9 8 7\r\n\r\n 1 2 3 \r\n");
@@ -273,10 +273,10 @@ TEST_F(TicketViewTest, CancelledCommandsLeaveTheFileAndThePage) {
     w->RzPanel3->BitBtnNext->click();
     const std::string before = ReadFile("Data/Tickets.Txt");
     const std::pair<const char*, std::function<void()>> commands[] = {
-        {"sort", [this] { w->RzPanel3->ArraySmallBig1Click(); }},
-        {"duplicates", [this] { w->RzPanel3->RemoveDuplicates1Click(); }},
-        {"delete x", [this] { w->RzPanel3->DeleteTagX1Click(); }},
-        {"delete blank", [this] { w->RzPanel3->DeleteTag1Click(); }},
+        {"sort", [this] { Press("ArraySmallBig1"); }},
+        {"duplicates", [this] { Press("RemoveDuplicates1"); }},
+        {"delete x", [this] { Press("DeleteTagX1"); }},
+        {"delete blank", [this] { Press("DeleteTag1"); }},
         {"reduce",
          [this] {
              w->RzPanel3->wrgRzComboBox->setCurrentIndex(2);
@@ -285,9 +285,9 @@ TEST_F(TicketViewTest, CancelledCommandsLeaveTheFileAndThePage) {
         {"import",
          [this] {
              dialogs_.fileNames = {QString::fromStdString((folder_ / "list.Txt").string())};
-             w->RzPanel3->LoadFromTxtFile1Click();
+             Press("LoadFromTxtFile1");
          }},
-        {"drawings", [this] { w->RzPanel3->LoadDrawingsAsTickets(9999); }},
+        {"drawings", [this] { Press("AllDrawings1"); }},
     };
     for (const auto& [name, command] : commands) {
         SCOPED_TRACE(name);
@@ -363,7 +363,7 @@ TEST_F(TicketViewTest, SavedTicketsFileLoadsBack) {
     WriteTickets(3);
     w->RzPanel3->RestartTicketPages();
     dialogs_.fileNames = {QString::fromStdString((folder_ / "mine.tck").string())};
-    w->RzPanel3->SavetoTicketsFile1Click();
+    Press("SavetoTicketsFile1");
     EXPECT_TRUE(fs::exists(folder_ / "mine.tck.Tck"));
     const std::string saved = ReadFile("Data/Tickets.Txt");
     WriteTickets(1);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +11,7 @@
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
+#include "core/generation/combinations.h"
 #include "core/generation/generators.h"
 #include "core/tickets/ticket_file.h"
 
@@ -34,54 +35,11 @@ void AppendNumber(std::string& text, int value) {
     text += 'k';
 }
 
-// The store's writer knows only plain number text, so the padded texts are written here,
-// with the same ticket end and page marks. A bonus run writes many times the bytes it reads:
-// each ticket's texts are copied into a plain buffer after one room check.
-class PaddedTicketWriter {
-public:
-    PaddedTicketWriter(std::ostream& out, std::string writeError, ProgressCounter& counter)
-        : out_(out), writeError_(std::move(writeError)), counter_(counter), buffer_(kSize) {}
-    // Room for `bytes` more bytes of the next ticket and its end.
-    void Reserve(std::size_t bytes) {
-        if (used_ + bytes + 3 > buffer_.size()) {
-            Flush();
-            if (bytes + 3 > buffer_.size()) buffer_.resize(bytes + 3);
-        }
-    }
-    // Short texts: a plain loop beats a library call here.
-    void Put(std::string_view text) {
-        char* at = buffer_.data() + used_;
-        for (const char c : text) *at++ = c;
-        used_ += text.size();
-    }
-    void EndTicket() {
-        buffer_[used_++] = 't';
-        buffer_[used_++] = 'w';
-        if (++written_ % kTicketsPerPage == 0) buffer_[used_++] = 'p';
-        counter_.Step();
-    }
-    void Finish() {
-        Reserve(0);
-        if (written_ % kTicketsPerPage != 0) buffer_[used_++] = 'p';
-        Flush();
-    }
-    long long written() const { return written_; }
-
-private:
-    static constexpr std::size_t kSize = 1 << 16;
-    void Flush() {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-        used_ = 0;
-        // A full disk stops the run at once.
-        if (!out_) throw Exception(writeError_);
-    }
-    std::ostream& out_;
-    std::string writeError_;
-    ProgressCounter& counter_;
-    std::vector<char> buffer_;
-    std::size_t used_ = 0;
-    long long written_ = 0;
-};
+// Short texts: a plain loop beats a library call here.
+char* Put(char* at, std::string_view text) {
+    for (const char c : text) *at++ = c;
+    return at;
+}
 
 // k distinct values drawn from the list, their texts in ascending text order.
 void AppendRandomBonus(const std::vector<int>& numbers, int count, std::mt19937& rng, std::vector<int>& drawn,
@@ -177,36 +135,27 @@ long long AddBonusNumbers(const fs::path& ticketFile, const std::vector<int>& nu
     std::string bonusText;
     std::vector<int> drawn;
     std::vector<std::string> texts(static_cast<std::size_t>(count));
-    long long written = 0;
-    ReplaceFile(
-        ticketFile,
-        [&](std::ostream& out) {
-            ProgressCounter counter(progress, plan.tickets.value());
-            PaddedTicketWriter writer(out, WriteErrorMessage(ticketFile), counter);
-            ForEachTicket(ticketFile, readError, [&](const TicketView& ticket) {
-                ticketText.clear();
-                for (const int number : ticket.numbers) AppendNumber(ticketText, number);
-                if (mode == BonusMode::Random) {
-                    AppendRandomBonus(numbers, count, rng, drawn, texts, bonusText);
-                    writer.Reserve(ticketText.size() + bonusText.size());
-                    writer.Put(ticketText);
-                    writer.Put(bonusText);
-                    writer.EndTicket();
-                    return;
-                }
-                const std::size_t ticketBytes = ticketText.size() + texts.size() * longestEntry;
-                ForEachCombination(numbers.size(), texts.size(), [&](std::span<const std::size_t> at) {
-                    writer.Reserve(ticketBytes);
-                    writer.Put(ticketText);
-                    for (const std::size_t i : at) writer.Put(entryTexts[i]);
-                    writer.EndTicket();
-                });
+    return WriteTicketFile(ticketFile, WriteErrorMessage(ticketFile), [&](TicketWriter& writer) {
+        ProgressCounter counter(progress, plan.tickets.value());
+        ForEachTicket(ticketFile, readError, [&](const TicketView& ticket) {
+            ticketText.clear();
+            for (const int number : ticket.numbers) AppendNumber(ticketText, number);
+            if (mode == BonusMode::Random) {
+                AppendRandomBonus(numbers, count, rng, drawn, texts, bonusText);
+                char* end = Put(writer.Reserve(ticketText.size() + bonusText.size()), ticketText);
+                writer.EndKept(Put(end, bonusText));
+                counter.Step();
+                return;
+            }
+            const std::size_t ticketBytes = ticketText.size() + texts.size() * longestEntry;
+            ForEachCombination(numbers.size(), texts.size(), [&](std::span<const std::size_t> at) {
+                char* end = Put(writer.Reserve(ticketBytes), ticketText);
+                for (const std::size_t i : at) end = Put(end, entryTexts[i]);
+                writer.EndKept(end);
+                counter.Step();
             });
-            writer.Finish();
-            written = writer.written();
-        },
-        WriteErrorMessage(ticketFile));
-    return written;
+        });
+    });
 }
 
 void CheckBonusRequest(const std::vector<int>& numbers, int count, BonusMode mode) {

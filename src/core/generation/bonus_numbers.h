@@ -1,12 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <random>
-#include <span>
 #include <vector>
 
 #include "core/common/saturating_count.h"
 #include "core/common/work_progress.h"
-#include "core/generation/combinations.h"
 
 // Bonus numbers appended to every ticket of the ticket file: k distinct numbers drawn from a
 // list (random mode), or one copy of the ticket per choice of k list entries (combination mode).
@@ -14,19 +12,6 @@
 enum class BonusMode { Random, Combination };
 
 constexpr int kMaxBonusCount = 14;
-
-// Every choice of `count` entries of `numbers` by position (equal values at different positions
-// are different choices), each in list order, lexicographic: visit(std::span<const int>).
-// None when `count` is below 1, above kMaxBonusCount or above the list's length.
-template <class Visit>
-void BuildBonusCombinations(const std::vector<int>& numbers, int count, Visit&& visit) {
-    if (count < 1 || count > kMaxBonusCount) return;
-    std::vector<int> combination(static_cast<std::size_t>(count));
-    ForEachCombination(numbers.size(), combination.size(), [&](std::span<const std::size_t> at) {
-        for (std::size_t i = 0; i < at.size(); ++i) combination[i] = numbers[at[i]];
-        visit(std::span<const int>(combination));
-    });
-}
 
 // Throws, with a message for the user, when the count lies outside 1 .. min(list length,
 // kMaxBonusCount) or when the random mode asks for more numbers than the list has different values.

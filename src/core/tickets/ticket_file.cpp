@@ -59,7 +59,7 @@ constexpr auto kNumbersWithMark = [] {
 
 void TicketWriter::Write(std::span<const int> numbers, bool kept) {
     // Each number and its "k", then the mark, "w" and perhaps "p".
-    char* at = out_.Reserve(numbers.size() * (OutputBuffer::kMaxNumberChars + 1) + 3);
+    char* at = out_.Reserve(numbers.size() * (OutputBuffer::kMaxNumberChars + 1) + kEndBytes);
     for (const int number : numbers) {
         if (static_cast<unsigned>(number) < kNumbersWithMark.size()) {
             const auto& entry = kNumbersWithMark[static_cast<unsigned>(number)];
@@ -70,10 +70,14 @@ void TicketWriter::Write(std::span<const int> numbers, bool kept) {
             *at++ = 'k';
         }
     }
+    out_.Commit(EndTicket(at, kept));
+}
+
+char* TicketWriter::EndTicket(char* at, bool kept) {
     *at++ = kept ? 't' : 'y';
     *at++ = 'w';
     if (++written_ % kTicketsPerPage == 0) *at++ = 'p';
-    out_.Commit(at);
+    return at;
 }
 
 void TicketWriter::Finish() {

@@ -298,11 +298,18 @@ public:
     explicit TicketWriter(std::ostream& out, std::string writeError = "File error!")
         : out_(out, std::move(writeError)) {}
     void Write(std::span<const int> numbers, bool kept);
+    // A kept ticket whose number texts, each with its "k", the caller writes (the bonus run pads
+    // small numbers): room for `bytes` of them, written through the pointer handed back to EndKept.
+    char* Reserve(std::size_t bytes) { return out_.Reserve(bytes + kEndBytes); }
+    void EndKept(char* at) { out_.Commit(EndTicket(at, true)); }
     // Adds the mark of a last partial page and flushes; call once after the last ticket.
     void Finish();
     std::int64_t written() const { return written_; }
 
 private:
+    static constexpr std::size_t kEndBytes = 3;  // the mark, "w" and perhaps "p"
+    // Writes the ticket's end at `at`, with the page mark after every full page.
+    char* EndTicket(char* at, bool kept);
     OutputBuffer out_;
     std::int64_t written_ = 0;
 };
