@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/U_ticketpanel.h"
+#include "app/tool_bar_icons.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
 #include "filtering/U_filterrepform.h"
@@ -301,6 +302,7 @@ void TfrmMaim::BuildToolBar() {
         TbrMain->addWidget(button);
         *b.button = button;
     }
+    ApplyToolBarIcons(TbrMain);
 }
 
 void TfrmMaim::BttPredictionClick() {
