@@ -607,7 +607,7 @@ void TPredictionForm::SetValidationColumnWidths() {
     const std::vector<int> widths = Match() == 4 ? std::vector<int>{70, 60, 85, 85, 85, 85, 80, 80}
                                                  : std::vector<int>{70, 60, 85, 85, 85, 80, 80};
     for (std::size_t c = 0; c < widths.size(); ++c)
-        validationDBGridEh->setColumnWidth(static_cast<int>(c), widths[c]);
+        platform::SetColumnWidthAtLeast(validationDBGridEh, static_cast<int>(c), widths[c]);
 }
 
 void TPredictionForm::ShowVerificationStatistics(const std::vector<TextRow>& rows) {
