@@ -36,6 +36,7 @@
 #include "core/common/exception.h"
 #include "core/drawings/drawing_file.h"
 #include "platform/application.h"
+#include "platform/chart_axes.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -101,12 +102,7 @@ QStringList DistinctLabels(const std::vector<std::string>& labels, std::size_t f
 void SetHeightRange(QValueAxis* axis, const std::vector<int>& heights, std::size_t first, std::size_t last) {
     const auto [low, high] = std::minmax_element(heights.begin() + static_cast<std::ptrdiff_t>(first),
                                                  heights.begin() + static_cast<std::ptrdiff_t>(last));
-    const int bottom = std::min(0, *low);
-    const int span = *high + 1 - bottom;
-    const int step = (span + 9) / 10;
-    const int steps = (span + step - 1) / step;
-    axis->setRange(bottom, bottom + step * steps);
-    axis->setTickCount(steps + 1);
+    platform::SetWholeNumberRange(axis, *low, *high);
 }
 
 }  // namespace

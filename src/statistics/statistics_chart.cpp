@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/chart_axes.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
 
@@ -71,8 +72,7 @@ void TStatisticsChart::ShowPoints(const QString& title, const std::vector<ChartP
     series_->replace(values);
     chart()->setTitle(title);
     chart()->zoomReset();
-    axisY_->setRange(lowest, highest + 1);
-    axisY_->applyNiceNumbers();
+    platform::SetWholeNumberRange(axisY_, lowest, highest);
     ShowPage(0);
     LabelPointsInView();  // the range may be unchanged while the points are new
 }

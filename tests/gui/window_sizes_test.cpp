@@ -22,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QValueAxis>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -62,6 +63,8 @@
 #include "shared/U_progressform.h"
 #include "statistics/U_drawingsdisplay.h"
 #include "statistics/U_predictionform.h"
+#include "statistics/U_statisticform.h"
+#include "statistics/statistics_chart.h"
 #include "text_fit.h"
 
 namespace fs = std::filesystem;
@@ -744,6 +747,40 @@ TEST_F(WindowSizesTest, DisplayDialogFontsCarryTheirColours) {
     EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Title-Font-Color", 0), 0xA00080);
     EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 12);
     EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Font-Color", 0), 0xFF7800);
+}
+
+// The statistics window at every page and the prediction window at every tab, over the whole
+// real history.
+TEST_F(WindowSizesTest, AnalysisWindowsReadWholeOverTheWholeHistory) {
+    ShowStatisticsPage(frm, 0);
+    ASSERT_NE(statisticForm, nullptr);
+    statisticForm->fromComboBox->setCurrentIndex(0);
+    statisticForm->fromComboBoxChange();
+    for (int page = 0; page < kStatisticsPageCount; ++page) {
+        statisticForm->RzPageControl->setCurrentIndex(page);
+        ExpectReadsWhole(statisticForm, ("sizes_statistics_" + std::to_string(page)).c_str());
+        // The value axis reads in whole steps, charted or empty ("0 0 1 1 2" would not).
+        if (const TStatisticsChart* chart = statisticForm->charts[page]) {
+            const auto* axis = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).front());
+            ASSERT_NE(axis, nullptr);
+            const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+            EXPECT_DOUBLE_EQ(step, std::round(step)) << "page " << page;
+        }
+    }
+    CloseStatisticsWindow();
+
+    dialogs_.onModal = [this](QDialog* dialog) {
+        if (auto* form = qobject_cast<TPredictionForm*>(dialog)) {
+            form->show();
+            for (int tab = 0; tab < form->RzPageControl->count(); ++tab) {
+                form->RzPageControl->setCurrentIndex(tab);
+                ExpectReadsWhole(form, ("sizes_prediction_" + std::to_string(tab)).c_str());
+            }
+            form->close();
+        }
+        return 0;
+    };
+    frm->BttPrediction->click();
 }
 
 }  // namespace
