@@ -2,17 +2,16 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/run_guarded.h"
 
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Tandrel Tickets Generator"));
     int result = 0;
-    try {
+    platform::RunGuarded([&] {
         CreateProgramWindows()->show();
         app.exec();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
     DestroyProgramWindows();
     return result;
 }

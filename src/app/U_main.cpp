@@ -31,6 +31,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "statistics/U_predictionform.h"
@@ -400,11 +401,7 @@ void TfrmMaim::showEvent(QShowEvent* e) {
     if (shown_) return;
     shown_ = true;
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    try {
-        FormShow();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    platform::RunGuarded([&] { FormShow(); });
 }
 
 void TfrmMaim::BindDataModule() {
@@ -425,11 +422,7 @@ void TfrmMaim::FormShow() {
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* e) {
-    try {
-        FormClose();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    platform::RunGuarded([&] { FormClose(); });
     QMainWindow::closeEvent(e);
 }
 

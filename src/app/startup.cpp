@@ -8,6 +8,7 @@
 #include "filtering/U_filterrepform.h"
 #include "platform/application.h"
 #include "platform/program_folder.h"
+#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 
 namespace fs = std::filesystem;
@@ -30,11 +31,7 @@ TfrmMaim* CreateProgramWindows() {
     RemoveStaleWorkFilesOfProgram();
     auto* mainWindow = new TfrmMaim;
     auto* dataModule = new TDataMod;
-    try {
-        dataModule->DataModuleCreate();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    platform::RunGuarded([&] { dataModule->DataModuleCreate(); });
     mainWindow->BindDataModule();
     new TfilterrepForm(mainWindow);
     return mainWindow;

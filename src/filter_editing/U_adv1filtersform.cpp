@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 
 using platform::Named;
 using platform::ToQString;
@@ -117,12 +118,8 @@ void Tadv1Form::conListBoxDblClick() {
     } else {
         SelectItem(fnameRzComboBox, parts.head);
     }
-    try {
-        TickPositions(parts.groups.empty() ? std::string() : parts.groups[0]);
-    } catch (...) {
-        platform::ShowCurrentException();
-        return;
-    }
+    const std::string positions = parts.groups.empty() ? std::string() : parts.groups[0];
+    if (!platform::RunGuarded([&] { TickPositions(positions); })) return;
     if (tag != kTagMustContain)
         fconditionEdit->setText(parts.groups.size() > 1 ? ToQString(parts.groups[1]) : QString());
 }

@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 #include "statistics/U_statisticform.h"
 
@@ -142,12 +143,7 @@ void Tadv2Form::conListBoxDblClick() {
     } else {
         RzEdit1->setText(ToQString(parts.head));
     }
-    try {
-        TickPositions(group(next++));
-    } catch (...) {
-        platform::ShowCurrentException();
-        return;
-    }
+    if (!platform::RunGuarded([&] { TickPositions(group(next++)); })) return;
     fconditionEdit->setText(ToQString(group(next)));
 }
 
@@ -156,12 +152,10 @@ void Tadv2Form::residueCheckGroupChange() {
 }
 
 void Tadv2Form::senumberRzBitBtnClick() {
-    try {
+    platform::RunGuarded([&] {
         const int lock = StrToInt(ToStdString(lockedComboBox->currentText()));
         OpenNumberPanel(this, kNumberPanelLockCaller, RzEdit1->text(), lock);
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
 }
 
 void Tadv2Form::assitBtnClick() {

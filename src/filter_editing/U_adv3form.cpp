@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::Named;
@@ -96,7 +97,7 @@ std::string Tadv3Form::IniSection() const { return HotCold() ? "HCF" : "DHD"; }
 void Tadv3Form::FormShow() {
     shownPositions_ = false;
     FillPositionList(seposCheckList, "");
-    try {
+    platform::RunGuarded([&] {
         const std::vector<std::string> lines = ReadDrawingHistory(g_sDrawingsFile);
         for (QComboBox* combo : {fromComboBox, toComboBox}) {
             const QSignalBlocker quiet(combo);
@@ -114,9 +115,7 @@ void Tadv3Form::FormShow() {
         toComboBox->setCurrentIndex(settings.toIndex);
         // The hot and cold numbers stay as the row holds them until the user changes something.
         ListRange();
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
     shownPositions_ = true;
     fromComboBox->setFocus();
 }
@@ -128,12 +127,7 @@ void Tadv3Form::ListRange() {
 }
 
 void Tadv3Form::fromComboBoxChange() {
-    try {
-        ListRange();
-    } catch (...) {
-        platform::ShowCurrentException();
-        return;
-    }
+    if (!platform::RunGuarded([&] { ListRange(); })) return;
     ComputeHotColdNumbers();
 }
 
@@ -145,14 +139,12 @@ void Tadv3Form::ListChanged() { ComputeHotColdNumbers(); }
 
 void Tadv3Form::ComputeHotColdNumbers() {
     if (RzEdit1->isHidden()) return;
-    try {
+    platform::RunGuarded([&] {
         const HotColdNumbers numbers =
             ::ComputeHotColdNumbers(Lines(), TickedPositionsOf(seposCheckList), g_iFrom);
         RzEdit1->setText(ToQString(numbers.hot));
         RzEdit2->setText(ToQString(numbers.cold));
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
 }
 
 void Tadv3Form::SaveSettings() {

@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::Named;
@@ -103,11 +104,7 @@ bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TbasefiltersForm::FormShow() {
-    try {
-        FillPositionList(seposCheckList, row_.IncludePos);
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    platform::RunGuarded([&] { FillPositionList(seposCheckList, row_.IncludePos); });
 }
 
 void TbasefiltersForm::BitBtnOkClick() {
@@ -120,7 +117,7 @@ void TbasefiltersForm::BitBtnOkClick() {
 void TbasefiltersForm::BitBtnCnacelClick() { reject(); }
 
 void TbasefiltersForm::RzBitBtn1Click() {
-    try {
+    platform::RunGuarded([&] {
         const int tag = StrToInt(row_.Condition_Tag);
         AssistantRequest request;
         if (IsPlaceTag(tag)) {
@@ -136,9 +133,7 @@ void TbasefiltersForm::RzBitBtn1Click() {
         }
         const auto proposal = OpenFilterAssistant(this, request);
         if (proposal && !proposal->empty()) filterEdit->setText(ToQString(*proposal));
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
 }
 
 void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(this, videoAddress_ ? videoAddress_() : ""); }

@@ -18,6 +18,7 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::Named;
@@ -107,12 +108,10 @@ platform::TRzButton* TnumPanelForm::FreeButtonOf(int number) const {
 
 void TnumPanelForm::FormShow() {
     for (platform::TRzButton* button : NumberButtons) button->setVisible(button->Tag() - 1 <= g_iFrom);
-    try {
+    platform::RunGuarded([&] {
         for (const int n : ParseNumberList(Trim(ToStdString(InitialNumbers))))
             if (platform::TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
 }
 
 void TnumPanelForm::RzButton1Click(platform::TRzButton* button) {
@@ -143,15 +142,13 @@ void TnumPanelForm::RzButton82Click() {
     delete dialog;
     randomForm = nullptr;
     if (!confirmed) return;
-    try {
+    platform::RunGuarded([&] {
         const std::vector<int> typed = ParseInputNumbers(text);
         RzButton83Click();
         for (const int n : typed)
             if (platform::TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
         RzEditSel->setText(ToQString(InputSelectionText(typed, g_iFrom)));
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
 }
 
 void TnumPanelForm::RzButton81Click() {

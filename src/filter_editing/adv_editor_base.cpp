@@ -21,6 +21,7 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::Named;
@@ -186,11 +187,7 @@ void TAdvEditorBase::FormShow() {
         if (ComboRight->currentText() == QLatin1String("##"))
             ComboRight->setCurrentText(QStringLiteral("OR"));
     }
-    try {
-        FillPositionList(seposCheckList, row_.IncludePos);
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    platform::RunGuarded([&] { FillPositionList(seposCheckList, row_.IncludePos); });
 }
 
 void TAdvEditorBase::SetConditionMemo(const ConditionMemo& memo) {
@@ -287,24 +284,17 @@ void TAdvEditorBase::saveBitBtnClick() {
         list.logicalCondition = ToStdString(ComboRight->currentText());
     }
     list.lines = Lines();
-    try {
-        SaveConditionListFile(ToStdString(*name), list, form_);
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    platform::RunGuarded([&] { SaveConditionListFile(ToStdString(*name), list, form_); });
 }
 
 void TAdvEditorBase::loadBitBtnClick() {
     const auto name = platform::GetOpenFileName(this, QStringLiteral("Open"), QString(), kListFilter);
     if (!name) return;
     ConditionList list;
-    try {
-        // The whole file is checked before anything is applied.
-        list = LoadConditionListFile(ToStdString(*name), form_, seposCheckList->count());
-    } catch (...) {
-        platform::ShowCurrentException();
-        return;
-    }
+    // The whole file is checked before anything is applied.
+    const bool read = platform::RunGuarded(
+        [&] { list = LoadConditionListFile(ToStdString(*name), form_, seposCheckList->count()); });
+    if (!read) return;
     TickAllPositions(seposCheckList, false);
     for (const int p : list.positions) seposCheckList->item(p - 1)->setCheckState(Qt::Checked);
     if (CheckRight) {
@@ -327,12 +317,7 @@ FilterRow TAdvEditorBase::EditedRow() const {
 }
 
 void TAdvEditorBase::BitBtnOkClick() {
-    try {
-        SaveSettings();
-    } catch (...) {
-        platform::ShowCurrentException();
-        return;
-    }
+    if (!platform::RunGuarded([&] { SaveSettings(); })) return;
     if (StoreEditedRow(this, rows_, EditedRow())) accept();
 }
 
@@ -388,12 +373,10 @@ void TAdvEditorBase::OpenAssistant(const AssistantEditorInputs& inputs) {
         request.positions.push_back({ToStdString(seposCheckList->item(i)->text()),
                                      seposCheckList->item(i)->checkState() == Qt::Checked});
     request.editor = inputs;
-    try {
+    platform::RunGuarded([&] {
         const auto proposal = OpenFilterAssistant(this, request);
         if (proposal && !proposal->empty()) fconditionEdit->setText(ToQString(*proposal));
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
+    });
 }
 
 void TAdvEditorBase::HintOnClick(QLineEdit* edit) { edit->installEventFilter(this); }

@@ -19,6 +19,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 
 using platform::ToQString;
@@ -103,46 +104,48 @@ void RunBaseEditor(QWidget* owner, FilterRows& rows, const FilterRow& row, const
     RunModal(editor, basefiltersForm);
 }
 
+bool OpenConditionEditor(QWidget* owner, FilterRows& rows, const FilterRow& row,
+                         const AddressSource& videoAddress) {
+    const EditorChoice choice = ChooseConditionEditor(row, g_iMatch);
+    switch (choice.editor) {
+        case ConditionEditor::None:
+            return false;
+        case ConditionEditor::Base:
+            RunBaseEditor(owner, rows, row, choice, videoAddress);
+            return true;
+        case ConditionEditor::Group: {
+            auto editor = std::make_unique<Tadv1Form>(owner, rows, row, videoAddress);
+            editor->setWindowTitle(ToQString(choice.caption));
+            PrepareGroupEditor(*editor, StrToInt(row.Condition_Tag));
+            // A memo whose tail does not read opens no editor.
+            editor->SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
+            RunModal(editor.release(), adv1Form);
+            return true;
+        }
+        case ConditionEditor::LockDivisor: {
+            auto editor = std::make_unique<Tadv2Form>(owner, rows, row, videoAddress);
+            editor->setWindowTitle(ToQString(choice.caption));
+            PrepareLockDivisorEditor(*editor, StrToInt(row.Condition_Tag));
+            editor->SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
+            RunModal(editor.release(), adv2Form);
+            return true;
+        }
+        case ConditionEditor::Drawings: {
+            auto editor = std::make_unique<Tadv3Form>(owner, rows, row, videoAddress);
+            editor->setWindowTitle(ToQString(choice.caption));
+            PrepareDrawingsEditor(*editor, StrToInt(row.Condition_Tag), row.Condition_Memo);
+            RunModal(editor.release(), adv3Form);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RunConditionEditor(QWidget* owner, FilterRows& rows, const FilterRow& row,
                         const AddressSource& videoAddress) {
-    EditorChoice choice;
-    try {
-        choice = ChooseConditionEditor(row, g_iMatch);
-        switch (choice.editor) {
-            case ConditionEditor::None:
-                return false;
-            case ConditionEditor::Base:
-                RunBaseEditor(owner, rows, row, choice, videoAddress);
-                return true;
-            case ConditionEditor::Group: {
-                auto editor = std::make_unique<Tadv1Form>(owner, rows, row, videoAddress);
-                editor->setWindowTitle(ToQString(choice.caption));
-                PrepareGroupEditor(*editor, StrToInt(row.Condition_Tag));
-                // A memo whose tail does not read opens no editor.
-                editor->SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
-                RunModal(editor.release(), adv1Form);
-                return true;
-            }
-            case ConditionEditor::LockDivisor: {
-                auto editor = std::make_unique<Tadv2Form>(owner, rows, row, videoAddress);
-                editor->setWindowTitle(ToQString(choice.caption));
-                PrepareLockDivisorEditor(*editor, StrToInt(row.Condition_Tag));
-                editor->SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
-                RunModal(editor.release(), adv2Form);
-                return true;
-            }
-            case ConditionEditor::Drawings: {
-                auto editor = std::make_unique<Tadv3Form>(owner, rows, row, videoAddress);
-                editor->setWindowTitle(ToQString(choice.caption));
-                PrepareDrawingsEditor(*editor, StrToInt(row.Condition_Tag), row.Condition_Memo);
-                RunModal(editor.release(), adv3Form);
-                return true;
-            }
-        }
-    } catch (...) {
-        platform::ShowCurrentException();
-    }
-    return false;
+    bool opened = false;
+    platform::RunGuarded([&] { opened = OpenConditionEditor(owner, rows, row, videoAddress); });
+    return opened;
 }

@@ -569,6 +569,10 @@ void TstatisticForm::multipleDBGridEhCellClick() { ColumnClick(12); }
 void TstatisticForm::beforedrawingsDBGridEhCellClick() { ColumnClick(14); }
 void TstatisticForm::hotcoldDBGridEhDblClick() {}
 
+void TstatisticForm::BtnInsertImageClick() {
+    if (RzPageControl->currentIndex() == kHotColdPage) hotcoldDBGridEhDblClick();
+}
+
 void TstatisticForm::Base1Click() { RzPageControl->setCurrentIndex(0); }
 void TstatisticForm::DrawingsDistributing1Click() { RzPageControl->setCurrentIndex(1); }
 void TstatisticForm::Drawings1Click() { RzPageControl->setCurrentIndex(2); }

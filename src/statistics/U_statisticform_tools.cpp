@@ -219,10 +219,6 @@ void TstatisticForm::SaveGridToHtmlH1Click() { platform::ExportGridToFile(Export
 void TstatisticForm::SaveGridToTxtT1Click() { platform::ExportGridToFile(ExportGrid(), true, 1); }
 void TstatisticForm::SaveToExcel1Click() { platform::ExportGridToFile(ExportGrid(), true, 2); }
 
-void TstatisticForm::BtnInsertImageClick() {
-    if (RzPageControl->currentIndex() == 3) hotcoldDBGridEhDblClick();
-}
-
 void TstatisticForm::SetStayOnTop(bool onTop) {
     if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
     const bool visible = isVisible();

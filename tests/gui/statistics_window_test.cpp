@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include "statistics/U_statisticform.h"
 #include "statistics/statistics_chart.h"
 #include "statistics/statistics_grid.h"
+#include "text_fit.h"
 
 namespace fs = std::filesystem;
 
@@ -169,18 +171,26 @@ TEST_F(StatisticsWindowTest, EveryPageShowsItsRowsAndTitles) {
     EXPECT_EQ(statisticForm->totalLabel->text(), QStringLiteral("Total: 30 Drawings"));
 }
 
-TEST_F(StatisticsWindowTest, ScreenshotsOfPages) {
+TEST_F(StatisticsWindowTest, PagesOpenFilledAndReadWholeAtTheirSize) {
     OpenOnRealHistory(0);
+    EXPECT_EQ(statisticForm->size(), QSize(1040, 570));
     ClickColumn(Grid("comDBGridEh"), 17);
-    SaveWindowScreenshot("statistics_base");
-    for (const auto& [page, name] : {std::pair{1, "statistics_distributing"},
+    for (const auto& [page, name] : {std::pair{0, "statistics_base"},
+                                     {1, "statistics_distributing"},
                                      {3, "statistics_hotcold"},
                                      {13, "statistics_appear_count"},
                                      {15, "statistics_hits_skip"}}) {
-        statisticForm->RzPageControl->setCurrentIndex(page);
+        SCOPED_TRACE(name);
+        statisticForm->PopupMenu->actions().at(page)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), page);
+        if (const QTableView* grid = statisticForm->pageGrids[static_cast<std::size_t>(page)])
+            EXPECT_GT(grid->model()->rowCount(), 0);
+        else
+            EXPECT_FALSE(statisticForm->HitsMemo->toPlainText().isEmpty());
+        EXPECT_THAT(text_fit::CutTexts(statisticForm), ::testing::IsEmpty());
         SaveWindowScreenshot(name);
     }
-    EXPECT_EQ(statisticForm->size(), QSize(1040, 570));
 }
 
 TEST_F(StatisticsWindowTest, FewerThanTwoPositionsAreRefused) {
