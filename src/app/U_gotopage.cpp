@@ -24,8 +24,8 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     row->addWidget(Named(new QLabel(QStringLiteral("Specify Page:"), this), "Label1"));
     ComboPage = Named(new QComboBox(this), "ComboPage");
     ComboPage->setMaxVisibleItems(15);
-    ComboPage->setStyleSheet(
-        QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
+    ComboPage->setStyleSheet(QStringLiteral("background: %1; color: navy;")
+                                 .arg(platform::BgrToQColor(platform::kGridBackground).name()));
     row->addWidget(ComboPage, 1);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/colours.h"
+
 class QTableView;
 
 // Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
@@ -35,8 +37,6 @@ private:
     int tag_;
 };
 
-// The background of the grids and info memos ($D9FFFF).
-constexpr int kGridBackground = 14286847;
 // The hint of a control: its tool tip, and the text the status bar shows while the mouse is over it.
 void SetHint(QWidget* widget, const QString& hint);
 // Makes a text button just wide enough for its caption: styles give text buttons a wide minimum,
