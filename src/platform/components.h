@@ -6,6 +6,7 @@
 
 #include "platform/colours.h"
 
+class QBoxLayout;
 class QTableView;
 
 // Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
@@ -47,6 +48,12 @@ void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
 // The width a cell of `view` needs to show `text` whole in the view's font: the text, the
 // item's margins and the grid line.
 int CellTextWidth(const QAbstractItemView* view, const QString& text);
+// The right-aligned "Ok(&O)" / "Cancel(&C)" row of a dialog, named BitBtnOk and BitBtnCnacel.
+struct OkCancelRow {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+OkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent);
 // Names a widget for tests and the code that finds it, and returns it.
 template <typename W>
 W* Named(W* widget, const char* objectName) {
