@@ -24,17 +24,13 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     row->addWidget(Named(new QLabel(QStringLiteral("Specify Page:"), this), "Label1"));
     ComboPage = Named(new QComboBox(this), "ComboPage");
     ComboPage->setMaxVisibleItems(15);
-    ComboPage->setStyleSheet(
-        QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
+    ComboPage->setStyleSheet(QStringLiteral("background: %1; color: navy;")
+                                 .arg(platform::BgrToQColor(platform::kGridBackground).name()));
     row->addWidget(ComboPage, 1);
     layout->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    BitBtnOk = Named(new QPushButton(QStringLiteral("Ok(&O)"), this), "BitBtnOk");
-    BitBtnCnacel = Named(new QPushButton(QStringLiteral("Cancel(&C)"), this), "BitBtnCnacel");
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
-    layout->addLayout(buttons);
+    const auto buttons = platform::AddOkCancelRow(layout, this);
+    BitBtnOk = buttons.ok;
+    BitBtnCnacel = buttons.cancel;
     // Wide enough for the title bar to show the whole caption beside its buttons.
     constexpr int kTitleBarButtons = 150;
     setMinimumWidth(

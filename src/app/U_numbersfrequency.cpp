@@ -23,8 +23,8 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
     Memo = Named(new QPlainTextEdit, "Memo");
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setStyleSheet(
-        QStringLiteral("background: %1; color: navy;").arg(platform::BgrToQColor(14286847).name()));
+    Memo->setStyleSheet(QStringLiteral("background: %1; color: navy;")
+                            .arg(platform::BgrToQColor(platform::kGridBackground).name()));
     pages->addTab(Memo, QStringLiteral("Numbers Hits"));
     layout->addWidget(pages, 1);
     auto* bottom = new QHBoxLayout;

@@ -48,7 +48,7 @@ using platform::ToStdString;
 
 namespace {
 
-const int kTicketFontColor = 17919;  // $0045FF
+const int kTicketFontColor = platform::kOrangeRed;
 const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
 const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
 

@@ -17,7 +17,7 @@ TfilteringForm* filteringForm = nullptr;
 TBeginFiltering* g_pBeginFiltering = nullptr;
 
 namespace {
-constexpr int kOrangeRed = 17919;
+using platform::kOrangeRed;
 constexpr int kNavy = 8388608;
 constexpr int kGreen = 32768;
 }  // namespace

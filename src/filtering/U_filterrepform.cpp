@@ -20,7 +20,7 @@ using platform::Named;
 TfilterrepForm* filterrepForm = nullptr;
 
 namespace {
-constexpr int kOrangeRed = 17919;
+using platform::kOrangeRed;
 constexpr int kNavy = 8388608;
 constexpr int kExportText = 1, kExportExcel = 2, kExportHtml = 3;
 constexpr int kOrdinalColumn = 0, kNameColumn = 1, kCountColumn = 2;

@@ -8,6 +8,7 @@
 
 #include "core/generation/drawing_picks.h"
 #include "core/generation/sum_page.h"
+#include "platform/colours.h"
 
 namespace platform {
 class TRzButton;
@@ -24,8 +25,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-// The picked colour of the digit buttons ($0045FF).
-constexpr int kPickedColor = 17919;
+// The picked colour of the digit buttons.
+constexpr int kPickedColor = platform::kOrangeRed;
 
 // Pages of the generation page control.
 enum GenerationPage { kPositionPage = 0, kWheelPage = 1, kSumPage = 2 };

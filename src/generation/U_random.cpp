@@ -1,6 +1,5 @@
 #include "generation/U_random.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,13 +46,9 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     layout->addWidget(Edit1);
     layout->addWidget(Label2);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    BitBtnOk = Named(new QPushButton(QStringLiteral("Ok(&O)"), this), "BitBtnOk");
-    BitBtnCnacel = Named(new QPushButton(QStringLiteral("Cancel(&C)"), this), "BitBtnCnacel");
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
-    layout->addLayout(buttons);
+    const auto buttons = platform::AddOkCancelRow(layout, this);
+    BitBtnOk = buttons.ok;
+    BitBtnCnacel = buttons.cancel;
     connect(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
     // Enter in the edit is "Ok(&O)"; no button may take it a second time as the default one.

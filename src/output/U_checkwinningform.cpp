@@ -37,7 +37,7 @@ TcheckForm* checkForm = nullptr;
 
 namespace {
 
-const int kResultTextColor = 17919;  // $0045FF
+const int kResultTextColor = platform::kOrangeRed;
 
 QString InputStyle(const char* widget) {
     return QStringLiteral("%1 { background: %2; font-weight: bold; }")

@@ -1,5 +1,6 @@
 #include "platform/components.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -51,5 +52,18 @@ int CellTextWidth(const QAbstractItemView* view, const QString& text) {
 void SetHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
+}
+
+OkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent) {
+    auto* ok = new QPushButton(QStringLiteral("Ok(&O)"), parent);
+    ok->setObjectName(QStringLiteral("BitBtnOk"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel(&C)"), parent);
+    cancel->setObjectName(QStringLiteral("BitBtnCnacel"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    return {ok, cancel};
 }
 }  // namespace platform

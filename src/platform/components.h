@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/colours.h"
+
+class QBoxLayout;
 class QTableView;
 
 // Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
@@ -35,8 +38,6 @@ private:
     int tag_;
 };
 
-// The background of the grids and info memos ($D9FFFF).
-constexpr int kGridBackground = 14286847;
 // The hint of a control: its tool tip, and the text the status bar shows while the mouse is over it.
 void SetHint(QWidget* widget, const QString& hint);
 // Makes a text button just wide enough for its caption: styles give text buttons a wide minimum,
@@ -47,6 +48,12 @@ void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
 // The width a cell of `view` needs to show `text` whole in the view's font: the text, the
 // item's margins and the grid line.
 int CellTextWidth(const QAbstractItemView* view, const QString& text);
+// The right-aligned "Ok(&O)" / "Cancel(&C)" row of a dialog, named BitBtnOk and BitBtnCnacel.
+struct OkCancelRow {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+OkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent);
 // Names a widget for tests and the code that finds it, and returns it.
 template <typename W>
 W* Named(W* widget, const char* objectName) {

@@ -415,7 +415,7 @@ void TPredictionForm::LoadSettings() {
     look.cellFont.setFamily(
         ToQString(RzRegIniFile.ReadString(kSection, "DBGridEh-Font-Name", kDefaultFontName)));
     look.cellFont.setPointSize(RzRegIniFile.ReadInteger(kSection, "DBGridEh-Font-Size", 9));
-    look.cellFontColor = RzRegIniFile.ReadInteger(kSection, "DBGridEh-Font-Color", 17919);
+    look.cellFontColor = RzRegIniFile.ReadInteger(kSection, "DBGridEh-Font-Color", platform::kOrangeRed);
     look.gridColor = RzRegIniFile.ReadInteger(kSection, "DBGridEh-Color", platform::kGridBackground);
     SetTrendLook(look);
 }

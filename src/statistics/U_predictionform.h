@@ -9,6 +9,7 @@
 #include "core/common/ini_file.h"
 #include "core/prediction/prediction.h"
 #include "core/statistics/statistics_range.h"
+#include "platform/colours.h"
 
 class QAction;
 class QComboBox;
@@ -33,8 +34,8 @@ struct TrendGridLook {
     QFont titleFont;
     int titleFontColor = 0;
     QFont cellFont;
-    int cellFontColor = 17919;
-    int gridColor = 14286847;
+    int cellFontColor = platform::kOrangeRed;
+    int gridColor = platform::kGridBackground;
 };
 
 // "Prediction": the digit-trend table, Predict Now and its back-test for the current lottery.

@@ -60,6 +60,22 @@ TEST(PredictNow, FewerLinesThanWindowIsRefused) {
     EXPECT_NO_THROW(PredictNow(Lines(std::vector<std::string>(10, "1 2 3")), {3, 9, 10, 6}));
 }
 
+TEST(PredictNow, DigitCharacterMessages) {
+    const struct {
+        const char* numbers;
+        const char* message;
+    } cases[] = {
+        {"1  2 3", "'' is not a valid integer value"},
+        {"1 x 3", "'x' is not a valid integer value"},
+        {"1 2", "no error"},  // too short for position 3: no digit there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numbers);
+        const auto lines = Lines(std::vector<std::string>(10, c.numbers));
+        EXPECT_EQ(Message([&] { PredictNow(lines, {3, 9, 10, 6}); }), c.message);
+    }
+}
+
 TEST(RunVerification, RowsScoreEachDrawingAgainstTheLinesBeforeIt) {
     const auto lines = Lines({"1 2 3", "1 2 4", "5 2 4", "1 6 4", "5 6 3"});
     const PredictionSettings settings{3, 9, 2, 2};

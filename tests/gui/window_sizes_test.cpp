@@ -262,12 +262,15 @@ TEST_F(WindowSizesTest, AdvancedEditorsReadWholeAtTheirSizeForEveryKind) {
 TEST_F(WindowSizesTest, GotoPageTitleReadsWhole) {
     i_TotalPage = 10486;
     g_iCurrentPage = 10486;
-    dialogs_.onModal = [this](QDialog* dialog) {
+    bool opened = false;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        opened = true;
         dialog->show();
         ExpectReadsWhole(dialog, "sizes_goto_page");
         return 0;
     };
-    frm->RzPanel3->Goto1Click();
+    Press("Goto1");
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(WindowSizesTest, CheckWindowReadsWithSevenDigitOrdinals) {

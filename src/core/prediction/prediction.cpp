@@ -16,7 +16,8 @@ using PositionDigits = std::array<int, 4>;
 int Positions(int match) { return match == 4 ? 4 : 3; }
 
 // Each position's digit is the character at place 2k-1 of the numbers text; a line too short
-// for a position has no digit there. Any other character is a conversion error.
+// for a position has no digit there. Any other character fails the number-list conversion,
+// so a blank reads as an empty item like everywhere else.
 PositionDigits DigitsByCharacter(const std::string& line, int positions) {
     const std::string numbers = DrawingNumbersText(line);
     PositionDigits digits;
@@ -25,7 +26,7 @@ PositionDigits DigitsByCharacter(const std::string& line, int positions) {
         const auto place = static_cast<std::size_t>(2 * k);
         if (place >= numbers.size()) continue;
         const char c = numbers[place];
-        digits[static_cast<std::size_t>(k)] = (c >= '0' && c <= '9') ? c - '0' : StrToInt(std::string(1, c));
+        digits[static_cast<std::size_t>(k)] = ParseNumberList(std::string(1, c)).front();
     }
     return digits;
 }
