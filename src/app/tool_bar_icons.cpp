@@ -9,7 +9,7 @@ namespace {
 
 struct ToolBarIcon {
     const char* button;     // the button's object name
-    const char* themeName;  // a name of the freedesktop.org icon naming specification
+    const char* themeName;  // a standard freedesktop.org icon name
     QStyle::StandardPixmap fallback;
 };
 
