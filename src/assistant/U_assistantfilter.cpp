@@ -9,7 +9,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,6 +37,7 @@
 #include "platform/application.h"
 #include "platform/chart_axes.h"
 #include "platform/components.h"
+#include "platform/desktop_links.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
@@ -594,7 +594,7 @@ void TassistantfilterForm::BtnHelpClick() {
                              QStringLiteral("Help"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    platform::OpenUrl(this, QUrl::fromLocalFile(manual));
 }
 
 void TassistantfilterForm::BtnCancelClick() {

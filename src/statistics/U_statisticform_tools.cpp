@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QHeaderView>
@@ -23,6 +22,7 @@
 #include "core/common/ini_file.h"
 #include "core/statistics/grid_tools.h"
 #include "platform/components.h"
+#include "platform/desktop_links.h"
 #include "platform/dialogs.h"
 #include "platform/grid_export.h"
 #include "platform/qt_text.h"
@@ -235,7 +235,7 @@ void TstatisticForm::BtnHelpClick() {
                              QStringLiteral("Help"), platform::Buttons::Ok, platform::Icon::Information);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    platform::OpenUrl(this, QUrl::fromLocalFile(manual));
 }
 
 void TstatisticForm::BtnExitClick() { close(); }
