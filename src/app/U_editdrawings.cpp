@@ -23,6 +23,7 @@
 #include "core/drawings/drawing_history.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
@@ -178,16 +179,13 @@ void TDrawingsForm::RzBitBtn4Click() {
 }
 
 bool TDrawingsForm::AskNewDrawing(std::string& line) {
-    AddInsertForm = new TAddInsertForm(this);
-    AddInsertForm->setWindowTitle(QStringLiteral("Insert Drawings"));
-    AddInsertForm->RzPageControl1->setTabText(0, QStringLiteral("Insert Drawings"));
-    platform::ShowModal(AddInsertForm);
-    const bool ok = AddInsertForm->OkClicked;
-    const QDate date = AddInsertForm->RzDateTimePicker1->date();
-    line = NewDrawingLine(date.year(), date.month(), date.day(), ToStdString(AddInsertForm->RzEdit1->text()));
-    delete AddInsertForm;
-    AddInsertForm = nullptr;
-    return ok;
+    platform::OwnedWindow<TAddInsertForm> form(AddInsertForm, this);
+    form->setWindowTitle(QStringLiteral("Insert Drawings"));
+    form->RzPageControl1->setTabText(0, QStringLiteral("Insert Drawings"));
+    form.ShowModal();
+    const QDate date = form->RzDateTimePicker1->date();
+    line = NewDrawingLine(date.year(), date.month(), date.day(), ToStdString(form->RzEdit1->text()));
+    return form->OkClicked;
 }
 
 void TDrawingsForm::RzBitBtn2Click() {
@@ -237,14 +235,13 @@ void TDrawingsForm::RzBitBtn6Click() {
 }
 
 void TDrawingsForm::RzBitBtn10Click() {
-    updateForm = new TupdateForm(this);
-    updateForm->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
-    platform::ShowModal(updateForm);
-    const bool replaced = updateForm->DrawingsReplaced;
-    delete updateForm;
-    updateForm = nullptr;
-    // The main window's list was refilled by the download itself.
-    if (replaced) DrawingsChanged = false;
+    {
+        platform::OwnedWindow<TupdateForm> form(updateForm, this);
+        form->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
+        form.ShowModal();
+        // The main window's list was refilled by the download itself.
+        if (form->DrawingsReplaced) DrawingsChanged = false;
+    }
     // The edit box still shows a line of the old file: the new file is listed, nothing is written.
     ListDrawings(ReadDrawingHistory(g_sDrawingsFile), Weekdays::Collect);
 }
@@ -261,15 +258,15 @@ void TDrawingsForm::RzBitBtn8Click() {
 }
 
 void TDrawingsForm::splitRzBitBtn1Click() {
-    SplitForm = new TSplitForm(this);
-    for (const auto& name : WeekDayNames) SplitForm->SplitRzComboBox->addItem(ToQString(name));
-    SplitForm->SplitRzComboBox->setCurrentIndex(SplitForm->SplitRzComboBox->count() > 0 ? 0 : -1);
-    platform::ShowModal(SplitForm);
-    const bool ok = SplitForm->OkClicked;
-    const std::string weekday = ToStdString(SplitForm->SplitRzComboBox->currentText());
-    delete SplitForm;
-    SplitForm = nullptr;
-    if (!ok) return;
+    std::string weekday;
+    {
+        platform::OwnedWindow<TSplitForm> form(SplitForm, this);
+        for (const auto& name : WeekDayNames) form->SplitRzComboBox->addItem(ToQString(name));
+        form->SplitRzComboBox->setCurrentIndex(form->SplitRzComboBox->count() > 0 ? 0 : -1);
+        form.ShowModal();
+        if (!form->OkClicked) return;
+        weekday = ToStdString(form->SplitRzComboBox->currentText());
+    }
     Drawings kept;
     try {
         kept = SplitByWeekday(ReadDrawingHistory(g_sDrawingsFile), weekday);

@@ -29,6 +29,7 @@
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
@@ -307,10 +308,9 @@ void TfrmMaim::BuildToolBar() {
 }
 
 void TfrmMaim::BttPredictionClick() {
-    auto form = std::make_unique<TPredictionForm>(this, [this](const std::array<std::string, 4>& texts) {
+    platform::ShowModalWindow(PredictionForm, this, [this](const std::array<std::string, 4>& texts) {
         RzPanel4->ApplySelectedNumbers(texts[0], texts[1], texts[2], texts[3]);
     });
-    platform::ShowModal(form.get());
 }
 
 QWidget* TfrmMaim::BuildBottomBar() {

@@ -10,13 +10,13 @@
 #include "app/U_ticketpanel.h"
 #include "app/U_video.h"
 #include "app/links.h"
-#include "app/modal_form.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/project_file.h"
 #include "core/drawings/drawing_history.h"
 #include "filter_editing/U_filterpanel.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
@@ -38,28 +38,20 @@ const QString kTip = QStringLiteral("Tip!");
 void TfrmMaim::MnuWelcomeClick() {
     CloseStatisticsWindow();
     DataMod->SaveFiltersToLotteryFolder();
-    LotteryForm = new TLotteryForm(this);
-    platform::ShowModal(LotteryForm);
-    delete LotteryForm;
-    LotteryForm = nullptr;
+    platform::ShowModalWindow(LotteryForm, this);
     LoadCurrentSettings();
 }
 
 void TfrmMaim::EditDraingsClick() {
     CloseStatisticsWindow();
-    DrawingsForm = new TDrawingsForm(this);
-    platform::ShowModal(DrawingsForm);
-    delete DrawingsForm;
-    DrawingsForm = nullptr;
+    platform::ShowModalWindow(DrawingsForm, this);
 }
 
 void TfrmMaim::DrawingsUpdate2Click() {
     CloseStatisticsWindow();
-    updateForm = new TupdateForm(this);
-    updateForm->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
-    platform::ShowModal(updateForm);
-    delete updateForm;
-    updateForm = nullptr;
+    platform::OwnedWindow<TupdateForm> form(updateForm, this);
+    form->PreviousCount = static_cast<int>(ReadDrawingHistory(g_sDrawingsFile).size());
+    form.ShowModal();
 }
 
 // ---- project files ----
@@ -123,11 +115,11 @@ void TfrmMaim::BtnOKClick() { RzPanel3->BtnOKClick(); }
 void TfrmMaim::BitBtnPrintClick() { RzPanel3->BitBtnPrintClick(); }
 void TfrmMaim::RzBitBtn13Click() { RzPanel3->RzBitBtn13Click(); }
 void TfrmMaim::RzBitBtn11Click() { RzPanel3->RzBitBtn11Click(); }
-void TfrmMaim::About1Click() { ShowModalForm(aboutForm, this); }
+void TfrmMaim::About1Click() { platform::ShowModalWindow(aboutForm, this); }
 
 void TfrmMaim::BtnVideoClick() {
     std::error_code ec;
-    if (fs::is_regular_file(g_sAppDir + "read2.ini", ec)) ShowModalForm(FormVideo, this);
+    if (fs::is_regular_file(g_sAppDir + "read2.ini", ec)) platform::ShowModalWindow(FormVideo, this);
 }
 
 // ---- links ----

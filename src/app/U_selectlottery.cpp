@@ -19,6 +19,7 @@
 #include "core/common/text_routines.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
@@ -155,18 +156,17 @@ void TLotteryForm::SetCurrentRecNo(int recNo) {
 }
 
 void TLotteryForm::RzBitBtn1Click() {
-    NewLotteryForm = new TNewLotteryForm(this);
-    NewLotteryForm->ComboGroups->clear();
-    for (int i = 0; i < ComboGroups->count(); ++i)
-        NewLotteryForm->ComboGroups->addItem(ComboGroups->itemText(i));
-    for (int i = 0; i < ComboBoxState->count(); ++i)
-        NewLotteryForm->ComboBoxState->addItem(ComboBoxState->itemText(i));
-    NewLotteryForm->ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
-    NewLotteryForm->ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
-    NewLotteryForm->Label1->setText(Label1->text());
-    platform::ShowModal(NewLotteryForm);
-    delete NewLotteryForm;
-    NewLotteryForm = nullptr;
+    {
+        platform::OwnedWindow<TNewLotteryForm> form(NewLotteryForm, this);
+        form->ComboGroups->clear();
+        for (int i = 0; i < ComboGroups->count(); ++i) form->ComboGroups->addItem(ComboGroups->itemText(i));
+        for (int i = 0; i < ComboBoxState->count(); ++i)
+            form->ComboBoxState->addItem(ComboBoxState->itemText(i));
+        form->ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
+        form->ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
+        form->Label1->setText(Label1->text());
+        form.ShowModal();
+    }
     const int recNo = CurrentRecNo();
     ComboBoxStateChange();
     SetCurrentRecNo(recNo);

@@ -22,7 +22,6 @@
 
 #include "app/U_gotopage.h"
 #include "app/U_numbersfrequency.h"
-#include "app/modal_form.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/tickets/ticket_commands.h"
@@ -34,6 +33,7 @@
 #include "output/U_uumberstat.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/protected_files.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
@@ -350,16 +350,14 @@ void TTicketPanel::BitBtnNextClick() {
 }
 
 void TTicketPanel::Goto1Click() {
-    gotoForm = new TgotoForm(this);
-    for (int page = 1; page <= i_TotalPage; ++page) gotoForm->ComboPage->addItem(QString::number(page));
-    gotoForm->ComboPage->setCurrentIndex(g_iCurrentPage - 1);
-    platform::ShowModal(gotoForm);
-    const bool ok = gotoForm->OkClicked;
-    const std::string chosen = ToStdString(gotoForm->ComboPage->currentText());
-    delete gotoForm;
-    gotoForm = nullptr;
-    if (!ok) return;
-    g_iCurrentPage = StrToInt(chosen);
+    {
+        platform::OwnedWindow<TgotoForm> form(gotoForm, this);
+        for (int page = 1; page <= i_TotalPage; ++page) form->ComboPage->addItem(QString::number(page));
+        form->ComboPage->setCurrentIndex(g_iCurrentPage - 1);
+        form.ShowModal();
+        if (!form->OkClicked) return;
+        g_iCurrentPage = StrToInt(ToStdString(form->ComboPage->currentText()));
+    }
     ShowTicketPage();
 }
 
@@ -441,7 +439,6 @@ void TTicketPanel::ClearTickets1Click() {
 }
 
 void TTicketPanel::StatNumbersCont1Click() {
-    frequencyForm = new TfrequencyForm(this);
     std::array<CountPair, 10> ranking{};
     for (int digit = 0; digit < 10; ++digit) ranking[digit] = CountPair{0, digit};
     try {
@@ -449,11 +446,10 @@ void TTicketPanel::StatNumbersCont1Click() {
     } catch (const std::exception&) {
         // No counts to show: every digit stays at 0.
     }
-    for (const auto& line : FormatDigitHits(ranking)) frequencyForm->Memo->appendPlainText(ToQString(line));
-    frequencyForm->Memo->moveCursor(QTextCursor::Start);
-    platform::ShowModal(frequencyForm);
-    delete frequencyForm;
-    frequencyForm = nullptr;
+    platform::OwnedWindow<TfrequencyForm> form(frequencyForm, this);
+    for (const auto& line : FormatDigitHits(ranking)) form->Memo->appendPlainText(ToQString(line));
+    form->Memo->moveCursor(QTextCursor::Start);
+    form.ShowModal();
 }
 
 void TTicketPanel::wrgRzComboBoxChange() {
@@ -488,16 +484,16 @@ void TTicketPanel::LoadDrawingsAsTickets(int count) {
 
 // ---- output windows ----
 
-void TTicketPanel::BtnOKClick() { ShowModalForm(checkForm, window()); }
+void TTicketPanel::BtnOKClick() { platform::ShowModalWindow(checkForm, window()); }
 
 void TTicketPanel::BitBtnPrintClick() {
     if (DataMod->QueTickets.RecordCount() <= 0) {
         platform::MessageBox(this, QStringLiteral("Tickets is emptry!"), QStringLiteral("Information"));
         return;
     }
-    ShowModalForm(printForm, window());
+    platform::ShowModalWindow(printForm, window());
 }
 
-void TTicketPanel::RzBitBtn13Click() { ShowModalForm(forexpForm, window()); }
+void TTicketPanel::RzBitBtn13Click() { platform::ShowModalWindow(forexpForm, window()); }
 
-void TTicketPanel::RzBitBtn11Click() { ShowModalForm(numstatForm, window()); }
+void TTicketPanel::RzBitBtn11Click() { platform::ShowModalWindow(numstatForm, window()); }

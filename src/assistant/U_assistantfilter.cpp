@@ -39,6 +39,7 @@
 #include "platform/components.h"
 #include "platform/desktop_links.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
 
@@ -142,8 +143,7 @@ std::vector<AssistantPosition> MainPositionItems(int match, int bonus) {
 }
 
 std::optional<std::string> OpenFilterAssistant(QWidget* owner, const AssistantRequest& request) {
-    auto form = std::make_unique<TassistantfilterForm>(owner);
-    assistantfilterForm = form.get();
+    platform::OwnedWindow<TassistantfilterForm> form(assistantfilterForm, owner);
     const int kind = AssistantKindOfCondition(request.conditionTag);
     if (IsAssistantPlaceKind(kind))
         form->HidePositions();
@@ -152,11 +152,8 @@ std::optional<std::string> OpenFilterAssistant(QWidget* owner, const AssistantRe
     form->ConditionTag = kind;
     form->EditorInputs = request.editor;
     form->setWindowTitle(form->windowTitle() + ToQString(request.captionSuffix));
-    platform::ShowModal(form.get());
-    std::optional<std::string> proposal = form->HandBack();
-    form.reset();
-    assistantfilterForm = nullptr;  // no dangling window pointer once it is gone
-    return proposal;
+    form.ShowModal();
+    return form->HandBack();
 }
 
 int TassistantfilterForm::Pages::Count() const {

@@ -31,6 +31,7 @@
 #include "core/filter_editing/default_conditions.h"
 #include "core/filter_editing/filter_ticks.h"
 #include "filter_editing/condition_dispatch.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -46,7 +47,7 @@ namespace {
 
 const QString kFilterNameTitle = QStringLiteral("Filter Name");
 const QString kFirstHint = QStringLiteral("Filters");
-constexpr int kFocusColor = 15780518;  // $F0CAA6
+constexpr int kFocusColor = platform::kSkyBlue;
 
 // How a shown column takes its width.
 enum class ColumnFit {

@@ -15,8 +15,10 @@
 #include "filter_editing/U_adv2form.h"
 #include "generation/U_random.h"
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_globals.h"
@@ -29,10 +31,10 @@ using platform::ToStdString;
 TnumPanelForm* numPanelForm = nullptr;
 
 namespace {
+using platform::kBlack;
+using platform::kRed;
 constexpr int kNumberButtons = 80;
 constexpr int kButtonsPerRow = 10;
-constexpr int kRed = 255;
-constexpr int kBlack = 0;
 
 std::mt19937& WindowThreadRandom() {
     static std::mt19937 rng{std::random_device{}()};
@@ -129,19 +131,18 @@ void TnumPanelForm::RzButton83Click() {
 }
 
 void TnumPanelForm::RzButton82Click() {
-    auto* dialog = new TrandomForm(this);
-    randomForm = dialog;
-    dialog->setWindowTitle(QStringLiteral("Input Numbers"));
-    dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
-    dialog->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
-    RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
-    dialog->Edit1->setText(ToQString(RzRegIniFile.ReadString(kInputSection, kInputKey, "")));
-    platform::ShowModal(dialog);
-    const bool confirmed = dialog->OkClicked;
-    const std::string text = ToStdString(dialog->Edit1->text());
-    delete dialog;
-    randomForm = nullptr;
-    if (!confirmed) return;
+    std::string text;
+    {
+        platform::OwnedWindow<TrandomForm> dialog(randomForm, this);
+        dialog->setWindowTitle(QStringLiteral("Input Numbers"));
+        dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        dialog->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
+        RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
+        dialog->Edit1->setText(ToQString(RzRegIniFile.ReadString(kInputSection, kInputKey, "")));
+        dialog.ShowModal();
+        if (!dialog->OkClicked) return;
+        text = ToStdString(dialog->Edit1->text());
+    }
     platform::RunGuarded([&] {
         const std::vector<int> typed = ParseInputNumbers(text);
         RzButton83Click();
@@ -152,16 +153,15 @@ void TnumPanelForm::RzButton82Click() {
 }
 
 void TnumPanelForm::RzButton81Click() {
-    auto* dialog = new TrandomForm(this);
-    randomForm = dialog;
-    RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
-    dialog->Edit1->setText(ToQString(RzRegIniFile.ReadString(kRandomSection, kRandomKey, "")));
-    platform::ShowModal(dialog);
-    const bool confirmed = dialog->OkClicked;
-    const int count = StrToIntDef(Trim(ToStdString(dialog->Edit1->text())), 0);
-    delete dialog;
-    randomForm = nullptr;
-    if (!confirmed) return;
+    int count = 0;
+    {
+        platform::OwnedWindow<TrandomForm> dialog(randomForm, this);
+        RzRegIniFile.SetPath(g_sLotteryDir + "Current_Set.ini");
+        dialog->Edit1->setText(ToQString(RzRegIniFile.ReadString(kRandomSection, kRandomKey, "")));
+        dialog.ShowModal();
+        if (!dialog->OkClicked) return;
+        count = StrToIntDef(Trim(ToStdString(dialog->Edit1->text())), 0);
+    }
     RzButton83Click();
     std::vector<int> free;
     for (int n = 0; n <= g_iFrom; ++n)
@@ -180,13 +180,10 @@ void TnumPanelForm::BitBtnOkClick() {
 void TnumPanelForm::BitBtnCnacelClick() { reject(); }
 
 void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers, int disabledNumber) {
-    auto* panel = new TnumPanelForm(owner);
-    numPanelForm = panel;
+    platform::OwnedWindow<TnumPanelForm> panel(numPanelForm, owner);
     panel->CallerId = callerId;
     panel->InitialNumbers = initialNumbers;
     if (disabledNumber >= 0 && disabledNumber < static_cast<int>(panel->NumberButtons.size()))
         panel->NumberButtons[static_cast<std::size_t>(disabledNumber)]->setEnabled(false);
-    platform::ShowModal(panel);
-    delete panel;
-    numPanelForm = nullptr;
+    panel.ShowModal();
 }

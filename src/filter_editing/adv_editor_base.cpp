@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "assistant/U_assistantfilter.h"
 #include "core/common/text_routines.h"
@@ -20,6 +21,7 @@
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_globals.h"
@@ -41,6 +43,16 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 QFont Bold(QFont font) {
     font.setBold(true);
     return font;
+}
+
+// The lines of the text editor's memo; the line end of the last line closes it.
+std::vector<std::string> MemoLines(const QString& text) {
+    std::vector<std::string> lines;
+    if (text.isEmpty()) return lines;
+    QStringList memoLines = text.split(QLatin1Char('\n'));
+    if (memoLines.back().isEmpty()) memoLines.removeLast();
+    for (const QString& line : memoLines) lines.push_back(ToStdString(line));
+    return lines;
 }
 }  // namespace
 
@@ -237,24 +249,16 @@ void TAdvEditorBase::delallBitBtnClick() {
 }
 
 void TAdvEditorBase::editBitBtnClick() {
-    auto* editor = new TftexteditForm(this);
-    ftexteditForm = editor;
-    QStringList lines;
-    for (const auto& line : Lines()) lines << ToQString(line);
-    editor->textMemo->setPlainText(lines.join(QLatin1Char('\n')));
-    platform::ShowModal(editor);
-    if (editor->Accepted) {
-        std::vector<std::string> edited;
-        const QString text = editor->textMemo->toPlainText();
-        if (!text.isEmpty()) {
-            QStringList memoLines = text.split(QLatin1Char('\n'));
-            if (memoLines.back().isEmpty()) memoLines.removeLast();  // the line end of the last line
-            for (const QString& line : memoLines) edited.push_back(ToStdString(line));
-        }
-        ReplaceLines(edited);
+    std::optional<std::vector<std::string>> edited;
+    {
+        platform::OwnedWindow<TftexteditForm> editor(ftexteditForm, this);
+        QStringList lines;
+        for (const auto& line : Lines()) lines << ToQString(line);
+        editor->textMemo->setPlainText(lines.join(QLatin1Char('\n')));
+        editor.ShowModal();
+        if (editor->Accepted) edited = MemoLines(editor->textMemo->toPlainText());
     }
-    delete editor;
-    ftexteditForm = nullptr;
+    if (edited) ReplaceLines(*edited);
     ListChanged();
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <memory>
 
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_primitives.h"
@@ -17,7 +16,7 @@
 #include "filter_editing/U_adv3form.h"
 #include "filter_editing/U_basefilters.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_globals.h"
@@ -36,15 +35,6 @@ QStringList Items(const std::vector<std::string>& items) {
 
 void Show(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* widget : widgets) widget->setVisible(visible);
-}
-
-// Runs `editor` modally with its global pointing at it, then deletes it.
-template <typename Editor>
-void RunModal(Editor* editor, Editor*& global) {
-    std::unique_ptr<Editor> owned(editor);
-    global = editor;
-    platform::ShowModal(editor);
-    global = nullptr;
 }
 
 void PrepareGroupEditor(Tadv1Form& e, int tag) {
@@ -95,48 +85,48 @@ void PrepareDrawingsEditor(Tadv3Form& e, int tag, const std::string& memo) {
     if (memo.find('|') != std::string::npos) e.SetHotCold(SplitHotColdMemo(memo));
 }
 
-void RunBaseEditor(QWidget* owner, FilterRows& rows, const FilterRow& row, const EditorChoice& choice,
-                   const AddressSource& videoAddress) {
-    auto* editor = new TbasefiltersForm(owner, rows, row, videoAddress);
-    if (IsPlaceTag(StrToInt(row.Condition_Tag))) editor->seposCheckList->setEnabled(false);
+// Opens the editor, titled with the kind's caption and prepared for the row.
+template <typename Editor, typename Prepare>
+void RunEditor(Editor*& global, QWidget* owner, FilterRows& rows, const FilterRow& row,
+               const EditorChoice& choice, const AddressSource& videoAddress, Prepare prepare) {
+    platform::OwnedWindow<Editor> editor(global, owner, rows, row, videoAddress);
     editor->setWindowTitle(ToQString(choice.caption));
-    editor->filterEdit->setText(ToQString(row.Condition));
-    RunModal(editor, basefiltersForm);
+    prepare(*editor);
+    editor.ShowModal();
 }
 
 bool OpenConditionEditor(QWidget* owner, FilterRows& rows, const FilterRow& row,
                          const AddressSource& videoAddress) {
     const EditorChoice choice = ChooseConditionEditor(row, g_iMatch);
+    const int tag = StrToInt(row.Condition_Tag);
+    const auto run = [&](auto*& global, auto prepare) {
+        RunEditor(global, owner, rows, row, choice, videoAddress, prepare);
+    };
     switch (choice.editor) {
         case ConditionEditor::None:
             return false;
         case ConditionEditor::Base:
-            RunBaseEditor(owner, rows, row, choice, videoAddress);
+            run(basefiltersForm, [&](TbasefiltersForm& e) {
+                if (IsPlaceTag(tag)) e.seposCheckList->setEnabled(false);
+                e.filterEdit->setText(ToQString(row.Condition));
+            });
             return true;
-        case ConditionEditor::Group: {
-            auto editor = std::make_unique<Tadv1Form>(owner, rows, row, videoAddress);
-            editor->setWindowTitle(ToQString(choice.caption));
-            PrepareGroupEditor(*editor, StrToInt(row.Condition_Tag));
-            // A memo whose tail does not read opens no editor.
-            editor->SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
-            RunModal(editor.release(), adv1Form);
+        case ConditionEditor::Group:
+            run(adv1Form, [&](Tadv1Form& e) {
+                PrepareGroupEditor(e, tag);
+                // A memo whose tail does not read opens no editor.
+                e.SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
+            });
             return true;
-        }
-        case ConditionEditor::LockDivisor: {
-            auto editor = std::make_unique<Tadv2Form>(owner, rows, row, videoAddress);
-            editor->setWindowTitle(ToQString(choice.caption));
-            PrepareLockDivisorEditor(*editor, StrToInt(row.Condition_Tag));
-            editor->SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
-            RunModal(editor.release(), adv2Form);
+        case ConditionEditor::LockDivisor:
+            run(adv2Form, [&](Tadv2Form& e) {
+                PrepareLockDivisorEditor(e, tag);
+                e.SetConditionMemo(SplitConditionMemo(row.Condition_Memo));
+            });
             return true;
-        }
-        case ConditionEditor::Drawings: {
-            auto editor = std::make_unique<Tadv3Form>(owner, rows, row, videoAddress);
-            editor->setWindowTitle(ToQString(choice.caption));
-            PrepareDrawingsEditor(*editor, StrToInt(row.Condition_Tag), row.Condition_Memo);
-            RunModal(editor.release(), adv3Form);
+        case ConditionEditor::Drawings:
+            run(adv3Form, [&](Tadv3Form& e) { PrepareDrawingsEditor(e, tag, row.Condition_Memo); });
             return true;
-        }
     }
     return false;
 }

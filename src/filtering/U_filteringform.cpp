@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -17,9 +18,9 @@ TfilteringForm* filteringForm = nullptr;
 TBeginFiltering* g_pBeginFiltering = nullptr;
 
 namespace {
+using platform::kGreen;
+using platform::kNavy;
 using platform::kOrangeRed;
-constexpr int kNavy = 8388608;
-constexpr int kGreen = 32768;
 }  // namespace
 
 TfilteringForm::TfilteringForm(FilteringInput input, QWidget* owner)

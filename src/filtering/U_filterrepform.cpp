@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/grid_export.h"
 #include "platform/qt_text.h"
@@ -20,8 +21,8 @@ using platform::Named;
 TfilterrepForm* filterrepForm = nullptr;
 
 namespace {
+using platform::kNavy;
 using platform::kOrangeRed;
-constexpr int kNavy = 8388608;
 constexpr int kExportText = 1, kExportExcel = 2, kExportHtml = 3;
 constexpr int kOrdinalColumn = 0, kNameColumn = 1, kCountColumn = 2;
 

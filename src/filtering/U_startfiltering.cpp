@@ -10,6 +10,7 @@
 #include "filtering/U_filteringform.h"
 #include "filtering/U_filterrepform.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -69,10 +70,8 @@ bool RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input)
     bool aborted = false;
     bool abortCameTooLate = false;
     {
-        const auto form = std::make_unique<TfilteringForm>(std::move(input), host.owner);
-        filteringForm = form.get();
-        platform::ShowModal(form.get());
-        filteringForm = nullptr;
+        const platform::OwnedWindow<TfilteringForm> form(filteringForm, std::move(input), host.owner);
+        form.ShowModal();
         if (const TBeginFiltering* worker = form->Worker()) {
             error = worker->Error();
             aborted = worker->Result().aborted;

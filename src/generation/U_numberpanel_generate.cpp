@@ -18,6 +18,7 @@
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -150,12 +151,10 @@ void TNumberPanel::AddBonusNumber1Click() {
     int count = 0;
     BonusMode mode = BonusMode::Random;
     {
-        std::unique_ptr<TbounsForm> form(new TbounsForm(this));
-        bounsForm = form.get();
+        platform::OwnedWindow<TbounsForm> form(bounsForm, this);
         IniFile ini(g_sLotteryDir + "Current_Set.ini");
         form->LoadSettings(ini);
-        platform::ShowModal(form.get());
-        bounsForm = nullptr;
+        form.ShowModal();
         if (!form->OkClicked) return;
         numbers = form->Numbers();
         count = form->Count();

@@ -19,6 +19,7 @@
 #include "generation/U_random.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
 #include "shared/generation_globals.h"
@@ -31,12 +32,6 @@ namespace {
 bool IsPicked(const platform::TRzButton* button) { return button->FontColor() == kPickedColor; }
 
 // The dialog run modally; it is deleted on every way out, an exception included.
-struct RandomFormRun {
-    std::unique_ptr<TrandomForm> form;
-    explicit RandomFormRun(QWidget* owner) : form(new TrandomForm(owner)) { randomForm = form.get(); }
-    ~RandomFormRun() { randomForm = nullptr; }
-};
-
 std::string RememberedText(const char* section, const char* key) {
     IniFile ini(g_sLotteryDir + "Current_Set.ini");
     return ini.ReadString(section, key, "");
@@ -167,11 +162,11 @@ void TNumberPanel::PresetChange(int position) {
     if (item != "Random") return;
     int count = 0;
     {
-        RandomFormRun run(this);
-        run.form->Edit1->setText(ToQString(RememberedText(kRandomSection, kRandomKey)));
-        platform::ShowModal(run.form.get());
-        if (!run.form->OkClicked) return;
-        count = StrToInt(Trim(ToStdString(run.form->Edit1->text())));
+        platform::OwnedWindow<TrandomForm> form(randomForm, this);
+        form->Edit1->setText(ToQString(RememberedText(kRandomSection, kRandomKey)));
+        form.ShowModal();
+        if (!form->OkClicked) return;
+        count = StrToInt(Trim(ToStdString(form->Edit1->text())));
     }
     ClearButtons[position - 1]->click();
     MarkPicks(position, PicksByPressing(DrawRandomDigits(count, g_iFrom, random_)));
@@ -181,13 +176,13 @@ void TNumberPanel::PresetChange(int position) {
 void TNumberPanel::InputNumbers(int position) {
     std::optional<std::vector<int>> numbers;
     {
-        RandomFormRun run(this);
-        run.form->setWindowTitle(QStringLiteral("Input Numbers"));
-        run.form->Label1->setText(QStringLiteral("Please inpute your numbers:"));
-        run.form->Label2->setText(QStringLiteral("Formate: 0 4 7 9"));
-        run.form->Edit1->setText(ToQString(RememberedText(kInputSection, kInputKey)));
-        platform::ShowModal(run.form.get());
-        if (run.form->OkClicked) numbers = ParseInputNumbers(ToStdString(run.form->Edit1->text()));
+        platform::OwnedWindow<TrandomForm> form(randomForm, this);
+        form->setWindowTitle(QStringLiteral("Input Numbers"));
+        form->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        form->Label2->setText(QStringLiteral("Formate: 0 4 7 9"));
+        form->Edit1->setText(ToQString(RememberedText(kInputSection, kInputKey)));
+        form.ShowModal();
+        if (form->OkClicked) numbers = ParseInputNumbers(ToStdString(form->Edit1->text()));
     }
     if (numbers) {
         ClearButtons[position - 1]->click();

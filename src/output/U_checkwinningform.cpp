@@ -20,6 +20,7 @@
 #include "core/output/bet_types.h"
 #include "core/output/winnings_check.h"
 #include "output/result_grid.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/grid_export.h"
@@ -48,7 +49,7 @@ QString InputStyle(const char* widget) {
 // selection colours reach them: dark text on light blue, as the grids show their current cell.
 // Drawn as menu items, the highlighted one would be white on the pale background.
 void SetListLook(QComboBox* combo) {
-    constexpr int kHighlight = 0xF0CAA6;
+    constexpr int kHighlight = platform::kSkyBlue;
     combo->setItemDelegate(new QStyledItemDelegate(combo));
     QFont bold = combo->view()->font();
     bold.setBold(true);

@@ -15,6 +15,7 @@
 
 #include "core/output/number_statistics.h"
 #include "output/result_grid.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/grid_export.h"
 #include "platform/qt_text.h"
@@ -30,8 +31,8 @@ namespace {
 
 const char* const kSection = "Multi-Number Combination of Stat";
 constexpr int kAppearCountColumn = 2;
-const int kFocusedBackground = 0x008000;  // clGreen
-const int kAppearedText = 0x000080;       // clMaroon
+constexpr int kFocusedBackground = platform::kGreen;
+constexpr int kAppearedText = platform::kMaroon;
 
 // The focused cell stands out, and so does every positive count.
 class CountDelegate : public QStyledItemDelegate {

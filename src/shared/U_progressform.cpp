@@ -67,8 +67,7 @@ void TprogresForm::Step() {
 
 ProgressScope::ProgressScope(QWidget* owner, int maximum, const QString& caption, Qt::WindowModality modality,
                              Cancel cancel)
-    : form_(std::make_unique<TprogresForm>(owner)) {
-    progresForm = form_.get();
+    : form_(progresForm, owner) {
     SetRange(maximum);
     if (!caption.isEmpty()) {
         form_->Panel->setText(caption);
@@ -85,8 +84,6 @@ ProgressScope::ProgressScope(QWidget* owner, int maximum, const QString& caption
     form_->show();
     form_->repaint();
 }
-
-ProgressScope::~ProgressScope() { progresForm = nullptr; }
 
 void ProgressScope::SetRange(int maximum) { form_->ProgressBar->setRange(0, std::max(maximum, 1)); }
 

@@ -2,9 +2,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
-#include <memory>
 
 #include "core/common/work_progress.h"
+#include "platform/owned_window.h"
 
 class QFrame;
 class QLabel;
@@ -40,9 +40,6 @@ class ProgressScope {
 public:
     ProgressScope(QWidget* owner, int maximum, const QString& caption = {},
                   Qt::WindowModality modality = Qt::NonModal, Cancel cancel = Cancel::No);
-    ~ProgressScope();
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
 
     TprogresForm* operator->() const { return form_.get(); }
     TprogresForm* get() const { return form_.get(); }
@@ -56,7 +53,7 @@ public:
     WorkProgress Reporter();
 
 private:
-    std::unique_ptr<TprogresForm> form_;
+    platform::OwnedWindow<TprogresForm> form_;
     QElapsedTimer sinceRepaint_;
     bool cancelled_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -21,7 +22,7 @@ using platform::Named;
 TdrdisForm* drdisForm = nullptr;
 
 namespace {
-constexpr int kRed = 0x0000FF;
+using platform::kRed;
 
 int QColorToBgr(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
 
@@ -40,7 +41,6 @@ void ShowFontSample(QLabel* panel, const QFont& font, int bgr) {
 }  // namespace
 
 TdrdisForm::TdrdisForm(QWidget* owner) : QDialog(owner) {
-    drdisForm = this;
     setObjectName(QStringLiteral("drdisForm"));
     setWindowTitle(QStringLiteral("Drawings Display"));
     resize(330, 200);
@@ -92,10 +92,6 @@ TdrdisForm::TdrdisForm(QWidget* owner) : QDialog(owner) {
     connect(RzBitBtn2, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn2Click);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn1Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn3Click);
-}
-
-TdrdisForm::~TdrdisForm() {
-    if (drdisForm == this) drdisForm = nullptr;
 }
 
 void TdrdisForm::showEvent(QShowEvent* event) {

@@ -11,7 +11,6 @@ class TdrdisForm : public QDialog {
     Q_OBJECT
 public:
     explicit TdrdisForm(QWidget* owner);
-    ~TdrdisForm() override;
 
     void FormShow();
     void tfPanelClick();

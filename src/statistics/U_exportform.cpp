@@ -15,7 +15,6 @@ using platform::Named;
 TexportForm* exportForm = nullptr;
 
 TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
-    exportForm = this;
     setObjectName(QStringLiteral("exportForm"));
     setWindowTitle(QStringLiteral("Export"));
     resize(260, 170);
@@ -38,10 +37,6 @@ TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
-}
-
-TexportForm::~TexportForm() {
-    if (exportForm == this) exportForm = nullptr;
 }
 
 void TexportForm::RzBitBtn2Click() {

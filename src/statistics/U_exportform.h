@@ -9,7 +9,6 @@ class TexportForm : public QDialog {
     Q_OBJECT
 public:
     explicit TexportForm(QWidget* owner);
-    ~TexportForm() override;
 
     void RzBitBtn2Click();
     void RzBitBtn3Click() { close(); }

@@ -12,7 +12,6 @@ using platform::Named;
 TgetmnuForm* getmnuForm = nullptr;
 
 TgetmnuForm::TgetmnuForm(QWidget* owner) : QDialog(owner) {
-    getmnuForm = this;
     setObjectName(QStringLiteral("getmnuForm"));
     setWindowTitle(QStringLiteral("Pick Next Drawing Numbers"));
     resize(360, 200);
@@ -26,8 +25,4 @@ TgetmnuForm::TgetmnuForm(QWidget* owner) : QDialog(owner) {
     buttons->addWidget(RzBitBtn2);
     layout->addLayout(buttons);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
-}
-
-TgetmnuForm::~TgetmnuForm() {
-    if (getmnuForm == this) getmnuForm = nullptr;
 }

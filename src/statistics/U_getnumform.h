@@ -9,7 +9,6 @@ class TgetmnuForm : public QDialog {
     Q_OBJECT
 public:
     explicit TgetmnuForm(QWidget* owner);
-    ~TgetmnuForm() override;
 
     void RzBitBtn2Click() { close(); }
 

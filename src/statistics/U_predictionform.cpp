@@ -26,10 +26,12 @@
 #include "core/prediction/prediction.h"
 #include "core/prediction/trend_table.h"
 #include "core/statistics/grid_tools.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/frozen_columns_view.h"
 #include "platform/grid_export.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -50,6 +52,7 @@ TPredictionForm* PredictionForm = nullptr;
 std::vector<int> g_vTrendPositions;
 
 namespace {
+using platform::kSkyBlue;
 
 const char* const kSection = "LotteryParam";
 const char* const kDefaultFontName = "MS Sans Serif";
@@ -128,7 +131,6 @@ TPredictionForm::TPredictionForm(QWidget* owner, AddToPanel addToPanel)
     : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                          Qt::WindowCloseButtonHint),
       addToPanel_(std::move(addToPanel)) {
-    PredictionForm = this;
     setObjectName(QStringLiteral("PredictionForm"));
     setWindowTitle(QStringLiteral("Prediction"));
     resize(979, 550);
@@ -168,10 +170,6 @@ TPredictionForm::TPredictionForm(QWidget* owner, AddToPanel addToPanel)
     connect(digitRadioButton, &QRadioButton::clicked, this, &TPredictionForm::digitRadioButtonClick);
     connect(signRadioButton, &QRadioButton::clicked, this, &TPredictionForm::signRadioButtonClick);
     connect(signComboBox, &QComboBox::activated, this, &TPredictionForm::signComboBoxChange);
-}
-
-TPredictionForm::~TPredictionForm() {
-    if (PredictionForm == this) PredictionForm = nullptr;
 }
 
 QWidget* TPredictionForm::BuildTopBar() {
@@ -538,12 +536,12 @@ void TPredictionForm::ClearNextDrawingsNumbers1Click() {
 }
 
 void TPredictionForm::PickNestDrawingNumbers1Click() {
-    auto dialog = std::make_unique<TgetmnuForm>(this);
+    platform::OwnedWindow<TgetmnuForm> dialog(getmnuForm, this);
     const auto lines = NextDrawingPickLines(trendRows_.empty() ? TextRow{} : trendRows_.back(), Match());
     QStringList text;
     for (const auto& line : lines) text << ToQString(line);
     dialog->Memo->setPlainText(text.join(u'\n'));
-    platform::ShowModal(dialog.get());
+    dialog.ShowModal();
 }
 
 void TPredictionForm::seposCheckListChange() { BuildTrendTable(); }
@@ -653,15 +651,9 @@ void TPredictionForm::signRadioButtonClick() {
 
 void TPredictionForm::signComboBoxChange() { BuildTrendTable(); }
 
-void TPredictionForm::setSpeedButtonClick() {
-    auto dialog = std::make_unique<TdrdisForm>(this);
-    platform::ShowModal(dialog.get());
-}
+void TPredictionForm::setSpeedButtonClick() { platform::ShowModalWindow(drdisForm, this); }
 
-void TPredictionForm::expSpeedButtonClick() {
-    auto dialog = std::make_unique<TexportForm>(this);
-    platform::ShowModal(dialog.get());
-}
+void TPredictionForm::expSpeedButtonClick() { platform::ShowModalWindow(exportForm, this); }
 
 void TPredictionForm::ExportFocusedGrid(int kind) {
     QTableView* candidate = nullptr;

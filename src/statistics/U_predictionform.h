@@ -45,7 +45,6 @@ public:
     // Hands the four number-list texts of "Add to Panel" to the main window's number panel.
     using AddToPanel = std::function<void(const std::array<std::string, 4>&)>;
     TPredictionForm(QWidget* owner, AddToPanel addToPanel);
-    ~TPredictionForm() override;
 
     void FormShow();
     void FormClose();

@@ -25,6 +25,7 @@
 #include "core/statistics/hits_skip_report.h"
 #include "core/statistics/page_routines.h"
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -44,9 +45,10 @@ std::string g_sStatisticTable;
 std::vector<int> g_vContainPositions;
 
 namespace {
+using platform::kSkyBlue;
+using platform::kWhite;
 
-constexpr int kValueFocusColour = 0x008000;
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kValueFocusColour = platform::kGreen;
 
 enum class PageLayout { Chart, GridOnly, Memo };
 

@@ -21,6 +21,7 @@
 
 #include "core/common/ini_file.h"
 #include "core/statistics/grid_tools.h"
+#include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/desktop_links.h"
 #include "platform/dialogs.h"
@@ -34,10 +35,10 @@ using platform::Named;
 using platform::ToQString;
 
 namespace {
+using platform::kMaroon;
 
 constexpr int kDesignFontSize = 9;
 constexpr int kWhiteItem = 16;
-constexpr int kMaroon = 0x000080;
 
 struct NamedColour {
     const char* name;

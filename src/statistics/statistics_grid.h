@@ -51,9 +51,6 @@ struct CellColouring {
     }
 };
 
-// Background of the current cell on several grids: sky blue.
-inline constexpr int kSkyBlue = 0xF0CAA6;
-
 // The one colouring delegate of the statistics and prediction grids.
 class TValueColourDelegate : public QStyledItemDelegate {
     Q_OBJECT

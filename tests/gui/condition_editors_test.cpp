@@ -265,6 +265,7 @@ TEST_F(ConditionEditorsTest, DispatchSplitsTheMemoIntoTheList) {
     bool shown = false;
     EXPECT_FALSE(Edit(22, [&](QDialog&) { shown = true; }));
     EXPECT_FALSE(shown);
+    EXPECT_EQ(adv1Form, nullptr);
     ASSERT_FALSE(dialogs_.messages.empty());
     EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("'x' is not a valid integer value"));
 }

@@ -25,10 +25,10 @@
 #include "core/common/ini_file.h"
 #include "core/statistics/grid_tools.h"
 #include "grid_probe.h"
+#include "platform/colours.h"
 #include "platform/frozen_columns_view.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
-#include "text_fit.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
@@ -37,6 +37,7 @@
 #include "statistics/U_getnumform.h"
 #include "statistics/U_predictionform.h"
 #include "statistics/statistics_grid.h"
+#include "text_fit.h"
 
 namespace fs = std::filesystem;
 
@@ -473,7 +474,7 @@ TEST_F(PredictionTest, VerificationGridsKeepTheirKeyColumnsInView) {
                 const QModelIndex cell = grid->model()->index(1, column);
                 grid->setCurrentIndex(cell);
                 EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, cell).background),
-                          grid_probe::Name(platform::BgrToQColor(kSkyBlue)))
+                          grid_probe::Name(platform::BgrToQColor(platform::kSkyBlue)))
                     << column;
             }
         }

@@ -24,6 +24,7 @@
 #include "core/drawings/drawing_file.h"
 #include "core/statistics/grid_tools.h"
 #include "grid_probe.h"
+#include "platform/colours.h"
 #include "platform/frozen_columns_view.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
@@ -405,7 +406,7 @@ TEST_F(StatisticsWindowTest, KeyColumnsStayInViewWhileTheGridScrollsRight) {
     EXPECT_TRUE(grid->selectionModel()->isSelected(clicked));
     EXPECT_EQ(statisticForm->focusWidget(), grid);
     EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, clicked).background),
-              grid_probe::Name(platform::BgrToQColor(kSkyBlue)));
+              grid_probe::Name(platform::BgrToQColor(platform::kSkyBlue)));
 
     // Larger titles and rows, another background: the overlay keeps pace.
     for (int i = 0; i < 3; ++i) statisticForm->BtnInsertRecordClick();
@@ -562,7 +563,9 @@ TEST_F(StatisticsWindowTest, BlankLinesOfTheDrawingFileAreNoDrawings) {
     for (int i = 1; i <= 40; ++i)
         drawings.push_back(std::to_string(1 + (i - 1) / 28) + "/" + std::to_string(1 + (i - 1) % 28) +
                            "/2006 " + std::to_string(i % 10) + " 1 2 3");
-    const auto key = [&](int drawing) { return QString::fromStdString(DrawingKey(drawings[static_cast<std::size_t>(drawing - 1)])); };
+    const auto key = [&](int drawing) {
+        return QString::fromStdString(DrawingKey(drawings[static_cast<std::size_t>(drawing - 1)]));
+    };
     const auto join = [&](int blankAfter) {
         std::string text;
         for (int i = 1; i <= 40; ++i) {
