@@ -6,10 +6,25 @@
 #include <vector>
 
 #include "core/conditions/condition_primitives.h"
+#include "core/conditions/conditions.h"
 
 namespace {
 
 using Lists = std::vector<std::vector<int>>;
+
+// The filtering run's result of part-kind condition `tag` on the line: part i tests code keys[i].
+bool PartKindFilter(int tag, const std::vector<int>& line, const std::vector<int>& keys,
+                    const Lists& positions, const Lists& values, const std::vector<int>& matchList,
+                    int from) {
+    TFilters_Structure record;
+    record.ConditionTag = tag;
+    record.ConditionType = 2;
+    record.PartKeys = keys;
+    record.PartPositions = positions;
+    record.PartValues = values;
+    record.MatchList = matchList;
+    return EvaluateFilter(record, line, {.from = from, .match = 4, .lastDrawnNumbers = {}}).value();
+}
 
 TEST(GroupPartKinds, MatchListDecidesFromThePassCount) {
     // Ticket 1 2 3 5: "Odd" over all positions with 3 passes, "High" with 0 fails.
@@ -28,7 +43,8 @@ TEST(GroupPartKinds, MatchListDecidesFromThePassCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.matchList));
-        EXPECT_EQ(EvaluateAdvNumberCount(line, keys, positions, values, c.matchList, 9), c.expected);
+        EXPECT_EQ(PartKindFilter(kTagAdvNumberCount, line, keys, positions, values, c.matchList, 9),
+                  c.expected);
     }
 }
 
@@ -37,33 +53,33 @@ TEST(GroupPartKinds, PartsWithoutATestOrWithoutListsFailButCount) {
     const Lists positions = {{1, 2, 3, 4}, {1, 2, 3, 4}};
     const Lists values = {{3}, {3}};
     // Code 6 has no test under tag 22: the other part decides "any", "all" can never hold.
-    EXPECT_FALSE(EvaluateAdvNumberCount(line, {1, 6}, positions, values, {MatchAll}, 9));
-    EXPECT_TRUE(EvaluateAdvNumberCount(line, {1, 6}, positions, values, {MatchAny}, 9));
-    EXPECT_TRUE(EvaluateAdvNumberCount(line, {1, 6}, positions, values, {1}, 9));
+    EXPECT_FALSE(PartKindFilter(kTagAdvNumberCount, line, {1, 6}, positions, values, {MatchAll}, 9));
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberCount, line, {1, 6}, positions, values, {MatchAny}, 9));
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberCount, line, {1, 6}, positions, values, {1}, 9));
     // No parts at all.
-    EXPECT_TRUE(EvaluateAdvNumberSum(line, {}, {}, {}, {MatchAll}, 9));
-    EXPECT_FALSE(EvaluateAdvNumberSum(line, {}, {}, {}, {MatchAny}, 9));
-    EXPECT_TRUE(EvaluateAdvNumberSum(line, {}, {}, {}, {0}, 9));
-    EXPECT_FALSE(EvaluateAdvNumberSum(line, {}, {}, {}, {}, 9));
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberSum, line, {}, {}, {}, {MatchAll}, 9));
+    EXPECT_FALSE(PartKindFilter(kTagAdvNumberSum, line, {}, {}, {}, {MatchAny}, 9));
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberSum, line, {}, {}, {}, {0}, 9));
+    EXPECT_FALSE(PartKindFilter(kTagAdvNumberSum, line, {}, {}, {}, {}, 9));
     // Lists longer than the keys: the extra entries are ignored.
-    EXPECT_TRUE(EvaluateAdvNumberCount(line, {1}, positions, {{3}, {0}}, {MatchAll}, 9));
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberCount, line, {1}, positions, {{3}, {0}}, {MatchAll}, 9));
     // Lists shorter than the keys: the part without positions or values fails.
-    EXPECT_EQ(EvaluateAdvNumberCount(line, {1, 1}, {{1, 2, 3, 4}}, values, {1}, 9), true);
-    EXPECT_EQ(EvaluateAdvNumberCount(line, {1, 1}, positions, {{3}}, {MatchAll}, 9), false);
+    EXPECT_EQ(PartKindFilter(kTagAdvNumberCount, line, {1, 1}, {{1, 2, 3, 4}}, values, {1}, 9), true);
+    EXPECT_EQ(PartKindFilter(kTagAdvNumberCount, line, {1, 1}, positions, {{3}}, {MatchAll}, 9), false);
 }
 
 TEST(GroupPartKinds, EachTagUsesItsOwnColumn) {
     const std::vector<int> line = {0, 1, 2, 3, 5};
     const Lists all = {{1, 2, 3, 4, 5}};
     // Code 3 is "High" under tag 22, "Low Numbers Sum" under tag 23, "Odd Successive" under 24.
-    EXPECT_TRUE(EvaluateAdvNumberCount(line, {3}, all, {{1}}, {MatchAll}, 9));       // 5
-    EXPECT_TRUE(EvaluateAdvNumberSum(line, {3}, all, {{6}}, {MatchAll}, 9));         // 0+1+2+3
-    EXPECT_TRUE(EvaluateSuccessiveNumberFilter(line, {3}, all, {{2}}, {MatchAll}));  // 3 5
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberCount, line, {3}, all, {{1}}, {MatchAll}, 9));          // 5
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberSum, line, {3}, all, {{6}}, {MatchAll}, 9));            // 0+1+2+3
+    EXPECT_TRUE(PartKindFilter(kTagSuccessiveNumberFilter, line, {3}, all, {{2}}, {MatchAll}, 9));  // 3 5
     // The high/low split of the sums follows the game's largest number.
-    EXPECT_TRUE(EvaluateAdvNumberSum({3, 4, 5}, {3}, {{1, 2, 3}}, {{3}}, {MatchAll}, 7));
+    EXPECT_TRUE(PartKindFilter(kTagAdvNumberSum, {3, 4, 5}, {3}, {{1, 2, 3}}, {{3}}, {MatchAll}, 7));
     // Code 8 exists only for tag 24: "Successive 5" finds no run of five (0 1 2 3 is four long).
-    EXPECT_TRUE(EvaluateSuccessiveNumberFilter(line, {8}, all, {{0}}, {MatchAll}));
-    EXPECT_FALSE(EvaluateAdvNumberSum(line, {8}, all, {{0}}, {MatchAny}, 9));
+    EXPECT_TRUE(PartKindFilter(kTagSuccessiveNumberFilter, line, {8}, all, {{0}}, {MatchAll}, 9));
+    EXPECT_FALSE(PartKindFilter(kTagAdvNumberSum, line, {8}, all, {{0}}, {MatchAny}, 9));
 }
 
 TEST(GroupPartTests, OccurrenceCounts) {

@@ -47,18 +47,16 @@ int SuccessiveOf(const Numbers& numbers, const StatisticInputs&) {
 // ---- Compound evaluators in the shape of the table -------------------------------------------
 using Record = TFilters_Structure;
 
-constexpr CompoundEvaluator kAdvNumberCount = [](const Record& r, const Numbers& line,
-                                                 const ConditionContext& c) {
-    return EvaluateAdvNumberCount(line, r.PartKeys, r.PartPositions, r.PartValues, r.MatchList, c.from);
-};
-constexpr CompoundEvaluator kAdvNumberSum = [](const Record& r, const Numbers& line,
-                                               const ConditionContext& c) {
-    return EvaluateAdvNumberSum(line, r.PartKeys, r.PartPositions, r.PartValues, r.MatchList, c.from);
-};
-constexpr CompoundEvaluator kSuccessiveNumberFilter = [](const Record& r, const Numbers& line,
-                                                         const ConditionContext&) {
-    return EvaluateSuccessiveNumberFilter(line, r.PartKeys, r.PartPositions, r.PartValues, r.MatchList);
-};
+// The part-kind conditions 22 to 24: part i tests part kind PartKeys[i] of the tag.
+template <int Tag>
+bool PartKindsOf(const Record& r, const Numbers& line, const ConditionContext& c) {
+    return DecideParts(line, r.PartKeys.size(), r.PartPositions, r.MatchList,
+                       [&](std::size_t i, const Numbers& picked) {
+                           return i < r.PartValues.size() &&
+                                  TestPartKind(Tag, r.PartKeys[i], picked, r.PartValues[i], c.from);
+                       });
+}
+
 constexpr CompoundEvaluator kNumberGroups = [](const Record& r, const Numbers& line,
                                                const ConditionContext&) {
     return EvaluateNumberGroups(line, r.PartNumbers, r.PartPositions, r.PartValues, r.MatchList);
@@ -98,10 +96,10 @@ constexpr ConditionKind UnitsCount(int tag, std::string_view name) {
     kind.digit = tag - kUnitsCount0Tag;
     return kind;
 }
-constexpr ConditionKind WithPartKinds(int tag, std::string_view name, CompoundEvaluator evaluate,
-                                      bool needsFrom) {
-    return {tag,     name,    ConditionType::PartKinds, needsFrom, Reach::Picked,
-            nullptr, nullptr, SeriesForm::PerPartKind,  evaluate};
+template <int Tag>
+constexpr ConditionKind WithPartKinds(std::string_view name, bool needsFrom) {
+    return {Tag,     name,    ConditionType::PartKinds, needsFrom,       Reach::Picked,
+            nullptr, nullptr, SeriesForm::PerPartKind,  PartKindsOf<Tag>};
 }
 constexpr ConditionKind Compound(int tag, std::string_view name, CompoundEvaluator evaluate,
                                  SeriesForm series = SeriesForm::GroupHits) {
@@ -130,9 +128,9 @@ constexpr std::array kKinds = {
     Single(19, "Different Distance", Of<DifferentDistance>),
     Single(20, "AC", Of<ACValue>),
     Single(21, "Same Last Drawn", kSameLastDrawn, {.series = SeriesForm::RepeatsBefore}),
-    WithPartKinds(22, "Adv Number Count", kAdvNumberCount, true),
-    WithPartKinds(23, "Adv Number Sum", kAdvNumberSum, true),
-    WithPartKinds(24, "Successive Number Filter", kSuccessiveNumberFilter, false),
+    WithPartKinds<22>("Adv Number Count", true),
+    WithPartKinds<23>("Adv Number Sum", true),
+    WithPartKinds<24>("Successive Number Filter", false),
     Compound(25, "Range Filter", kNumberGroups),
     Compound(26, "Number Groups Filter", kNumberGroups),
     Compound(27, "Must Contain the Numbers", kMustContain, SeriesForm::None),
@@ -302,6 +300,17 @@ int PartKindCode(int tag, std::string_view name) {
     return 0;
 }
 
+std::optional<int> PartKindStatistic(int tag, int kind, const Numbers& picked, int from) {
+    const PartKind* partKind = FindPartKind(tag, kind);
+    if (!partKind) return std::nullopt;
+    return partKind->statistic(picked, {.from = from});
+}
+
+bool TestPartKind(int tag, int kind, const Numbers& picked, const Numbers& allowed, int from) {
+    const auto statistic = PartKindStatistic(tag, kind, picked, from);
+    return statistic && AllowedValueMet(*statistic, allowed);
+}
+
 bool EvaluateConditionKind(const ConditionKind& kind, const TFilters_Structure& record, const Numbers& line,
                            const ConditionContext& context) {
     if (kind.type != ConditionType::Single) return kind.evaluate(record, line, context);
@@ -337,4 +346,9 @@ std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const D
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs) {
     return StatisticSeries(SeriesStatisticOf(kind), PickedNumbers(drawings, inputs.positions),
                            {inputs.from, inputs.match, 0, nullptr});
+}
+
+ValueTexts SeriesNumberSum(const DrawingTexts& drawings, const std::vector<int>& positions) {
+    constexpr int kNumberSumTag = 6;
+    return *ConditionKindSeries(*FindConditionKind(kNumberSumTag), drawings, {.positions = positions});
 }

@@ -2,8 +2,9 @@
 // The one table of condition kinds, keyed by `Condition_Tag`, and the table of part kinds of the
 // compound tags 22 to 24. An entry holds what the program knows of a kind: its name, its row
 // kind, its statistic and whether that reads the game's From; its test on a ticket line and its
-// value series over drawings are built from that statistic here. A new kind is one entry plus
-// its statistic.
+// value series over drawings are built from that statistic here, and so are the part tests of
+// tags 22 to 24 and the number-sum series of the SUM page. A new kind is one entry plus its
+// statistic.
 //
 //   if (const ConditionKind* kind = FindConditionKind(tag)) ... one kind, or null
 //   ConditionKindSeries(*kind, drawings, {.positions = all})    its values over drawings
@@ -89,11 +90,20 @@ const PartKind* FindPartKind(int tag, int code);
 // The code of the part kind that a condition memo line names ("Odd", "Number Sum",
 // "Successive 2", ...), compared whole and case-sensitive; 0 for a name the tag does not know.
 int PartKindCode(int tag, std::string_view name);
+// The statistic that part kind `kind` of compound tag `tag` tests on a part's picked numbers
+// (tag 22: OddCount..PrimeCount, tag 23: NumberSum..UnitNumberSum, tag 24: Successive..
+// SuccessiveOfLength 5); nullopt for a code the tag does not list, whose part never passes.
+std::optional<int> PartKindStatistic(int tag, int kind, const std::vector<int>& picked, int from);
+// The part's test: its statistic is listed and allowed.
+bool TestPartKind(int tag, int kind, const std::vector<int>& picked, const std::vector<int>& allowed,
+                  int from);
 
 // ---- Tests ---------------------------------------------------------------------------------
 // The record's condition on the ticket line: the kind's test on the numbers its reach takes (a
 // single kind's statistic is an allowed value; a place reads the whole line, is false for a game
-// without that place and reads 0 beyond the end of a short line), or its compound evaluator.
+// without that place and reads 0 beyond the end of a short line), or its compound evaluator. A
+// part of tags 22 to 24 passes when TestPartKind holds for its code (`PartKeys`) on the numbers
+// its positions pick; the game's From sets the high/low split of some part kinds.
 bool EvaluateConditionKind(const ConditionKind& kind, const TFilters_Structure& record,
                            const std::vector<int>& line, const ConditionContext& context);
 
@@ -104,9 +114,14 @@ struct SeriesInputs {
     int match = 4;
     std::span<const int> groupNumbers = {};  // group conditions
 };
+// A series holds one value per drawing, in drawing order, from the same statistic as the kind's
+// test; position-based series pick the numbers at the 1-based positions first.
+//
 // The kind's values over the drawings; nullopt for a kind without a series of its own. Throws
 // Exception on a drawing text that is no number list, and on a drawing too short for a place.
 std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingTexts& drawings,
                                               const SeriesInputs& inputs);
 // The part kind's values over the drawings (picked numbers at `inputs.positions`).
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs);
+// The number sum of the picked numbers in every drawing (the SUM page's range).
+ValueTexts SeriesNumberSum(const DrawingTexts& drawings, const std::vector<int>& positions);

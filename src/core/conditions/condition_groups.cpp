@@ -3,63 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/conditions/condition_primitives.h"
 #include "core/conditions/condition_tests.h"
 
 namespace {
 
 using PartLists = std::vector<std::vector<int>>;
 
-// Counts the parts for which `passes(i, picked)` holds, `picked` being the numbers at part i's
-// positions, and decides with the match list. A part without positions does not pass.
-template <typename PartPasses>
-bool DecideParts(const std::vector<int>& line, std::size_t partCount, const PartLists& PartPositions,
-                 const std::vector<int>& MatchList, PartPasses passes) {
-    // One buffer per thread: the run evaluates every record on every key without allocating.
-    thread_local std::vector<int> picked;
-    int passCount = 0;
-    for (std::size_t i = 0; i < partCount && i < PartPositions.size(); ++i) {
-        PickPositionsInto(line, PartPositions[i], picked);
-        if (passes(i, picked)) ++passCount;
-    }
-    return MatchListMet(MatchList, passCount, static_cast<int>(partCount));
-}
-
-bool EvaluatePartKinds(int tag, const std::vector<int>& line, const std::vector<int>& PartKeys,
-                       const PartLists& PartPositions, const PartLists& PartValues,
-                       const std::vector<int>& MatchList, int from) {
-    return DecideParts(
-        line, PartKeys.size(), PartPositions, MatchList, [&](std::size_t i, const std::vector<int>& picked) {
-            return i < PartValues.size() && TestPartKind(tag, PartKeys[i], picked, PartValues[i], from);
-        });
-}
-
 bool Contains(const std::vector<int>& numbers, int value) {
     return std::find(numbers.begin(), numbers.end(), value) != numbers.end();
 }
 
 }  // namespace
-
-bool EvaluateAdvNumberCount(const std::vector<int>& line, const std::vector<int>& PartKeys,
-                            const PartLists& PartPositions, const PartLists& PartValues,
-                            const std::vector<int>& MatchList, int from) {
-    return EvaluatePartKinds(kTagAdvNumberCount, line, PartKeys, PartPositions, PartValues, MatchList, from);
-}
-
-bool EvaluateAdvNumberSum(const std::vector<int>& line, const std::vector<int>& PartKeys,
-                          const PartLists& PartPositions, const PartLists& PartValues,
-                          const std::vector<int>& MatchList, int from) {
-    return EvaluatePartKinds(kTagAdvNumberSum, line, PartKeys, PartPositions, PartValues, MatchList, from);
-}
-
-bool EvaluateSuccessiveNumberFilter(const std::vector<int>& line, const std::vector<int>& PartKeys,
-                                    const PartLists& PartPositions, const PartLists& PartValues,
-                                    const std::vector<int>& MatchList) {
-    // Run statistics do not depend on the game's largest number.
-    constexpr int kUnusedFrom = 0;
-    return EvaluatePartKinds(kTagSuccessiveNumberFilter, line, PartKeys, PartPositions, PartValues, MatchList,
-                             kUnusedFrom);
-}
 
 bool TestGroupHitCount(const std::vector<int>& numbers, const std::vector<int>& groupNumbers,
                        const std::vector<int>& allowedCounts) {

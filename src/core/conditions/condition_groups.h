@@ -1,25 +1,30 @@
 #pragma once
-// Evaluators of the compound conditions. Each part of a condition is tested on the numbers that
-// its positions pick from the ticket line; the filter's match list then decides from the number
-// of parts that passed (MatchListMet). A part whose entry is missing from one of the parallel
-// part lists does not pass but still counts as a part.
+// Evaluators of the number-group conditions, and the part decision that every compound condition
+// shares (the catalogue decides the part-kind conditions 22 to 24 with it, as it alone knows their
+// statistics). Each part of a condition is tested on the numbers that its positions pick from the
+// ticket line; the filter's match list then decides from the number of parts that passed
+// (MatchListMet). A part whose entry is missing from one of the parallel part lists does not pass
+// but still counts as a part.
+#include <cstddef>
 #include <vector>
 
-// ---- Part-kind conditions (tags 22 to 24) -------------------------------------------------
-// `PartKeys` holds the part-kind codes; a code that the tag does not list never passes.
-// `from` is the game's largest number (the high/low split of some part kinds follows it).
-bool EvaluateAdvNumberCount(const std::vector<int>& line, const std::vector<int>& PartKeys,
-                            const std::vector<std::vector<int>>& PartPositions,
-                            const std::vector<std::vector<int>>& PartValues,
-                            const std::vector<int>& MatchList, int from);
-bool EvaluateAdvNumberSum(const std::vector<int>& line, const std::vector<int>& PartKeys,
-                          const std::vector<std::vector<int>>& PartPositions,
-                          const std::vector<std::vector<int>>& PartValues, const std::vector<int>& MatchList,
-                          int from);
-bool EvaluateSuccessiveNumberFilter(const std::vector<int>& line, const std::vector<int>& PartKeys,
-                                    const std::vector<std::vector<int>>& PartPositions,
-                                    const std::vector<std::vector<int>>& PartValues,
-                                    const std::vector<int>& MatchList);
+#include "core/conditions/condition_primitives.h"
+
+// Counts the parts for which `passes(i, picked)` holds, `picked` being the numbers at part i's
+// positions, and decides with the match list. A part without positions does not pass.
+template <typename PartPasses>
+bool DecideParts(const std::vector<int>& line, std::size_t partCount,
+                 const std::vector<std::vector<int>>& PartPositions, const std::vector<int>& MatchList,
+                 PartPasses passes) {
+    // One buffer per thread: the run evaluates every record on every key without allocating.
+    thread_local std::vector<int> picked;
+    int passCount = 0;
+    for (std::size_t i = 0; i < partCount && i < PartPositions.size(); ++i) {
+        PickPositionsInto(line, PartPositions[i], picked);
+        if (passes(i, picked)) ++passCount;
+    }
+    return MatchListMet(MatchList, passCount, static_cast<int>(partCount));
+}
 
 // ---- Part tests of the number-group conditions ---------------------------------------------
 // The group's entries found among the numbers (each entry once, repeats of an entry each) is an

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/common/text_routines.h"
-#include "core/conditions/condition_catalogue.h"
 
 namespace {
 
@@ -239,15 +238,4 @@ int SameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& lastD
 
 int GroupHitCount(const std::vector<int>& numbers, const std::vector<int>& groupNumbers) {
     return CountFoundIn(groupNumbers, numbers);
-}
-
-std::optional<int> PartKindStatistic(int tag, int kind, const Numbers& picked, int from) {
-    const PartKind* partKind = FindPartKind(tag, kind);
-    if (!partKind) return std::nullopt;
-    return partKind->statistic(picked, {.from = from});
-}
-
-bool TestPartKind(int tag, int kind, const Numbers& picked, const Numbers& allowed, int from) {
-    const auto statistic = PartKindStatistic(tag, kind, picked, from);
-    return statistic && AllowedValueMet(*statistic, allowed);
 }

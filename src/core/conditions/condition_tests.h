@@ -78,12 +78,3 @@ int CountFoundIn(const std::vector<int>& entries, const std::vector<int>& pool);
 int SameLastDrawn(const std::vector<int>& numbers, const std::vector<int>& lastDrawnNumbers);
 // Entries of a number group that the numbers hold (group and range conditions).
 int GroupHitCount(const std::vector<int>& numbers, const std::vector<int>& groupNumbers);
-
-// ---- Part kinds of tags 22 to 24 ---------------------------------------------------------
-// The statistic that part kind `kind` of compound tag `tag` tests on a part's picked numbers
-// (tag 22: OddCount..PrimeCount, tag 23: NumberSum..UnitNumberSum, tag 24: Successive..
-// SuccessiveOfLength 5); nullopt for a code the tag does not list, whose part never passes.
-std::optional<int> PartKindStatistic(int tag, int kind, const std::vector<int>& picked, int from);
-// The part's test: its statistic is listed and allowed.
-bool TestPartKind(int tag, int kind, const std::vector<int>& picked, const std::vector<int>& allowed,
-                  int from);

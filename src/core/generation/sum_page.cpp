@@ -5,7 +5,7 @@
 
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
-#include "core/conditions/value_series.h"
+#include "core/conditions/condition_catalogue.h"
 #include "core/drawings/drawing_file.h"
 #include "core/generation/drawing_picks.h"
 #include "core/generation/generators.h"
