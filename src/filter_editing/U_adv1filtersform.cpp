@@ -124,7 +124,9 @@ void Tadv1Form::conListBoxDblClick() {
         fconditionEdit->setText(parts.groups.size() > 1 ? ToQString(parts.groups[1]) : QString());
 }
 
-void Tadv1Form::senumberRzBitBtnClick() { OpenNumberPanel(this, kNumberPanelGroupCaller, RzEdit1->text()); }
+void Tadv1Form::senumberRzBitBtnClick() {
+    if (const auto picked = OpenNumberPanel(this, RzEdit1->text())) RzEdit1->setText(*picked);
+}
 
 void Tadv1Form::assitBtnClick() {
     AssistantEditorInputs inputs;

@@ -154,7 +154,7 @@ void Tadv2Form::residueCheckGroupChange() {
 void Tadv2Form::senumberRzBitBtnClick() {
     platform::RunGuarded([&] {
         const int lock = StrToInt(ToStdString(lockedComboBox->currentText()));
-        OpenNumberPanel(this, kNumberPanelLockCaller, RzEdit1->text(), lock);
+        if (const auto picked = OpenNumberPanel(this, RzEdit1->text(), lock)) RzEdit1->setText(*picked);
     });
 }
 

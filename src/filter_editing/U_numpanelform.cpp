@@ -11,8 +11,6 @@
 #include "core/common/text_routines.h"
 #include "core/filter_editing/condition_editors.h"
 #include "core/generation/presets.h"
-#include "filter_editing/U_adv1filtersform.h"
-#include "filter_editing/U_adv2form.h"
 #include "generation/U_random.h"
 #include "platform/application.h"
 #include "platform/colours.h"
@@ -169,21 +167,16 @@ void TnumPanelForm::RzButton81Click() {
     for (const int n : DrawFreeNumbers(count, free, WindowThreadRandom())) RzButton1Click(NumberButtons[n]);
 }
 
-void TnumPanelForm::BitBtnOkClick() {
-    if (CallerId == kNumberPanelGroupCaller && adv1Form)
-        adv1Form->RzEdit1->setText(RzEditSel->text());
-    else if (CallerId == kNumberPanelLockCaller && adv2Form)
-        adv2Form->RzEdit1->setText(RzEditSel->text());
-    accept();
-}
+void TnumPanelForm::BitBtnOkClick() { accept(); }
 
 void TnumPanelForm::BitBtnCnacelClick() { reject(); }
 
-void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers, int disabledNumber) {
+std::optional<QString> OpenNumberPanel(QWidget* owner, const QString& initialNumbers, int disabledNumber) {
     platform::OwnedWindow<TnumPanelForm> panel(numPanelForm, owner);
-    panel->CallerId = callerId;
     panel->InitialNumbers = initialNumbers;
     if (disabledNumber >= 0 && disabledNumber < static_cast<int>(panel->NumberButtons.size()))
         panel->NumberButtons[static_cast<std::size_t>(disabledNumber)]->setEnabled(false);
     panel.ShowModal();
+    if (panel->result() != QDialog::Accepted) return std::nullopt;
+    return panel->RzEditSel->text();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "core/common/ini_file.h"
@@ -11,15 +12,14 @@ class TRzButton;
 class QLineEdit;
 class QPushButton;
 
-// "Number Select Panel": numbers composed by clicking, typing or drawing, handed on OK to the
-// number edit of the editor that opened it.
+// "Number Select Panel": numbers composed by clicking, typing or drawing, handed back on OK to
+// the editor that opened it.
 class TnumPanelForm : public QDialog {
     Q_OBJECT
 public:
     explicit TnumPanelForm(QWidget* owner);
 
     QString InitialNumbers;
-    int CallerId = 0;  // 1: the group editor, 2: the lock and divisor editor
 
     std::vector<platform::TRzButton*> NumberButtons;  // RzButton1 to RzButton80, Tag 1 to 80
     QPushButton* RzButton81 = nullptr;                // "Random"
@@ -49,9 +49,7 @@ private:
 
 extern TnumPanelForm* numPanelForm;
 
-inline constexpr int kNumberPanelGroupCaller = 1;
-inline constexpr int kNumberPanelLockCaller = 2;
-
-// Opens the panel over `owner` with `initialNumbers` selected; its OK writes to the caller's edit.
-// The button of `disabledNumber`, when given, cannot be chosen.
-void OpenNumberPanel(QWidget* owner, int callerId, const QString& initialNumbers, int disabledNumber = -1);
+// Opens the panel over `owner` with `initialNumbers` selected; gives the numbers chosen with OK,
+// nothing otherwise. The button of `disabledNumber`, when given, cannot be chosen.
+std::optional<QString> OpenNumberPanel(QWidget* owner, const QString& initialNumbers,
+                                       int disabledNumber = -1);

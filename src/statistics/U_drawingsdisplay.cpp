@@ -40,7 +40,7 @@ void ShowFontSample(QLabel* panel, const QFont& font, int bgr) {
 }
 }  // namespace
 
-TdrdisForm::TdrdisForm(QWidget* owner) : QDialog(owner) {
+TdrdisForm::TdrdisForm(QWidget* owner, const TrendGridLook& current) : QDialog(owner), samples_(current) {
     setObjectName(QStringLiteral("drdisForm"));
     setWindowTitle(QStringLiteral("Drawings Display"));
     resize(330, 200);
@@ -108,10 +108,7 @@ bool TdrdisForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TdrdisForm::FormShow() {
-    samples_ = PredictionForm->TrendLook();
-    ShowSamples();
-}
+void TdrdisForm::FormShow() { ShowSamples(); }
 
 void TdrdisForm::ShowSamples() {
     ShowFontSample(tfPanel, samples_.titleFont, samples_.titleFontColor);
@@ -141,7 +138,7 @@ void TdrdisForm::bcPanelClick() {
 }
 
 void TdrdisForm::RzBitBtn2Click() {
-    PredictionForm->SetTrendLook(samples_);
+    chosen_ = samples_;
     close();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
-#include "statistics/U_predictionform.h"
+#include "statistics/trend_grid_look.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +11,10 @@ class QPushButton;
 class TdrdisForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TdrdisForm(QWidget* owner);
+    // Starts from `current`, the trend grid's look.
+    TdrdisForm(QWidget* owner, const TrendGridLook& current);
+    // The look chosen with Ok; nothing when the dialog was closed otherwise.
+    const std::optional<TrendGridLook>& ChosenLook() const { return chosen_; }
 
     void FormShow();
     void tfPanelClick();
@@ -34,6 +38,7 @@ private:
     void ChooseFont(QFont& sample, int& colour);
     TrendGridLook samples_;
     TrendGridLook defaults_;
+    std::optional<TrendGridLook> chosen_;
 };
 
 extern TdrdisForm* drdisForm;

@@ -8,13 +8,12 @@
 
 #include "platform/components.h"
 #include "platform/grid_export.h"
-#include "statistics/U_predictionform.h"
 
 using platform::Named;
 
 TexportForm* exportForm = nullptr;
 
-TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
+TexportForm::TexportForm(QWidget* owner, QTableView* grid) : QDialog(owner), grid_(grid) {
     setObjectName(QStringLiteral("exportForm"));
     setWindowTitle(QStringLiteral("Export"));
     resize(260, 170);
@@ -41,6 +40,6 @@ TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
 
 void TexportForm::RzBitBtn2Click() {
     const int kind = htmlRadioButton->isChecked() ? 3 : txtRadioButton->isChecked() ? 1 : 2;
-    platform::ExportGridToFile(PredictionForm->distributingDBGridEh, true, kind);
+    platform::ExportGridToFile(grid_, true, kind);
     close();
 }

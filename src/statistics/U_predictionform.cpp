@@ -651,9 +651,15 @@ void TPredictionForm::signRadioButtonClick() {
 
 void TPredictionForm::signComboBoxChange() { BuildTrendTable(); }
 
-void TPredictionForm::setSpeedButtonClick() { platform::ShowModalWindow(drdisForm, this); }
+void TPredictionForm::setSpeedButtonClick() {
+    platform::OwnedWindow<TdrdisForm> dialog(drdisForm, this, look_);
+    dialog.ShowModal();
+    if (const auto& chosen = dialog->ChosenLook()) SetTrendLook(*chosen);
+}
 
-void TPredictionForm::expSpeedButtonClick() { platform::ShowModalWindow(exportForm, this); }
+void TPredictionForm::expSpeedButtonClick() {
+    platform::ShowModalWindow(exportForm, this, distributingDBGridEh);
+}
 
 void TPredictionForm::ExportFocusedGrid(int kind) {
     QTableView* candidate = nullptr;

@@ -9,7 +9,7 @@
 #include "core/common/ini_file.h"
 #include "core/prediction/prediction.h"
 #include "core/statistics/statistics_range.h"
-#include "platform/colours.h"
+#include "statistics/trend_grid_look.h"
 
 class QAction;
 class QComboBox;
@@ -28,15 +28,6 @@ class QToolButton;
 
 // The ticked "Contain Positions:" of the last trend table build; lives as long as the program.
 extern std::vector<int> g_vTrendPositions;
-
-// The look of the trend grid that the display dialog edits and the settings keep.
-struct TrendGridLook {
-    QFont titleFont;
-    int titleFontColor = 0;
-    QFont cellFont;
-    int cellFontColor = platform::kOrangeRed;
-    int gridColor = platform::kGridBackground;
-};
 
 // "Prediction": the digit-trend table, Predict Now and its back-test for the current lottery.
 class TPredictionForm : public QDialog {

@@ -159,6 +159,10 @@ std::string CannotReadMessage(const fs::path& path) { return "Cannot read file: 
 
 std::string CannotWriteMessage(const fs::path& path) { return "Cannot write file:  " + path.string(); }
 
+std::string WriteErrorMessage(const fs::path& file) { return "Cannot write file " + file.string(); }
+
+std::string OpenErrorMessage(const fs::path& file) { return "Cannot open file " + file.string(); }
+
 bool RegularFileExists(const fs::path& path) {
     std::error_code ec;
     const auto status = fs::status(path, ec);

@@ -12,6 +12,9 @@
 // which way.
 std::string CannotReadMessage(const std::filesystem::path& path);
 std::string CannotWriteMessage(const std::filesystem::path& path);
+// "Cannot write file <path>" and "Cannot open file <path>": the generation commands' wording.
+std::string WriteErrorMessage(const std::filesystem::path& file);
+std::string OpenErrorMessage(const std::filesystem::path& file);
 
 // True for a regular file, false when nothing is there. Anything else (a FIFO, a device, a
 // folder) throws "'<path>' is not a regular file.": opening a FIFO would block for ever.

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/common/disk_space.h"
+#include "core/common/file_util.h"
 #include "core/common/text_routines.h"
 #include "core/generation/combinations.h"
 #include "core/generation/sum_page.h"
@@ -40,9 +41,6 @@ std::uint64_t LongestTicketBytes(const std::vector<int>& pool, std::size_t count
 }
 
 }  // namespace
-
-std::string WriteErrorMessage(const fs::path& file) { return "Cannot write file " + file.string(); }
-std::string OpenErrorMessage(const fs::path& file) { return "Cannot open file " + file.string(); }
 
 int StructureClassOf(const std::vector<int>& ticket) {
     // For 3 and 4 values the class is how often the most repeated value occurs.

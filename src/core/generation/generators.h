@@ -56,8 +56,3 @@ std::int64_t BuildTicketsFromPool(int digitCount, const ValueList& pool,
 // ticket each. An unreadable source or a bad line throws before the file is touched.
 std::int64_t BuildTicketsFromSums(const std::filesystem::path& sumSourceFile, const std::vector<int>& sums,
                                   const std::filesystem::path& ticketFile, const WorkProgress& progress = {});
-
-// "Cannot write file <path>": the one message of a ticket file that cannot be rewritten.
-std::string WriteErrorMessage(const std::filesystem::path& file);
-// "Cannot open file <path>".
-std::string OpenErrorMessage(const std::filesystem::path& file);

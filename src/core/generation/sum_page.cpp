@@ -8,7 +8,6 @@
 #include "core/conditions/condition_catalogue.h"
 #include "core/drawings/drawing_file.h"
 #include "core/generation/drawing_picks.h"
-#include "core/generation/generators.h"
 
 namespace fs = std::filesystem;
 
