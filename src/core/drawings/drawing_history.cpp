@@ -49,15 +49,6 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
     }
 }
 
-void WriteDrawings(const fs::path& file, const std::vector<std::string>& drawings, const std::string& error) {
-    ReplaceFile(
-        file,
-        [&](std::ostream& out) {
-            for (const auto& drawing : drawings) out << drawing << "\r\n";
-        },
-        error);
-}
-
 }  // namespace
 
 std::vector<std::string> ReadDrawingHistory(const fs::path& drawingsFile) {
@@ -66,8 +57,7 @@ std::vector<std::string> ReadDrawingHistory(const fs::path& drawingsFile) {
 }
 
 void WriteDrawingHistory(const fs::path& drawingsFile, const std::vector<std::string>& drawings) {
-    WriteDrawings(drawingsFile, drawings,
-                  CannotWriteMessage(drawingsFile) + "\nThe drawings were not changed.");
+    SaveLines(drawingsFile, drawings, CannotWriteMessage(drawingsFile) + "\nThe drawings were not changed.");
 }
 
 std::string DrawingListItem(const std::string& drawing) {
@@ -98,7 +88,7 @@ void InsertDrawing(std::vector<std::string>& drawings, int index, const std::str
 void ExportDrawingHistory(const fs::path& drawingsFile, const fs::path& target) {
     const auto drawings = LoadDrawingTexts(drawingsFile);
     if (!drawings) throw Exception(CannotReadMessage(drawingsFile));
-    WriteDrawings(target, *drawings, CannotWriteMessage(target));
+    SaveLines(target, *drawings, CannotWriteMessage(target));
 }
 
 std::string DrawingsExportTarget(const std::string& chosenName) {
