@@ -172,9 +172,12 @@ void TfrmMaim::SaveCurrentSettings() {
 }
 
 void TfrmMaim::FillDrawingsCombo() {
+    // The list and the drawn numbers belong to the current lottery: without its drawing file
+    // they are empty, not the previous lottery's.
+    RzPanel4->ComboDrawndata->clear();
+    g_vLastDrawnNumbers.clear();
     const auto keys = LoadDrawingKeys(g_sDrawingsFile);
     if (!keys) return;
-    RzPanel4->ComboDrawndata->clear();
     for (const auto& key : *keys) RzPanel4->ComboDrawndata->addItem(ToQString(key));
     RzPanel4->ComboDrawndata->setCurrentIndex(static_cast<int>(keys->size()) - 1);
     ComboDrawndataChange();

@@ -181,6 +181,8 @@ void TLotteryForm::RzBitBtn2Click() {
     platform::Dataset& row = DataMod->QueLottery;
     row.SetRecNo(recNo);
     const std::string name = ToStdString(row.Field(LotteryName));
+    // The back-test rows of the lottery left behind must not show as the chosen one's.
+    if (name != g_sLotteryName) DataMod->WriteValidationRows(g_iMatch, {});
     RzRegIniFile.SetPath(g_sAppDir + "Lottery_Set.ini");
     RzRegIniFile.WriteString(kPlayLottery, "LotteryName", name);
     RzRegIniFile.WriteInteger(kPlayLottery, "From", row.Field(From).toInt());

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "filter_editing/editor_common.h"
 #include "platform/components.h"
 #include "platform/qt_text.h"
 
@@ -42,6 +43,10 @@ TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TftexteditForm::BitBtnOkClick() {
+    std::vector<std::string> lines;
+    for (const QString& line : textMemo->toPlainText().split(QLatin1Char('\n')))
+        lines.push_back(platform::ToStdString(line));
+    if (RefuseNoValueLines(this, lines, ConditionTag)) return;
     Accepted = true;
     accept();
 }

@@ -16,6 +16,8 @@ public:
     QPushButton* BitBtnOk = nullptr;
     QPushButton* BitBtnCnacel = nullptr;
     bool Accepted = false;
+    // The kind of the lines, so that Ok refuses a condition that allows no value.
+    int ConditionTag = 0;
 
     void BitBtnOkClick();
     void BitBtnCnacelClick();

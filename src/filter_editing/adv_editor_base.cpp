@@ -252,6 +252,7 @@ void TAdvEditorBase::editBitBtnClick() {
     std::optional<std::vector<std::string>> edited;
     {
         platform::OwnedWindow<TftexteditForm> editor(ftexteditForm, this);
+        editor->ConditionTag = Tag();
         QStringList lines;
         for (const auto& line : Lines()) lines << ToQString(line);
         editor->textMemo->setPlainText(lines.join(QLatin1Char('\n')));
@@ -353,6 +354,10 @@ bool TAdvEditorBase::NumbersGiven(QLineEdit* numbers) {
 }
 
 void TAdvEditorBase::PutLine(const std::string& line, bool replace) {
+    if (RefuseNoValueLines(this, {line}, Tag())) {
+        fconditionEdit->setFocus();
+        return;
+    }
     if (replace) {
         const int selected = SelectedLine();
         if (selected >= 0) conListBox->item(selected)->setText(ToQString(line));

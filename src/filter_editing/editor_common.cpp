@@ -75,6 +75,13 @@ void OpenVideoTutorial(QWidget* owner, const std::string& address) {
     platform::OpenWebLink(owner, ToQString(address));
 }
 
+bool RefuseNoValueLines(QWidget* owner, const std::vector<std::string>& lines, int tag) {
+    const auto condition = ConditionAllowingNoValue(lines, tag);
+    if (!condition) return false;
+    platform::MessageBox(owner, ToQString(AllowsNoValueMessage("", *condition)), QStringLiteral("Tip"));
+    return true;
+}
+
 bool StoreEditedRow(QWidget* owner, FilterRows& rows, const FilterRow& edited) {
     try {
         CheckEditedRow(edited);

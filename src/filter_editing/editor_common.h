@@ -31,8 +31,12 @@ void ConditionsMenuItem(QLineEdit* target, const QString& caption);
 // address opens nothing.
 void OpenVideoTutorial(QWidget* owner, const std::string& address);
 
-// Stores `edited` when the filtering run would accept it; otherwise shows why and returns false.
+// Stores `edited` when the filtering run would accept it and each of its conditions allows a
+// value; otherwise shows why and returns false.
 bool StoreEditedRow(QWidget* owner, FilterRows& rows, const FilterRow& edited);
+// True, after a message naming it, when a condition of `lines` (condition lines of kind `tag`)
+// allows no value.
+bool RefuseNoValueLines(QWidget* owner, const std::vector<std::string>& lines, int tag);
 
 // Where the editors find the video tutorial address; the main window sets it.
 using AddressSource = std::function<std::string()>;

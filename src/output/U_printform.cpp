@@ -27,6 +27,7 @@
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/output/ticket_print.h"
+#include "platform/application.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -167,9 +168,8 @@ bool ShowFailures(QWidget* owner, const std::function<void()>& command) {
     try {
         command();
         return true;
-    } catch (const std::exception& e) {
-        platform::MessageBox(owner, QString::fromUtf8(e.what()), platform::ApplicationTitle(),
-                             platform::Buttons::Ok, platform::Icon::Error);
+    } catch (const std::exception&) {
+        platform::ShowCurrentException(owner);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "core/common/work_progress.h"
 #include "platform/dialogs.h"
 
 namespace platform {
@@ -22,14 +23,19 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void ShowCurrentException(QWidget* owner) {
     QString text;
+    Icon icon = Icon::Error;
     try {
         throw;
+    } catch (const WorkCancelled& e) {
+        // A cancel is the user's own choice, not a failure.
+        text = QString::fromUtf8(e.what());
+        icon = Icon::Information;
     } catch (const std::exception& e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {
         // Anything that is no exception object shows with an empty text.
     }
-    MessageBox(owner, text, ApplicationTitle(), Buttons::Ok, Icon::Error);
+    MessageBox(owner, text, ApplicationTitle(), Buttons::Ok, icon);
 }
 
 }  // namespace platform

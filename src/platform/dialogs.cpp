@@ -59,12 +59,7 @@ public:
         if (!owner)
             owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                       : QApplication::activeWindow();
-        QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons),
-                        owner);
-        // Questions default to the safe answer.
-        if (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel)
-            box.setDefaultButton(QMessageBox::No);
-        return FromQtButton(box.exec());
+        return FromQtButton(CreateMessageBox(owner, request)->exec());
     }
     std::optional<QString> FileName(QWidget* owner, const FileDialogRequest& request) override {
         const auto dialog = CreateFileDialog(owner, request);
@@ -79,6 +74,16 @@ DialogHandler* g_handler = &g_interactive;
 QString g_applicationTitle;
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const MessageRequest& request) {
+    auto box = std::make_unique<QMessageBox>(ToQtIcon(request.icon), request.caption, request.text,
+                                             ToQtButtons(request.buttons), owner);
+    box->setTextFormat(Qt::PlainText);
+    // Questions default to the safe answer.
+    if (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel)
+        box->setDefaultButton(QMessageBox::No);
+    return box;
+}
 
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* owner, const FileDialogRequest& request) {
     auto dialog = std::make_unique<QFileDialog>(owner, request.caption, request.directory, request.filter);

@@ -7,6 +7,7 @@
 
 class QDialog;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 // Every message box, file dialog and modal window goes through here, so that a test
@@ -46,6 +47,11 @@ public:
 // Installs `handler` (not owned); nullptr restores the real, interactive one.
 void SetDialogHandler(DialogHandler* handler);
 DialogHandler& CurrentDialogHandler();
+
+// The message box the interactive handler runs. Its text is always plain: a message may carry
+// outside text (a server's answer, a file's line, what the user typed) that must not render as
+// rich text.
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const MessageRequest& request);
 
 // The file dialog the interactive handler runs. A save dialog leaves the "replace?" question
 // to the command, which asks its own.

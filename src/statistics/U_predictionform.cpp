@@ -55,6 +55,8 @@ namespace {
 using platform::kSkyBlue;
 
 const char* const kSection = "LotteryParam";
+// The lottery the saved memo lines were predicted for: the settings file serves every lottery.
+const char* const kPredictionLotteryKey = "PreLottery";
 const char* const kDefaultFontName = "MS Sans Serif";
 const QString kPredictNow = QStringLiteral("Predict Now");
 const QString kVerification = QStringLiteral("Verification");
@@ -387,7 +389,8 @@ void TPredictionForm::LoadSettings() {
     selectIndex(formulaComboBox, RzRegIniFile.ReadInteger(kSection, "Formulaindex", 0));
     selectIndex(precountComboBox, RzRegIniFile.ReadInteger(kSection, "Precount", 0));
     const char* const memoKeys[] = {"Pre", "Pre_1", "Pre_2", "Pre_3"};
-    for (int i = 0; i < 4; ++i) {
+    const bool ownPrediction = RzRegIniFile.ReadString(kSection, kPredictionLotteryKey, "") == g_sLotteryName;
+    for (int i = 0; ownPrediction && i < 4; ++i) {
         const QString saved = ToQString(RzRegIniFile.ReadString(kSection, memoKeys[i], ""));
         if (i < memo.size())
             memo[i] = saved;
@@ -426,6 +429,7 @@ void TPredictionForm::FormClose() {
     const char* const memoKeys[] = {"Pre", "Pre_1", "Pre_2", "Pre_3"};
     for (int i = 0; i < 4; ++i)
         RzRegIniFile.WriteString(kSection, memoKeys[i], i < memo.size() ? ToStdString(memo[i]) : "");
+    RzRegIniFile.WriteString(kSection, kPredictionLotteryKey, g_sLotteryName);
     RzRegIniFile.WriteBool(kSection, "digitRadioButton", digitRadioButton->isChecked());
     RzRegIniFile.WriteBool(kSection, "signRadioButton", signRadioButton->isChecked());
     RzRegIniFile.WriteInteger(kSection, "signComboBox", signComboBox->currentIndex());
@@ -587,10 +591,10 @@ void TPredictionForm::RunVerification() {
                                  toComboBox->currentIndex(), progress.Reporter());
     } catch (const WorkCancelled& e) {
         // The table keeps the rows of the last finished run.
-        platform::ShowMessage(ToQString(e.what()), this);
+        platform::MessageBox(this, ToQString(e.what()), platform::ApplicationTitle());
         return;
     } catch (const Exception& e) {
-        DataMod->WriteValidationRows(Match(), {});
+        ClearVerification();
         platform::ShowMessage(ToQString(e.what()), this);
         return;
     }
@@ -599,6 +603,13 @@ void TPredictionForm::RunVerification() {
     SetValidationColumnWidths();
     validationDBGridEh->setFocus();
     ShowVerificationChart(statistics);
+}
+
+void TPredictionForm::ClearVerification() {
+    // What an earlier run left may belong to another lottery.
+    DataMod->WriteValidationRows(Match(), {});
+    DataMod->WriteVerificationSummary({});
+    comChart2->ShowPoints(kCorrectCount, {});
 }
 
 void TPredictionForm::SetValidationColumnWidths() {

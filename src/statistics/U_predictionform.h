@@ -107,6 +107,7 @@ private:
     PredictionSettings Settings() const;
     void RunPredictNow();
     void RunVerification();
+    void ClearVerification();
     void ExportFocusedGrid(int kind);
     void LoadSettings();
     QStringList MemoLines() const;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "core/common/exception.h"
 #include "core/filter_editing/condition_text.h"
+#include "core/filtering/filter_records.h"
 
 namespace {
 
@@ -161,6 +163,72 @@ TEST(ConditionEditorsTest, StoredRowIsOneTheRunAccepts) {
         else
             EXPECT_THROW(CheckEditedRow(c.row), Exception);
     }
+}
+
+// A condition that names values but allows none would make a run remove every ticket: the editors
+// refuse it and name it, while the run still reads a stored row that holds one.
+TEST(ConditionEditorsTest, ConditionThatAllowsNoValueIsNamed) {
+    auto row = [](const std::string& type, const std::string& tag, const std::string& caption,
+                  const std::string& condition, const std::string& memo) {
+        FilterRow r = Row(type, tag, caption);
+        r.Condition = condition;
+        r.Condition_Memo = memo;
+        r.IncludePos = "1 2 3";
+        return r;
+    };
+    const std::vector<int> k12{1, 2};
+    const struct {
+        const char* name;
+        FilterRow row;
+        std::optional<std::string> named;
+    } cases[] = {
+        {"BaseReversedRange", row("1", "6", "Number Sum", "3-1", ""), "3-1"},
+        {"BaseNull", row("1", "6", "Number Sum", "null", ""), "null"},
+        {"BaseRangeBesideAValue", row("1", "6", "Number Sum", "3-1 5", ""), std::nullopt},
+        {"BaseOneValue", row("1", "6", "Number Sum", "1-1", ""), std::nullopt},
+        {"BaseCleared", row("1", "6", "Number Sum", "", ""), std::nullopt},
+        {"GroupLineValues",
+         row("2", "22", "Adv Number Count", "......",
+             BuildConditionMemo({{PartKindLine("Odd", k12, "0-1"), PartKindLine("High", k12, "2-0")}, false,
+                                 "AND"})),
+         "2-0"},
+        {"LockedCounts",
+         row("3", "28", "Locked Numbers", "......",
+             BuildConditionMemo({{LockedLine("01", "3 5", k12, "2-1")}, false, "AND"})),
+         "2-1"},
+        {"LogicalConditionTicked",
+         row("3", "26", "Number Groups Filter", "......",
+             BuildConditionMemo({{NumberListLine("1 3", k12, "1")}, true, "3-2"})),
+         "3-2"},
+        {"LogicalConditionNotTicked",
+         row("3", "26", "Number Groups Filter", "......",
+             BuildConditionMemo({{NumberListLine("1 3", k12, "1")}, false, "3-2"})),
+         std::nullopt},
+        {"HotColdCold",
+         row("3", "39", "Hot-Cold Filter", "......", BuildHotColdMemo({"06 01", "0-1", "04 07", "2-1"}, k12)),
+         "2-1"},
+        {"MustContainHasNoValues",
+         row("3", "27", "Must Contain the Numbers", "......", "2 5[1 2 ][3-1]|$0AND"), std::nullopt},
+        {"HistoryHasNoValues",
+         row("3", "38", "Delete History Drawings", "......", BuildHistoryMemo({"3-1"}, k12)), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ConditionAllowingNoValue(c.row), c.named);
+        if (c.named) {
+            try {
+                CheckEditedRow(c.row);
+                ADD_FAILURE() << "accepted";
+            } catch (const Exception& e) {
+                EXPECT_EQ(std::string(e.what()), "Filter Name: [" + c.row.Condition_Caption + "] condition '" +
+                                                     *c.named + "' allows no value!");
+            }
+            EXPECT_NO_THROW(BuildCheckedFilters({c.row})) << "a stored row still loads";
+        }
+    }
+    EXPECT_EQ(ConditionAllowingNoValue({"Odd[1 ][0]", "Even[1 ][ 2-1 ]"}, 22), " 2-1 ");
+    EXPECT_EQ(ConditionAllowingNoValue({"1 2 3", ""}, 38), std::nullopt);
+    EXPECT_EQ(AllowsNoValueMessage("", "3-1"), "The condition '3-1' allows no value!");
 }
 
 TEST(ConditionEditorsTest, NumberPanelTexts) {

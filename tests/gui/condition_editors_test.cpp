@@ -438,6 +438,98 @@ TEST_F(ConditionEditorsTest, AdvancedOkStoresTheMemoTheRunReads) {
     EXPECT_EQ(RowOfTag(38).Condition_Memo, "1 2 3 4|5 6 7 8|1 2 3 4");
 }
 
+// A condition that allows no value ("3-1") would make a run remove every ticket: every editor
+// refuses it with a message naming it, and the stored row stays as it was.
+TEST_F(ConditionEditorsTest, ConditionThatAllowsNoValueIsRefusedByEveryEditor) {
+    Game(4);
+    SetRow(6, QStringLiteral("Condition"), QStringLiteral("5-9"));
+    SetRow(22, QStringLiteral("Condition_Memo"), QStringLiteral("Odd[1 ][0]|$0AND"));
+    SetRow(28, QStringLiteral("Condition_Memo"), QString());
+    SetRow(39, QStringLiteral("Condition_Memo"), QStringLiteral("01 02[1 2 ][1]|07 08[1 2 ][0]|$1AND"));
+    const auto click = [](QDialog& d, const char* button) {
+        d.findChild<QPushButton*>(QLatin1String(button))->click();
+    };
+    const struct {
+        const char* name;
+        int tag;
+        std::function<void(QDialog&)> edit;
+        bool namesTheFilter;  // refused on Ok, where the row is stored
+    } cases[] = {
+        {"BaseEditor", 6,
+         [&](QDialog& d) {
+             static_cast<TbasefiltersForm&>(d).filterEdit->setText(QStringLiteral("3-1"));
+             click(d, "BitBtnOk");
+         },
+         true},
+        {"GroupAdd", 22,
+         [&](QDialog& d) {
+             static_cast<TAdvEditorBase&>(d).fconditionEdit->setText(QStringLiteral("3-1"));
+             click(d, "addBitBtn");
+             EXPECT_EQ(static_cast<TAdvEditorBase&>(d).conListBox->count(), 1);
+         },
+         false},
+        {"LockAdd", 28,
+         [&](QDialog& d) {
+             auto& e = static_cast<Tadv2Form&>(d);
+             e.fconditionEdit->setText(QStringLiteral("3-1"));
+             e.RzEdit1->setText(QStringLiteral("1"));
+             e.addBitBtn->click();
+             EXPECT_EQ(e.conListBox->count(), 0);
+         },
+         false},
+        {"GroupOkWithTheLineListed", 22,
+         [&](QDialog& d) {
+             static_cast<TAdvEditorBase&>(d).conListBox->addItem(QStringLiteral("Even[1 ][3-1]"));
+             click(d, "BitBtnOk");
+         },
+         true},
+        {"LogicalCondition", 22,
+         [&](QDialog& d) {
+             auto& e = static_cast<TAdvEditorBase&>(d);
+             e.CheckRight->click();
+             e.ComboRight->setCurrentText(QStringLiteral("3-1"));
+             e.BitBtnOk->click();
+         },
+         true},
+        {"TextEditor", 22,
+         [&](QDialog& d) {
+             auto& e = static_cast<TAdvEditorBase&>(d);
+             OnNextModal([](QDialog& t) {
+                 auto& text = static_cast<TftexteditForm&>(t);
+                 text.textMemo->setPlainText(QStringLiteral("Odd[1 ][0]\nEven[1 ][3-1]"));
+                 text.BitBtnOk->click();
+                 EXPECT_TRUE(text.isVisible()) << "the text stays open to be put right";
+             });
+             e.editBitBtn->click();
+             EXPECT_EQ(ListTexts(e.conListBox), (Texts({"Odd[1 ][0]"})));
+         },
+         false},
+        {"HotColdOk", 39,
+         [&](QDialog& d) {
+             static_cast<Tadv3Form&>(d).fconditionEdit2->setText(QStringLiteral("3-1"));
+             click(d, "BitBtnOk");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FilterRow before = RowOfTag(c.tag);
+        dialogs_.messages.clear();
+        Edit(c.tag, [&](QDialog& d) {
+            c.edit(d);
+            EXPECT_TRUE(d.isVisible()) << "the editor stays open";
+        });
+        const std::string named = "condition '3-1' allows no value!";
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
+                  c.namesTheFilter ? "Filter Name: [" + before.Condition_Caption + "] " + named : "The " + named);
+        const FilterRow after = RowOfTag(c.tag);
+        EXPECT_EQ(after.Condition, before.Condition);
+        EXPECT_EQ(after.Condition_Memo, before.Condition_Memo);
+        EXPECT_EQ(after.IncludePos, before.IncludePos);
+    }
+}
+
 // ---- Condition list files --------------------------------------------------------------------
 
 TEST_F(ConditionEditorsTest, ConditionListFilesSaveAndLoadAcrossEditors) {

@@ -173,6 +173,33 @@ TEST_F(LotteryTest, ChoosingALotterySwitchesFolderFiltersAndDrawingList) {
     EXPECT_EQ(drawingList->count(), delawareDrawings);
 }
 
+int ValidationRowCount() {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    EXPECT_TRUE(query.exec(QStringLiteral("select count(*) from Validation")));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+// A lottery without a drawing file shows no drawing of the lottery left behind, and its
+// "Same Last Drawing" numbers and back-test rows are empty too.
+TEST_F(LotteryTest, ALotteryWithoutDrawingsShowsNothingOfThePreviousOne) {
+    TfrmMaim* w = StartWithHistory();
+    ASSERT_EQ(g_vLastDrawnNumbers, (std::vector<int>{9, 9, 0, 1}));
+    DataMod->WriteValidationRows(4, {{"1/9/2006", "9 9 0 1", "1", "2", "3", "4", "XXXX", "0"}});
+    ASSERT_EQ(ValidationRowCount(), 1);
+    ASSERT_FALSE(fs::exists(folder_ / "Drawings/New_York_Midday_Pick-4.dat"));
+
+    OnModal<TLotteryForm>([&](TLotteryForm* form) {
+        ChooseLottery(form, QStringLiteral("New York"), QStringLiteral("New York Midday Pick-4"));
+        form->RzBitBtn2->click();
+    });
+    TriggerMenuItem("MnuWelcome");
+    ASSERT_EQ(g_sLotteryName, "New York Midday Pick-4");
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(), 0);
+    EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentText(), QString());
+    EXPECT_TRUE(g_vLastDrawnNumbers.empty());
+    EXPECT_EQ(ValidationRowCount(), 0);
+}
+
 // The commands that change the drawings under the statistics window close it before their dialog.
 TEST_F(LotteryTest, DrawingCommandsCloseTheStatisticsWindowFirst) {
     TfrmMaim* w = StartWithHistory();

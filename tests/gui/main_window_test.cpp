@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -16,8 +17,10 @@
 #include "app/U_ticketpanel.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
+#include "core/common/work_progress.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/run_guarded.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
@@ -97,6 +100,37 @@ TEST(SaveDialog, LeavesTheReplaceQuestionToTheProgram) {
         nullptr, {platform::FileDialogKind::Save, QStringLiteral("Save As"), QString(), QString()});
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// Outside text in a message (a server's answer, a file's line) shows as it is, never as markup.
+TEST(MessageBoxTest, ShowsItsTextAsPlainText) {
+    const QString answer =
+        QStringLiteral("Line 1 of the downloaded file: '<html><b>503</b> Service' is not a date.");
+    const auto box = platform::CreateMessageBox(
+        nullptr, {answer, QStringLiteral("File Error"), platform::Buttons::Ok, platform::Icon::Error});
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), answer);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+}
+
+// A cancel is the user's own choice: it is told with the information icon, a failure with the
+// error icon.
+TEST_F(ProgramTest, ACancelIsToldAsInformationAndAFailureAsAnError) {
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        platform::Icon icon;
+    } cases[] = {
+        {"Cancelled", [] { throw WorkCancelled(); }, platform::Icon::Information},
+        {"Failed", [] { throw Exception("Disk full"); }, platform::Icon::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.messages.clear();
+        EXPECT_FALSE(platform::RunGuarded(c.command));
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].icon, c.icon);
+    }
 }
 
 TEST_F(ProgramTest, TicketExportsRefuseTheProgramsOwnFiles) {

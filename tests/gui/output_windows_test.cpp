@@ -326,6 +326,7 @@ TEST_F(OutputWindowsTest, CancelledPrintLeavesTheChosenFileAsItWas) {
         EXPECT_TRUE(sawProgress);
         EXPECT_EQ(ReadFile("kept.pdf"), "the user's earlier file");
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("Cancelled. Nothing has been changed.")});
+        EXPECT_EQ(dialogs_.messages.back().icon, platform::Icon::Information);
         EXPECT_EQ(Entries(lotteryFolder), lotteryFiles) << "no work file is left behind";
     }
 }

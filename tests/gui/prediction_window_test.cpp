@@ -152,6 +152,29 @@ TEST_F(PredictionTest, PredictNowWritesMemoLinesAndCloseSavesThem) {
     EXPECT_EQ(settings.ReadInteger("LotteryParam", "DBGridEh-Color", -9), 14286847);
 }
 
+// The settings file serves every lottery: saved prediction lines show only for the lottery they
+// were predicted for.
+TEST_F(PredictionTest, SavedPredictionShowsOnlyForItsLottery) {
+    const std::string predicted = "Position 1 Prediction Numbers: 7 0 1 ";
+    const struct {
+        const char* name;
+        const char* lotteryLine;  // the line naming the lottery of the saved lines
+        QString memo;
+    } cases[] = {
+        {"ThisLottery", "PreLottery=Test Pick 3\r\n",
+         QString::fromStdString(predicted) + QStringLiteral("\n\n")},
+        {"AnotherLottery", "PreLottery=Delaware Midday Pick-4\r\n", QStringLiteral(" \n \n ")},
+        {"LotteryNotSaved", "", QStringLiteral(" \n \n ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("Current_Set.ini", "[LotteryParam]\r\nPre=" + predicted + "\r\n" + c.lotteryLine);
+        WithPrediction([&](TPredictionForm* f) { EXPECT_EQ(f->RzMemo->toPlainText(), c.memo); });
+        const IniFile settings(folder_ / "Current_Set.ini");
+        EXPECT_EQ(settings.ReadString("LotteryParam", "PreLottery", ""), "Test Pick 3");
+    }
+}
+
 TEST_F(PredictionTest, EnteringVerificationBackTestsTheRange) {
     WithPrediction([&](TPredictionForm* f) {
         f->RzPageControl->setCurrentIndex(2);
@@ -174,11 +197,14 @@ TEST_F(PredictionTest, EnteringVerificationBackTestsTheRange) {
         EXPECT_TRUE(summary->isColumnHidden(6));
         SavePicture(f, "prediction_verification");
 
-        // From before the tenth drawing: refused, and the table is emptied.
+        // From before the tenth drawing: refused, and the table, the chart and the Correct Count
+        // table are emptied, as they may hold another lottery's run.
         f->fromComboBox->setCurrentIndex(5);
         f->BitBtnBuild->click();
         EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Drawings data must >=10."));
         EXPECT_EQ(rows->model()->rowCount(), 0);
+        EXPECT_EQ(summary->model()->rowCount(), 0);
+        EXPECT_EQ(f->BarSeries1->count(), 0);
     });
 }
 
@@ -257,6 +283,7 @@ TEST_F(PredictionTest, EscCancelsTheBackTestAndKeepsTheLastRows) {
         EXPECT_TRUE(cancelShown);
         ASSERT_EQ(dialogs_.messages.size(), 1u);
         EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Cancelled. Nothing has been changed."));
+        EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Information);
         EXPECT_EQ(dialogs_.messages[0].owner, f);
         EXPECT_EQ(watch.progressShown, std::vector<bool>{false});
         EXPECT_EQ(rows->model()->rowCount(), 20);

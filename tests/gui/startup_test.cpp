@@ -285,7 +285,7 @@ TEST_F(ProgramTest, MissingDrawingFileLeavesListEmptyAndStartGoesOn) {
     g_vLastDrawnNumbers = {1, 2};
     TfrmMaim* w = Start();
     EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(), 0);
-    EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(g_vLastDrawnNumbers.empty()) << "no numbers of a drawing the lottery does not have";
     EXPECT_EQ(platform::ApplicationTitle(), QStringLiteral("Vexa Generator"));
 }
 

@@ -8,6 +8,7 @@
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_catalogue.h"
 #include "core/conditions/condition_primitives.h"
+#include "core/filter_editing/condition_text.h"
 #include "core/filtering/filter_records.h"
 
 namespace {
@@ -159,6 +160,49 @@ void CheckEditedRow(const FilterRow& row) {
     } catch (const std::exception&) {
         throw Exception("Filter Name: [" + row.Condition_Caption + "] condition formate error!");
     }
+    if (const auto condition = ConditionAllowingNoValue(row))
+        throw Exception(AllowsNoValueMessage(row.Condition_Caption, *condition));
+}
+
+bool AllowsNoValue(const std::string& condition) {
+    const std::string trimmed = Trim(condition);
+    if (trimmed.empty()) return false;
+    try {
+        return ParseNumberList(trimmed).empty();
+    } catch (const std::exception&) {
+        return false;  // not a number list at all: the format check refuses it
+    }
+}
+
+std::optional<std::string> ConditionAllowingNoValue(const std::vector<std::string>& lines, int tag) {
+    if (tag == kTagMustContain || tag == kTagHistoryDrawings) return std::nullopt;
+    for (const auto& line : lines) {
+        const ConditionLineParts parts = SplitConditionLine(line);
+        if (parts.groups.size() >= 2 && AllowsNoValue(parts.groups.back())) return parts.groups.back();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ConditionAllowingNoValue(const FilterRow& row) {
+    if (row.Condition_Type == "1")
+        return AllowsNoValue(row.Condition) ? std::optional(row.Condition) : std::nullopt;
+    const int tag = StrToIntDef(row.Condition_Tag, 0);
+    if (tag == kTagHistoryDrawings || row.Condition_Memo.empty()) return std::nullopt;
+    ConditionMemo memo;
+    try {
+        memo = SplitConditionMemo(row.Condition_Memo);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a memo that does not read is a format error, not this one
+    }
+    if (auto condition = ConditionAllowingNoValue(memo.lines, tag)) return condition;
+    const std::string& rule = memo.logicalCondition;
+    if (memo.logicalChecked && rule != "AND" && rule != "OR" && AllowsNoValue(rule)) return rule;
+    return std::nullopt;
+}
+
+std::string AllowsNoValueMessage(const std::string& caption, const std::string& condition) {
+    const std::string named = "condition '" + condition + "' allows no value!";
+    return caption.empty() ? "The " + named : "Filter Name: [" + caption + "] " + named;
 }
 
 std::string SelectionText(const std::vector<int>& selected) {

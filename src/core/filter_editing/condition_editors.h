@@ -2,6 +2,7 @@
 // What the condition editors decide without a window: which editor a filter row opens and with
 // which caption, the items of their lists, the positions an `IncludePos` ticks, the check that a
 // stored row is one the filtering run accepts, and the selection texts of the number panel.
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ std::vector<int> TickedPositions(const std::vector<bool>& ticked);
 // Throws Exception, with the filtering run's own text, when the run would refuse `row` as it
 // would be stored. An empty base condition is allowed: it is how a condition is cleared.
 void CheckEditedRow(const FilterRow& row);
+
+// A condition names the values a filter lets through. One that names values yet allows none
+// ("3-1", a reversed range, or "null") would make a filtering run remove every ticket, so every
+// editor refuses it; the run itself still takes stored rows that hold one.
+bool AllowsNoValue(const std::string& condition);
+// The first condition of `row` that allows no value, as written: a base row's condition; the
+// value group of each memo line and the ticked logical condition of a condition-line memo.
+std::optional<std::string> ConditionAllowingNoValue(const FilterRow& row);
+// The same for condition lines of kind `tag` being edited (the last "[...]" of a line holds its
+// allowed values; a must-contain line and a drawing of the history have none).
+std::optional<std::string> ConditionAllowingNoValue(const std::vector<std::string>& lines, int tag);
+// The refusal naming `condition`, and the filter when `caption` is given.
+std::string AllowsNoValueMessage(const std::string& caption, const std::string& condition);
 
 // ---- Number select panel ----------------------------------------------------------------------
 // The click form: each selected number followed by one blank ("0 3 5 ").
