@@ -446,78 +446,59 @@ TEST_F(ConditionEditorsTest, ConditionThatAllowsNoValueIsRefusedByEveryEditor) {
     SetRow(22, QStringLiteral("Condition_Memo"), QStringLiteral("Odd[1 ][0]|$0AND"));
     SetRow(28, QStringLiteral("Condition_Memo"), QString());
     SetRow(39, QStringLiteral("Condition_Memo"), QStringLiteral("01 02[1 2 ][1]|07 08[1 2 ][0]|$1AND"));
-    const auto click = [](QDialog& d, const char* button) {
-        d.findChild<QPushButton*>(QLatin1String(button))->click();
-    };
+    // `prepare` sets the editor up, then "3-1" is typed into the line edit `edit` (when named)
+    // and `button` is clicked.
     const struct {
         const char* name;
         int tag;
-        std::function<void(QDialog&)> edit;
+        std::function<void(QDialog&)> prepare;
+        const char* edit;
+        const char* button;
         bool namesTheFilter;  // refused on Ok, where the row is stored
     } cases[] = {
-        {"BaseEditor", 6,
-         [&](QDialog& d) {
-             static_cast<TbasefiltersForm&>(d).filterEdit->setText(QStringLiteral("3-1"));
-             click(d, "BitBtnOk");
-         },
-         true},
-        {"GroupAdd", 22,
-         [&](QDialog& d) {
-             static_cast<TAdvEditorBase&>(d).fconditionEdit->setText(QStringLiteral("3-1"));
-             click(d, "addBitBtn");
-             EXPECT_EQ(static_cast<TAdvEditorBase&>(d).conListBox->count(), 1);
-         },
-         false},
+        {"BaseEditor", 6, {}, "filterEdit", "BitBtnOk", true},
+        {"GroupAdd", 22, {}, "fconditionEdit", "addBitBtn", false},
         {"LockAdd", 28,
-         [&](QDialog& d) {
-             auto& e = static_cast<Tadv2Form&>(d);
-             e.fconditionEdit->setText(QStringLiteral("3-1"));
-             e.RzEdit1->setText(QStringLiteral("1"));
-             e.addBitBtn->click();
-             EXPECT_EQ(e.conListBox->count(), 0);
-         },
-         false},
+         [](QDialog& d) { static_cast<Tadv2Form&>(d).RzEdit1->setText(QStringLiteral("1")); },
+         "fconditionEdit", "addBitBtn", false},
+        {"HotColdOk", 39, {}, "fconditionEdit2", "BitBtnOk", true},
         {"GroupOkWithTheLineListed", 22,
-         [&](QDialog& d) {
+         [](QDialog& d) {
              static_cast<TAdvEditorBase&>(d).conListBox->addItem(QStringLiteral("Even[1 ][3-1]"));
-             click(d, "BitBtnOk");
          },
-         true},
+         nullptr, "BitBtnOk", true},
         {"LogicalCondition", 22,
-         [&](QDialog& d) {
+         [](QDialog& d) {
              auto& e = static_cast<TAdvEditorBase&>(d);
              e.CheckRight->click();
              e.ComboRight->setCurrentText(QStringLiteral("3-1"));
-             e.BitBtnOk->click();
          },
-         true},
+         nullptr, "BitBtnOk", true},
         {"TextEditor", 22,
-         [&](QDialog& d) {
-             auto& e = static_cast<TAdvEditorBase&>(d);
+         [this](QDialog&) {
              OnNextModal([](QDialog& t) {
                  auto& text = static_cast<TftexteditForm&>(t);
                  text.textMemo->setPlainText(QStringLiteral("Odd[1 ][0]\nEven[1 ][3-1]"));
                  text.BitBtnOk->click();
                  EXPECT_TRUE(text.isVisible()) << "the text stays open to be put right";
              });
-             e.editBitBtn->click();
-             EXPECT_EQ(ListTexts(e.conListBox), (Texts({"Odd[1 ][0]"})));
          },
-         false},
-        {"HotColdOk", 39,
-         [&](QDialog& d) {
-             static_cast<Tadv3Form&>(d).fconditionEdit2->setText(QStringLiteral("3-1"));
-             click(d, "BitBtnOk");
-         },
-         true},
+         nullptr, "editBitBtn", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const FilterRow before = RowOfTag(c.tag);
         dialogs_.messages.clear();
         Edit(c.tag, [&](QDialog& d) {
-            c.edit(d);
+            if (c.prepare) c.prepare(d);
+            const auto* list = d.findChild<QListWidget*>(QStringLiteral("conListBox"));
+            const QStringList lines = list ? ListTexts(list) : QStringList();
+            if (c.edit) d.findChild<QLineEdit*>(QLatin1String(c.edit))->setText(QStringLiteral("3-1"));
+            d.findChild<QPushButton*>(QLatin1String(c.button))->click();
             EXPECT_TRUE(d.isVisible()) << "the editor stays open";
+            if (list) {
+                EXPECT_EQ(ListTexts(list), lines);
+            }
         });
         const std::string named = "condition '3-1' allows no value!";
         ASSERT_EQ(dialogs_.messages.size(), 1u);
