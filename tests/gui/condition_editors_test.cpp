@@ -501,9 +501,10 @@ TEST_F(ConditionEditorsTest, ConditionThatAllowsNoValueIsRefusedByEveryEditor) {
             }
         });
         const std::string named = "condition '3-1' allows no value!";
-        ASSERT_EQ(dialogs_.messages.size(), 1u);
-        EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
-                  c.namesTheFilter ? "Filter Name: [" + before.Condition_Caption + "] " + named : "The " + named);
+        EXPECT_EQ(dialogs_.messages.size(), 1u);
+        const std::string expected =
+            c.namesTheFilter ? "Filter Name: [" + before.Condition_Caption + "] " + named : "The " + named;
+        EXPECT_EQ(dialogs_.messages.empty() ? "" : dialogs_.messages[0].text.toStdString(), expected);
         const FilterRow after = RowOfTag(c.tag);
         EXPECT_EQ(after.Condition, before.Condition);
         EXPECT_EQ(after.Condition_Memo, before.Condition_Memo);
