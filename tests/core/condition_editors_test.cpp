@@ -189,8 +189,8 @@ TEST(ConditionEditorsTest, ConditionThatAllowsNoValueIsNamed) {
         {"BaseCleared", row("1", "6", "Number Sum", "", ""), std::nullopt},
         {"GroupLineValues",
          row("2", "22", "Adv Number Count", "......",
-             BuildConditionMemo({{PartKindLine("Odd", k12, "0-1"), PartKindLine("High", k12, "2-0")}, false,
-                                 "AND"})),
+             BuildConditionMemo(
+                 {{PartKindLine("Odd", k12, "0-1"), PartKindLine("High", k12, "2-0")}, false, "AND"})),
          "2-0"},
         {"LockedCounts",
          row("3", "28", "Locked Numbers", "......",
@@ -220,8 +220,8 @@ TEST(ConditionEditorsTest, ConditionThatAllowsNoValueIsNamed) {
                 CheckEditedRow(c.row);
                 ADD_FAILURE() << "accepted";
             } catch (const Exception& e) {
-                EXPECT_EQ(std::string(e.what()), "Filter Name: [" + c.row.Condition_Caption + "] condition '" +
-                                                     *c.named + "' allows no value!");
+                EXPECT_EQ(std::string(e.what()), "Filter Name: [" + c.row.Condition_Caption +
+                                                     "] condition '" + *c.named + "' allows no value!");
             }
             EXPECT_NO_THROW(BuildCheckedFilters({c.row})) << "a stored row still loads";
         }

@@ -458,8 +458,7 @@ TEST_F(ConditionEditorsTest, ConditionThatAllowsNoValueIsRefusedByEveryEditor) {
     } cases[] = {
         {"BaseEditor", 6, {}, "filterEdit", "BitBtnOk", true},
         {"GroupAdd", 22, {}, "fconditionEdit", "addBitBtn", false},
-        {"LockAdd", 28,
-         [](QDialog& d) { static_cast<Tadv2Form&>(d).RzEdit1->setText(QStringLiteral("1")); },
+        {"LockAdd", 28, [](QDialog& d) { static_cast<Tadv2Form&>(d).RzEdit1->setText(QStringLiteral("1")); },
          "fconditionEdit", "addBitBtn", false},
         {"HotColdOk", 39, {}, "fconditionEdit2", "BitBtnOk", true},
         {"GroupOkWithTheLineListed", 22,

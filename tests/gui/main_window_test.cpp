@@ -15,9 +15,9 @@
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
+#include "core/common/work_progress.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
-#include "core/common/work_progress.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/run_guarded.h"
@@ -111,6 +111,9 @@ TEST(MessageBoxTest, ShowsItsTextAsPlainText) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->text(), answer);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    box->show();
+    fs::create_directories(TICKETS_SCREENSHOT_DIR);
+    box->grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/message_box_outside_text.png"));
 }
 
 // A cancel is the user's own choice: it is told with the information icon, a failure with the
