@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -105,8 +105,8 @@ inline Path Reads(std::filesystem::path input, std::function<void()> run) {
 inline Path Writes(std::filesystem::path output, std::function<void()> run) {
     return {{}, std::move(output), std::move(run), [] {}};
 }
-inline Path ReadsAndWrites(std::filesystem::path input, std::filesystem::path output, std::function<void()> run,
-                           std::function<void()> prepare) {
+inline Path ReadsAndWrites(std::filesystem::path input, std::filesystem::path output,
+                           std::function<void()> run, std::function<void()> prepare) {
     return {std::move(input), std::move(output), std::move(run), std::move(prepare)};
 }
 

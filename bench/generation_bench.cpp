@@ -30,7 +30,8 @@ void BM_BuildTicketsByPosition(benchmark::State& state) {
     const fs::path file = Folder() / "position.Txt";
     const ValueList values = Values(32);
     floors::RunBesideFloors(state, floors::Writes(file, [&] {
-                                BuildTicketsByPosition(4, values, values, values, values, file, kStructureAll);
+                                BuildTicketsByPosition(4, values, values, values, values, file,
+                                                       kStructureAll);
                             }));
 }
 
@@ -52,9 +53,10 @@ void AddBonusNumbersBesideFloors(benchmark::State& state, const WorkProgress& pr
     for (int v = 0; v < 16; ++v) bonus[static_cast<std::size_t>(v)] = v;
     std::mt19937 rng(1);
     floors::RunBesideFloors(
-        state, floors::ReadsAndWrites(
-                   product, file, [&] { AddBonusNumbers(file, bonus, 1, BonusMode::Combination, rng, progress); },
-                   [&] { fs::copy_file(product, file, fs::copy_options::overwrite_existing); }));
+        state,
+        floors::ReadsAndWrites(
+            product, file, [&] { AddBonusNumbers(file, bonus, 1, BonusMode::Combination, rng, progress); },
+            [&] { fs::copy_file(product, file, fs::copy_options::overwrite_existing); }));
 }
 
 void BM_AddBonusNumbersCombination(benchmark::State& state) { AddBonusNumbersBesideFloors(state, {}); }

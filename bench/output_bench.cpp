@@ -28,8 +28,8 @@ const Files& Bench() {
 void BM_CheckTickets(benchmark::State& state, const char* betType) {
     int progressCalls = 0;
     const CheckRequest request{Bench().tickets, {1, 2, 3, 4}, betType, 4, [&](int) { ++progressCalls; }};
-    floors::RunBesideFloors(state,
-                            floors::Reads(Bench().tickets, [&] { benchmark::DoNotOptimize(CheckTickets(request)); }));
+    floors::RunBesideFloors(
+        state, floors::Reads(Bench().tickets, [&] { benchmark::DoNotOptimize(CheckTickets(request)); }));
     state.counters["progress calls per run"] =
         static_cast<double>(progressCalls) / static_cast<double>(state.iterations());
 }
@@ -48,9 +48,10 @@ void BM_WritePrintFile(benchmark::State& state) {
     layout.printTitle = true;
     layout.printDateTime = true;
     floors::RunBesideFloors(
-        state, floors::ReadsAndWrites(
-                   Bench().tickets, Bench().print,
-                   [&] { WritePrintFile(Bench().tickets, Bench().print, layout, "12/13/2026 5:00:00 AM"); }, [] {}));
+        state,
+        floors::ReadsAndWrites(
+            Bench().tickets, Bench().print,
+            [&] { WritePrintFile(Bench().tickets, Bench().print, layout, "12/13/2026 5:00:00 AM"); }, [] {}));
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-
 void WriteText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -43,8 +42,9 @@ void WriteText(const fs::path& path, const std::string& text) {
 // Runs the event loop until it has nothing left to do.
 void RunUntilIdle() {
     QEventLoop loop;
-    const auto connection = QObject::connect(QAbstractEventDispatcher::instance(),
-                                             &QAbstractEventDispatcher::aboutToBlock, &loop, &QEventLoop::quit);
+    const auto connection =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                         &QEventLoop::quit);
     QTimer::singleShot(0, &loop, [] {});  // so that the loop runs at least once
     loop.exec();
     QObject::disconnect(connection);
@@ -54,7 +54,9 @@ void RunUntilIdle() {
 class BenchDialogs : public platform::DialogHandler {
 public:
     std::function<int(QDialog*)> onModal;
-    platform::Answer Message(QWidget*, const platform::MessageRequest&) override { return platform::Answer::Ok; }
+    platform::Answer Message(QWidget*, const platform::MessageRequest&) override {
+        return platform::Answer::Ok;
+    }
     std::optional<QString> FileName(QWidget*, const platform::FileDialogRequest&) override { return {}; }
     int Modal(QDialog* dialog) override { return onModal ? onModal(dialog) : QDialog::Rejected; }
 };

@@ -32,7 +32,8 @@ void Reading(benchmark::State& state, const std::function<void()>& run) {
 // A command that rewrites the ticket file.
 void Rewriting(benchmark::State& state, const std::function<void()>& run) {
     floors::RunBesideFloors(state, floors::ReadsAndWrites(Bench().pristine, Bench().tickets, run, [] {
-                                fs::copy_file(Bench().pristine, Bench().tickets, fs::copy_options::overwrite_existing);
+                                fs::copy_file(Bench().pristine, Bench().tickets,
+                                              fs::copy_options::overwrite_existing);
                             }));
 }
 
@@ -70,7 +71,8 @@ void BM_SortNumbersInLines(benchmark::State& state) {
 
 // The same with a progress report after every block, as the window runs it.
 void BM_SortNumbersInLinesWithProgress(benchmark::State& state) {
-    Rewriting(state, [] { SortNumbersInLines(Bench().tickets, [](std::uint64_t, std::uint64_t) { return true; }); });
+    Rewriting(state,
+              [] { SortNumbersInLines(Bench().tickets, [](std::uint64_t, std::uint64_t) { return true; }); });
 }
 
 void BM_ReduceTickets50(benchmark::State& state) {

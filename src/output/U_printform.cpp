@@ -236,7 +236,9 @@ void TprintForm::FormClose() {
 
 void TprintForm::CheckBox1Click() { ComboBox2->setEnabled(CheckBox1->isChecked()); }
 
-void TprintForm::RzBitBtn3Click() { PrintAfterDialog(this, [this] { PrintTickets(); }); }
+void TprintForm::RzBitBtn3Click() {
+    PrintAfterDialog(this, [this] { PrintTickets(); });
+}
 
 void TprintForm::RzBitBtn1Click() {
     ShowFailures(this, [this] { Preview(); });
@@ -263,9 +265,13 @@ void TprintForm::Preview() {
         return PrintPageIndex(path, PageSizeOf(printer_.get()), scope.Reporter());
     }();
     // The preview prints the print file it shows, without building it again.
-    TPrintPreview preview(printer_.get(), pages, [this, &path](QWidget* owner) {
-        return PrintAfterDialog(owner, [this, owner, &path] { PrintEveryPage(owner, path, printer_.get()); });
-    }, this);
+    TPrintPreview preview(
+        printer_.get(), pages,
+        [this, &path](QWidget* owner) {
+            return PrintAfterDialog(owner,
+                                    [this, owner, &path] { PrintEveryPage(owner, path, printer_.get()); });
+        },
+        this);
     preview.setWindowState(Qt::WindowMaximized);
     platform::ShowModal(&preview);
 }

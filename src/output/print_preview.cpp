@@ -143,11 +143,20 @@ void PrintPageView::scrollContentsBy(int, int) {
 
 void PrintPageView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_PageDown: ShowPage(currentPage_ + 1); break;
-    case Qt::Key_PageUp: ShowPage(currentPage_ > 0 ? currentPage_ - 1 : 0); break;
-    case Qt::Key_Home: ShowPage(0); break;
-    case Qt::Key_End: ShowPage(pageCount() - 1); break;
-    default: QAbstractScrollArea::keyPressEvent(event);
+        case Qt::Key_PageDown:
+            ShowPage(currentPage_ + 1);
+            break;
+        case Qt::Key_PageUp:
+            ShowPage(currentPage_ > 0 ? currentPage_ - 1 : 0);
+            break;
+        case Qt::Key_Home:
+            ShowPage(0);
+            break;
+        case Qt::Key_End:
+            ShowPage(pageCount() - 1);
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
     }
 }
 
@@ -157,10 +166,12 @@ void PrintPageView::paintEvent(QPaintEvent*) {
     const double top = Offset() - kGap;
     const double stride = Stride();
     const auto first = static_cast<std::uint64_t>(std::max(0.0, top / stride));
-    const auto last = std::min(pageCount() - 1, static_cast<std::uint64_t>((top + viewport()->height()) / stride));
+    const auto last =
+        std::min(pageCount() - 1, static_cast<std::uint64_t>((top + viewport()->height()) / stride));
     std::map<std::uint64_t, std::vector<std::string>> drawn;
     try {
-        for (std::uint64_t page = first; page <= last; ++page) DrawPage(painter, page, PageLines(page, drawn));
+        for (std::uint64_t page = first; page <= last; ++page)
+            DrawPage(painter, page, PageLines(page, drawn));
     } catch (const std::exception& e) {
         // The print file went away under the preview: say so once, after this paint.
         failed_ = true;
@@ -176,14 +187,15 @@ void PrintPageView::paintEvent(QPaintEvent*) {
 }
 
 // A page drawn a moment ago is not read again.
-const std::vector<std::string>& PrintPageView::PageLines(std::uint64_t page,
-                                                         std::map<std::uint64_t, std::vector<std::string>>& drawn) {
+const std::vector<std::string>& PrintPageView::PageLines(
+    std::uint64_t page, std::map<std::uint64_t, std::vector<std::string>>& drawn) {
     const auto shown = shown_.find(page);
     if (shown != shown_.end()) return drawn[page] = std::move(shown->second);
     return drawn[page] = pages_.Page(page);
 }
 
-void PrintPageView::DrawPage(QPainter& painter, std::uint64_t page, const std::vector<std::string>& lines) const {
+void PrintPageView::DrawPage(QPainter& painter, std::uint64_t page,
+                             const std::vector<std::string>& lines) const {
     const double scale = Scale();
     const double width = paper_.width() * scale;
     const double left = std::max(kGap, (viewport()->width() - width) / 2) - horizontalScrollBar()->value();
@@ -215,31 +227,40 @@ TPrintPreview::TPrintPreview(QPrinter* printer, const PrintPageIndex& pages,
     View = Named(new PrintPageView(printer, pages, this), "PrintPageView");
     layout->addWidget(View, 1);
 
-    tools->addAction(AddAction("FitWidth", QStringLiteral("Width"), QStringLiteral("Fit the page width"), [this] { View->SetFit(PrintPageView::Fit::Width); }));
-    tools->addAction(AddAction("FitPage", QStringLiteral("Page"), QStringLiteral("Fit the whole page"), [this] { View->SetFit(PrintPageView::Fit::Page); }));
-    tools->addAction(AddAction("ZoomIn", QStringLiteral("Zoom +"), QStringLiteral("Zoom in"), [this] { View->Zoom(kZoomStep); }));
-    tools->addAction(AddAction("ZoomOut", QStringLiteral("Zoom -"), QStringLiteral("Zoom out"), [this] { View->Zoom(1 / kZoomStep); }));
+    tools->addAction(AddAction("FitWidth", QStringLiteral("Width"), QStringLiteral("Fit the page width"),
+                               [this] { View->SetFit(PrintPageView::Fit::Width); }));
+    tools->addAction(AddAction("FitPage", QStringLiteral("Page"), QStringLiteral("Fit the whole page"),
+                               [this] { View->SetFit(PrintPageView::Fit::Page); }));
+    tools->addAction(AddAction("ZoomIn", QStringLiteral("Zoom +"), QStringLiteral("Zoom in"),
+                               [this] { View->Zoom(kZoomStep); }));
+    tools->addAction(AddAction("ZoomOut", QStringLiteral("Zoom -"), QStringLiteral("Zoom out"),
+                               [this] { View->Zoom(1 / kZoomStep); }));
     tools->addSeparator();
-    tools->addAction(AddAction("FirstPage", QStringLiteral("First"), QStringLiteral("First page"), [this] { View->ShowPage(0); }));
-    tools->addAction(AddAction("PreviousPage", QStringLiteral("Previous"), QStringLiteral("Previous page"), [this] {
-        if (View->currentPage() > 0) View->ShowPage(View->currentPage() - 1);
-    }));
+    tools->addAction(AddAction("FirstPage", QStringLiteral("First"), QStringLiteral("First page"),
+                               [this] { View->ShowPage(0); }));
+    tools->addAction(
+        AddAction("PreviousPage", QStringLiteral("Previous"), QStringLiteral("Previous page"), [this] {
+            if (View->currentPage() > 0) View->ShowPage(View->currentPage() - 1);
+        }));
     PageEdit = Named(new QLineEdit(tools), "PageEdit");
     PageEdit->setValidator(new QIntValidator(1, std::numeric_limits<int>::max(), PageEdit));
     PageEdit->setAlignment(Qt::AlignRight);
     PageCountLabel = Named(new QLabel(tools), "PageCountLabel");
-    PageCountLabel->setText(QStringLiteral(" / %1 ").arg(QLocale().toString(static_cast<qulonglong>(pages.count()))));
+    PageCountLabel->setText(
+        QStringLiteral(" / %1 ").arg(QLocale().toString(static_cast<qulonglong>(pages.count()))));
     PageEdit->setFixedWidth(PageEdit->fontMetrics().horizontalAdvance(PageCountLabel->text()) + 12);
     tools->addWidget(PageEdit);
     tools->addWidget(PageCountLabel);
-    tools->addAction(AddAction("NextPage", QStringLiteral("Next"), QStringLiteral("Next page"), [this] { View->ShowPage(View->currentPage() + 1); }));
+    tools->addAction(AddAction("NextPage", QStringLiteral("Next"), QStringLiteral("Next page"),
+                               [this] { View->ShowPage(View->currentPage() + 1); }));
     tools->addAction(AddAction("LastPage", QStringLiteral("Last"), QStringLiteral("Last page"), [this] {
         if (View->pageCount() > 0) View->ShowPage(View->pageCount() - 1);
     }));
     tools->addSeparator();
-    tools->addAction(AddAction("PrintAction", QStringLiteral("Print"), QStringLiteral("Print every page"), [this] {
-        if (print_(this)) accept();
-    }));
+    tools->addAction(
+        AddAction("PrintAction", QStringLiteral("Print"), QStringLiteral("Print every page"), [this] {
+            if (print_(this)) accept();
+        }));
 
     connect(View, &PrintPageView::currentPageChanged, this, &TPrintPreview::ShowCurrentPage);
     connect(PageEdit, &QLineEdit::editingFinished, this, &TPrintPreview::GoToTypedPage);

@@ -54,7 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    double Scale() const;  // view pixels per printer pixel
+    double Scale() const;   // view pixels per printer pixel
     double Stride() const;  // a page and the gap under it, in view pixels
     double Offset() const;  // the content's pixel at the view's top
     void UpdateScrollBars();
@@ -70,8 +70,8 @@ private:
     const QFontMetricsF metrics_;
     QFont font_;  // the print font in printer pixels
     Fit fit_ = Fit::Width;
-    double zoom_ = 1;      // 1 shows the paper at its real size
-    double unit_ = 1;      // view pixels per step of the vertical scroll bar
+    double zoom_ = 1;  // 1 shows the paper at its real size
+    double unit_ = 1;  // view pixels per step of the vertical scroll bar
     bool scrolling_ = false;
     std::uint64_t currentPage_ = 0;
     std::map<std::uint64_t, std::vector<std::string>> shown_;

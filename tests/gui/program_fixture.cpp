@@ -9,11 +9,11 @@
 
 #include "app/U_main.h"
 #include "app/startup.h"
+#include "copy_tree.h"
 #include "platform/program_folder.h"
 #include "shared/U_globals.h"
 #include "shared/generation_globals.h"
 #include "test_folder.h"
-#include "copy_tree.h"
 
 namespace fs = std::filesystem;
 

@@ -87,57 +87,6 @@ std::size_t BreakAt(std::string_view line, std::size_t columns) {
     return at;
 }
 
-// Cuts text handed over block by block into lines at CR, LF or CR LF, and tells where in the
-// file each line starts. A line within one block is handed over without a copy.
-class LineSplitter {
-public:
-    explicit LineSplitter(std::uint64_t offset) : blockStart_(offset), lineStart_(offset) {}
-
-    // Hands each complete line and its offset to `onLine`; false from it stops the walk and
-    // makes Feed answer false.
-    template <class OnLine>
-    bool Feed(std::string_view block, OnLine&& onLine) {
-        std::size_t at = 0;
-        if (afterCarriageReturn_ && !block.empty() && block.front() == '\n') {
-            at = 1;  // the LF of a CR LF split between blocks
-            lineStart_ = blockStart_ + 1;
-        }
-        afterCarriageReturn_ = false;
-        bool wanted = true;
-        while (wanted && at < block.size()) {
-            std::size_t end = at;
-            while (end < block.size() && block[end] != '\r' && block[end] != '\n') ++end;
-            if (end == block.size()) {
-                pending_.append(block.substr(at));
-                break;
-            }
-            std::string_view line = block.substr(at, end - at);
-            if (!pending_.empty()) line = pending_.append(line);
-            wanted = onLine(line, lineStart_);
-            pending_.clear();
-            at = end + 1;
-            if (block[end] == '\r') {
-                if (at == block.size()) afterCarriageReturn_ = true;
-                else if (block[at] == '\n') ++at;
-            }
-            lineStart_ = blockStart_ + at;
-        }
-        blockStart_ += block.size();
-        return wanted;
-    }
-    // A last line without a line end.
-    template <class OnLine>
-    void Finish(OnLine&& onLine) {
-        if (!pending_.empty()) onLine(std::string_view(pending_), lineStart_);
-    }
-
-private:
-    std::uint64_t blockStart_;
-    std::uint64_t lineStart_;
-    std::string pending_;  // the start of a line that goes on in the next block
-    bool afterCarriageReturn_ = false;
-};
-
 // Gathers lines into pages. It hands each full page's lines to `onPage` and the offset of each
 // page's first line or piece to `onStart`; either may be empty.
 class Pager {
@@ -198,19 +147,69 @@ private:
     std::uint64_t pages_ = 0;
 };
 
+// Cuts text handed over block by block into lines at CR, LF or CR LF, and tells where in the
+// file each line starts. A line within one block is handed over without a copy.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::uint64_t offset) : blockStart_(offset), lineStart_(offset) {}
+
+    // Hands each complete line and its offset to `pager`; false once the pager is full.
+    bool Feed(std::string_view block, Pager& pager) {
+        std::size_t at = 0;
+        if (afterCarriageReturn_ && !block.empty() && block.front() == '\n') {
+            at = 1;  // the LF of a CR LF split between blocks
+            lineStart_ = blockStart_ + 1;
+        }
+        afterCarriageReturn_ = false;
+        bool wanted = true;
+        while (wanted && at < block.size()) {
+            std::size_t end = at;
+            while (end < block.size() && block[end] != '\r' && block[end] != '\n') ++end;
+            if (end == block.size()) {
+                pending_.append(block.substr(at));
+                break;
+            }
+            std::string_view line = block.substr(at, end - at);
+            if (!pending_.empty()) line = pending_.append(line);
+            wanted = pager.AddLine(line, lineStart_);
+            pending_.clear();
+            at = end + 1;
+            if (block[end] == '\r') {
+                if (at == block.size())
+                    afterCarriageReturn_ = true;
+                else if (block[at] == '\n')
+                    ++at;
+            }
+            lineStart_ = blockStart_ + at;
+        }
+        blockStart_ += block.size();
+        return wanted;
+    }
+    // A last line without a line end.
+    void Finish(Pager& pager) {
+        if (!pending_.empty() && !pager.Full()) pager.AddLine(pending_, lineStart_);
+    }
+
+private:
+    std::uint64_t blockStart_;
+    std::uint64_t lineStart_;
+    std::string pending_;  // the start of a line that goes on in the next block
+    bool afterCarriageReturn_ = false;
+};
+
 // Pages the whole print file in one pass of block reads.
-std::uint64_t PageWholeFile(const std::filesystem::path& printFile, Pager& pager, const WorkProgress& progress) {
+std::uint64_t PageWholeFile(const std::filesystem::path& printFile, Pager& pager,
+                            const WorkProgress& progress) {
     LineSplitter lines(0);
-    const auto addLine = [&pager](std::string_view line, std::uint64_t offset) { return pager.AddLine(line, offset); };
     std::uint64_t read = 0;
     const std::uint64_t size = progress ? FileSizeOrZero(printFile) : 0;
     ReadFileBlocks(printFile, kReadFileError, MissingFile::Throws, [&](std::string_view block) {
         read += block.size();
-        if (!lines.Feed(block, addLine)) return false;
+        if (!lines.Feed(block, pager)) return false;
         ReportProgress(progress, read, size);
         return true;
     });
-    if (!pager.Full()) lines.Finish(addLine);
+    lines.Finish(pager);
     return pager.Finish();
 }
 
@@ -228,7 +227,8 @@ std::uint64_t CountPrintPages(const std::filesystem::path& printFile, PrintPageS
     return PageWholeFile(printFile, pager, {});
 }
 
-PrintPageIndex::PrintPageIndex(std::filesystem::path printFile, PrintPageSize size, const WorkProgress& progress)
+PrintPageIndex::PrintPageIndex(std::filesystem::path printFile, PrintPageSize size,
+                               const WorkProgress& progress)
     : file_(std::move(printFile)), size_(size) {
     Pager pager(size_, UINT64_MAX, {}, [this](std::uint64_t offset) { starts_.push_back(offset); });
     PageWholeFile(file_, pager, progress);
@@ -239,7 +239,6 @@ std::vector<std::string> PrintPageIndex::Page(std::uint64_t page) const {
     if (page >= starts_.size()) return lines;
     Pager pager(size_, 1, [&lines](const std::vector<std::string>& pageLines) { lines = pageLines; });
     LineSplitter splitter(starts_[page]);
-    const auto addLine = [&pager](std::string_view line, std::uint64_t offset) { return pager.AddLine(line, offset); };
     std::ifstream in(file_, std::ios::binary);
     if (!in.seekg(static_cast<std::streamoff>(starts_[page]))) throw Exception(kReadFileError);
     std::vector<char> block(kPageReadBlock);
@@ -248,10 +247,10 @@ std::vector<std::string> PrintPageIndex::Page(std::uint64_t page) const {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (got == 0) break;
-        wanted = splitter.Feed(std::string_view(block.data(), got), addLine);
+        wanted = splitter.Feed(std::string_view(block.data(), got), pager);
     }
     if (in.bad()) throw Exception(kReadFileError);
-    if (!pager.Full()) splitter.Finish(addLine);
+    splitter.Finish(pager);
     pager.Finish();
     return lines;
 }
