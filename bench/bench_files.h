@@ -41,4 +41,17 @@ inline void WriteRandomPick4Tickets(const std::filesystem::path& file, int count
     });
 }
 
+// A folder whose Tickets.Txt holds kTickets random Pick 4 tickets, made at the first call and
+// kept until the program ends.
+struct TicketFolder {
+    Folder folder;
+    std::filesystem::path tickets = folder / "Tickets.Txt";
+    explicit TicketFolder(const std::string& stem) : folder(stem) { WriteRandomPick4Tickets(tickets); }
+};
+
+inline const TicketFolder& Tickets() {
+    static const TicketFolder tickets("bench_tickets");
+    return tickets;
+}
+
 }  // namespace bench

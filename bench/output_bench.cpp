@@ -12,31 +12,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Files {
-    bench::Folder folder{"output_bench"};
-    fs::path tickets = folder / "Tickets.Txt";
-    fs::path print = folder / "Tickets_Print.Txt";
-    Files() { bench::WriteRandomPick4Tickets(tickets); }
-};
-
-const Files& Bench() {
-    static const Files files;
-    return files;
-}
+const fs::path& Tickets() { return bench::Tickets().tickets; }
 
 // The bet types with the most work per ticket: a position compare and the box counts.
 void BM_CheckTickets(benchmark::State& state, const char* betType) {
     int progressCalls = 0;
-    const CheckRequest request{Bench().tickets, {1, 2, 3, 4}, betType, 4, [&](int) { ++progressCalls; }};
+    const CheckRequest request{Tickets(), {1, 2, 3, 4}, betType, 4, [&](int) { ++progressCalls; }};
     floors::RunBesideFloors(
-        state, floors::Reads(Bench().tickets, [&] { benchmark::DoNotOptimize(CheckTickets(request)); }));
+        state, floors::Reads(Tickets(), [&] { benchmark::DoNotOptimize(CheckTickets(request)); }));
     state.counters["progress calls per run"] =
         static_cast<double>(progressCalls) / static_cast<double>(state.iterations());
 }
 
 void BM_ThreeNumberStatistics(benchmark::State& state) {
-    floors::RunBesideFloors(state, floors::Reads(Bench().tickets, [] {
-                                benchmark::DoNotOptimize(CountNumberCombinations(Bench().tickets, 3));
+    floors::RunBesideFloors(state, floors::Reads(Tickets(), [] {
+                                benchmark::DoNotOptimize(CountNumberCombinations(Tickets(), 3));
                             }));
 }
 
@@ -47,11 +37,11 @@ void BM_WritePrintFile(benchmark::State& state) {
     layout.blankLineAfterBlock = true;
     layout.printTitle = true;
     layout.printDateTime = true;
+    const fs::path printFile = bench::Tickets().folder / "Tickets_Print.Txt";
     floors::RunBesideFloors(
-        state,
-        floors::ReadsAndWrites(
-            Bench().tickets, Bench().print,
-            [&] { WritePrintFile(Bench().tickets, Bench().print, layout, "12/13/2026 5:00:00 AM"); }, [] {}));
+        state, floors::ReadsAndWrites(
+                   Tickets(), printFile,
+                   [&] { WritePrintFile(Tickets(), printFile, layout, "12/13/2026 5:00:00 AM"); }, [] {}));
 }
 
 }  // namespace

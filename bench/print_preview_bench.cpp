@@ -1,6 +1,6 @@
 // The print preview of 1,048,576 Pick 4 tickets through the real windows (offscreen): from the
 // click on "Preview" until the preview has drawn its first page and the event loop is idle,
-// beside the core work the preview cannot avoid, measured in the same run.
+// beside the core work the preview cannot avoid on the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -72,7 +72,7 @@ public:
                   "[PlayLottery]\r\nLotteryName=Bench Pick 4\r\nFrom=9\r\nMatch=4\r\nBouns=0\r\n"
                   "LotteryFile=pick4.txt\r\n");
         WriteText(folder_ / "Drawings/pick4.txt", "3/14/2024 1 2 3 4\r\n3/15/2024 2 2 3 4\r\n");
-        bench::WriteRandomPick4Tickets(folder_ / "Data/Tickets.Txt");
+        bench::WriteRandomPick4Tickets(Tickets());
         platform::SetProgramFolderForTests(folder_.string());
         platform::SetDialogHandler(&dialogs_);
         CreateProgramWindows()->show();
@@ -100,59 +100,65 @@ public:
         dialogs_.onModal = nullptr;
     }
 
+    fs::path Tickets() const { return folder_ / "Data/Tickets.Txt"; }
+
 private:
     fs::path folder_ = UniqueTempPath(fs::temp_directory_path(), "print_preview_bench");
     BenchDialogs dialogs_;
 };
 
-// From the click on "Preview" until the preview shows its first page and the loop is idle.
+// The core work a preview cannot avoid, on the same tickets and page size: the print file
+// written as a new installation lays it out, its pages found, the first page read.
+double CoreSeconds(const fs::path& tickets, const fs::path& printFile, PrintPageSize size) {
+    PrintLayout layout;
+    layout.blankLineAfterBlock = true;
+    layout.printTitle = true;
+    layout.printDateTime = true;
+    const Clock::time_point start = Clock::now();
+    WritePrintFile(tickets, printFile, layout, "12/13/2026 5:00:00 AM");
+    const PrintPageIndex index(printFile, size);
+    benchmark::DoNotOptimize(index.Page(0));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// From the click on "Preview" until the preview shows its first page and the loop is idle,
+// each run beside the core work on the same bytes:
+//   core_ms   the core work per run
+//   x_core    the preview over the core work
+//   goal_ms   three times the core work and 100 ms
 void BM_PrintPreviewToFirstPage(benchmark::State& state) {
     BenchProgram program;
+    double previewSeconds = 0, coreSeconds = 0;
+    std::uint64_t pages = 0;
     program.OnPrintForm([&](TprintForm* form, BenchDialogs& dialogs) {
         for (auto _ : state) {
             Clock::time_point shown;
-            dialogs.onModal = [&](QDialog* preview) {
-                preview->show();
+            dialogs.onModal = [&](QDialog* dialog) {
+                dialog->show();
                 RunUntilIdle();
                 shown = Clock::now();
-                preview->close();
+                pages = qobject_cast<TPrintPreview*>(dialog)->View->pageCount();
+                dialog->close();
                 return 0;
             };
             const Clock::time_point start = Clock::now();
             QTest::mouseClick(form->RzBitBtn1, Qt::LeftButton);
-            state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+            const double seconds = std::chrono::duration<double>(shown - start).count();
+            state.SetIterationTime(seconds);
+            previewSeconds += seconds;
+            coreSeconds += CoreSeconds(program.Tickets(), program.Tickets().parent_path() / "Core_Print.Txt",
+                                       PageSizeOf(&form->Printer()));
         }
     });
-}
-
-// The core work of a preview on the same tickets and page size: the print file written, its
-// pages found, the first page read.
-void BM_PrintPreviewCore(benchmark::State& state) {
-    const bench::Folder folder("print_preview_core");
-    const fs::path tickets = folder / "Tickets.Txt";
-    const fs::path printFile = folder / "Tickets_Print.Txt";
-    bench::WriteRandomPick4Tickets(tickets);
-    PrintLayout layout;  // as a new installation prints
-    layout.blankLineAfterBlock = true;
-    layout.printTitle = true;
-    layout.printDateTime = true;
-    QPrinter printer;
-    const PrintPageSize size = PageSizeOf(&printer);
-    std::uint64_t pages = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        WritePrintFile(tickets, printFile, layout, "12/13/2026 5:00:00 AM");
-        const PrintPageIndex index(printFile, size);
-        benchmark::DoNotOptimize(index.Page(0));
-        pages = index.count();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["core_ms"] = coreSeconds * 1e3 / runs;
+    state.counters["x_core"] = previewSeconds / coreSeconds;
+    state.counters["goal_ms"] = 3 * coreSeconds * 1e3 / runs + 100;
     state.counters["pages"] = static_cast<double>(pages);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PrintPreviewCore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintPreviewToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

@@ -11,33 +11,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The pristine tickets, and the file that the commands rewrite, put back before every run.
-struct Files {
-    bench::Folder folder{"ticket_file_bench"};
-    fs::path pristine = folder / "Pristine.Txt";
-    fs::path tickets = folder / "Tickets.Txt";
-    Files() { bench::WriteRandomPick4Tickets(pristine); }
-};
+const fs::path& Tickets() { return bench::Tickets().tickets; }
 
-const Files& Bench() {
-    static const Files files;
-    return files;
+// The file the commands rewrite, a copy of the tickets put back before every run.
+const fs::path& Rewritten() {
+    static const fs::path file = bench::Tickets().folder / "Rewritten.Txt";
+    return file;
 }
 
 // A path that only reads the tickets.
 void Reading(benchmark::State& state, const std::function<void()>& run) {
-    floors::RunBesideFloors(state, floors::Reads(Bench().pristine, run));
+    floors::RunBesideFloors(state, floors::Reads(Tickets(), run));
 }
 
 // A command that rewrites the ticket file.
 void Rewriting(benchmark::State& state, const std::function<void()>& run) {
-    floors::RunBesideFloors(state, floors::ReadsAndWrites(Bench().pristine, Bench().tickets, run, [] {
-                                fs::copy_file(Bench().pristine, Bench().tickets,
-                                              fs::copy_options::overwrite_existing);
+    floors::RunBesideFloors(state, floors::ReadsAndWrites(Tickets(), Rewritten(), run, [] {
+                                fs::copy_file(Tickets(), Rewritten(), fs::copy_options::overwrite_existing);
                             }));
 }
-
-const fs::path& Tickets() { return Bench().pristine; }
 
 void BM_CountTicketLines(benchmark::State& state) {
     Reading(state, [] { benchmark::DoNotOptimize(CountTicketLines(Tickets())); });
@@ -66,21 +58,21 @@ void BM_ReadAllTickets(benchmark::State& state) {
 }
 
 void BM_SortNumbersInLines(benchmark::State& state) {
-    Rewriting(state, [] { SortNumbersInLines(Bench().tickets); });
+    Rewriting(state, [] { SortNumbersInLines(Rewritten()); });
 }
 
 // The same with a progress report after every block, as the window runs it.
 void BM_SortNumbersInLinesWithProgress(benchmark::State& state) {
     Rewriting(state,
-              [] { SortNumbersInLines(Bench().tickets, [](std::uint64_t, std::uint64_t) { return true; }); });
+              [] { SortNumbersInLines(Rewritten(), [](std::uint64_t, std::uint64_t) { return true; }); });
 }
 
 void BM_ReduceTickets50(benchmark::State& state) {
-    Rewriting(state, [] { benchmark::DoNotOptimize(ReduceTickets(Bench().tickets, "50%")); });
+    Rewriting(state, [] { benchmark::DoNotOptimize(ReduceTickets(Rewritten(), "50%")); });
 }
 
 void BM_DeleteMarkedLines(benchmark::State& state) {
-    Rewriting(state, [] { DeleteMarkedLines(Bench().tickets); });
+    Rewriting(state, [] { DeleteMarkedLines(Rewritten()); });
 }
 
 }  // namespace
