@@ -1,124 +1,76 @@
-// Ticket generation, each beside a floor that merely writes the same bytes through a new file
-// renamed over the old one.
+// Ticket generation of about a million tickets, each run beside the floors on the bytes it
+// read and wrote (floors.h).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <random>
+#include <string>
 
-#include "core/common/file_util.h"
+#include "bench_files.h"
 #include "core/generation/bonus_numbers.h"
 #include "core/generation/generators.h"
-#include "core/tickets/ticket_file.h"
+#include "floors.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() : folder_(UniqueTempPath(fs::temp_directory_path(), "generation_bench")) {
-        fs::create_directories(folder_);
-    }
-    ~BenchFolder() { fs::remove_all(folder_); }
-    fs::path File(const std::string& name) const { return folder_ / name; }
-
-private:
-    fs::path folder_;
-};
-
-const BenchFolder& Folder() {
-    static const BenchFolder folder;
+const bench::Folder& Folder() {
+    static const bench::Folder folder("generation_bench");
     return folder;
 }
 
-const ValueList kAllDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-
-void BuildPick4Product(const fs::path& file) {
-    BuildTicketsByPosition(4, kAllDigits, kAllDigits, kAllDigits, kAllDigits, file, kStructureAll);
+ValueList Values(int count) {
+    ValueList values;
+    for (int v = 0; v < count; ++v) values.push_back(std::to_string(v));
+    return values;
 }
 
-// 10,000 tickets, each repeated with one of 100 bonus numbers: 1,000,000 tickets.
-const std::vector<int>& BonusList() {
-    static const std::vector<int> list = [] {
-        std::vector<int> values;
-        for (int v = 0; v < 100; ++v) values.push_back(v);
-        return values;
-    }();
-    return list;
+// 32 values in each of 4 positions: 1,048,576 tickets.
+void BM_BuildTicketsByPosition(benchmark::State& state) {
+    const fs::path file = Folder() / "position.Txt";
+    const ValueList values = Values(32);
+    floors::RunBesideFloors(state, floors::Writes(file, [&] {
+                                BuildTicketsByPosition(4, values, values, values, values, file,
+                                                       kStructureAll);
+                            }));
 }
 
-void AddBonusRun(const fs::path& file) {
+// 4 of a pool of 73: 1,088,430 tickets, the nearest pool above 1,048,576.
+void BM_BuildTicketsFromPool(benchmark::State& state) {
+    const fs::path file = Folder() / "pool.Txt";
+    const ValueList pool = Values(73);
+    floors::RunBesideFloors(state, floors::Writes(file, [&] { BuildTicketsFromPool(4, pool, file); }));
+}
+
+// 65,536 tickets each repeated with one of 16 bonus numbers: 1,048,576 tickets. The product is
+// put back before each run, so every run reads 65,536 tickets and writes 1,048,576.
+void AddBonusNumbersBesideFloors(benchmark::State& state, const WorkProgress& progress) {
+    const fs::path product = Folder() / "bonus_product.Txt";
+    const fs::path file = Folder() / "bonus.Txt";
+    const ValueList values = Values(16);
+    BuildTicketsByPosition(4, values, values, values, values, product, kStructureAll);
+    std::vector<int> bonus(16);
+    for (int v = 0; v < 16; ++v) bonus[static_cast<std::size_t>(v)] = v;
     std::mt19937 rng(1);
-    BuildPick4Product(file);
-    AddBonusNumbers(file, BonusList(), 1, BonusMode::Combination, rng);
+    floors::RunBesideFloors(
+        state,
+        floors::ReadsAndWrites(
+            product, file, [&] { AddBonusNumbers(file, bonus, 1, BonusMode::Combination, rng, progress); },
+            [&] { fs::copy_file(product, file, fs::copy_options::overwrite_existing); }));
 }
 
-// The bytes a run leaves, written once.
-std::string BytesOf(void (*run)(const fs::path&), const std::string& name) {
-    const fs::path file = Folder().File(name);
-    run(file);
-    return ReadWholeFile(file);
-}
+void BM_AddBonusNumbersCombination(benchmark::State& state) { AddBonusNumbersBesideFloors(state, {}); }
 
-void FloorWrite(benchmark::State& state, const std::string& bytes, const std::string& name) {
-    const fs::path file = Folder().File(name);
-    for (auto _ : state) ReplaceFileWithText(file, bytes);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-}
-
-void BM_FloorPick4Product(benchmark::State& state) {
-    static const std::string bytes = BytesOf(BuildPick4Product, "product_floor.Txt");
-    FloorWrite(state, bytes, "product_floor.Txt");
-}
-
-void BM_BuildTicketsByPositionPick4(benchmark::State& state) {
-    const fs::path file = Folder().File("product.Txt");
-    for (auto _ : state) BuildPick4Product(file);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fs::file_size(file)));
-}
-
-void BM_FloorBonusRun(benchmark::State& state) {
-    static const std::string bytes = BytesOf(AddBonusRun, "bonus_floor.Txt");
-    FloorWrite(state, bytes, "bonus_floor.Txt");
-}
-
-// The product is written afresh before each run (outside the timing), so every run reads
-// 10,000 tickets and writes 1,000,000.
-void BM_AddBonusNumbersCombination(benchmark::State& state) {
-    const fs::path file = Folder().File("bonus.Txt");
-    std::mt19937 rng(1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        BuildPick4Product(file);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(AddBonusNumbers(file, BonusList(), 1, BonusMode::Combination, rng));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fs::file_size(file)));
-}
-
-// The same run with a progress report every few thousand tickets, as the window runs it.
+// The same with a progress report every few thousand tickets, as the window runs it.
 void BM_AddBonusNumbersCombinationWithProgress(benchmark::State& state) {
-    const fs::path file = Folder().File("bonus_progress.Txt");
-    const WorkProgress progress = [](std::uint64_t, std::uint64_t) { return true; };
-    std::mt19937 rng(1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        BuildPick4Product(file);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(AddBonusNumbers(file, BonusList(), 1, BonusMode::Combination, rng, progress));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fs::file_size(file)));
+    AddBonusNumbersBesideFloors(state, [](std::uint64_t, std::uint64_t) { return true; });
 }
 
 }  // namespace
 
-BENCHMARK(BM_FloorPick4Product)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildTicketsByPositionPick4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorBonusRun)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddBonusNumbersCombination)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddBonusNumbersCombinationWithProgress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTicketsByPosition)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTicketsFromPool)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddBonusNumbersCombination)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddBonusNumbersCombinationWithProgress)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,10 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -27,6 +24,7 @@
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/output/ticket_print.h"
+#include "output/print_preview.h"
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
@@ -71,31 +69,12 @@ std::string DateTimeText() {
     return ToStdString(text);
 }
 
-// Beyond this many pages a preview would take minutes and gigabytes: it shows the first ones.
-constexpr std::uint64_t kPreviewPageLimit = 2000;
-
-// The print file is drawn in the desktop's fixed-width font, so that its columns stay aligned.
-QFont PrintFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
-
-PrintPageSize PageSizeOf(QPrinter* printer) {
-    const QFontMetricsF metrics(PrintFont(), printer);
-    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    return {std::max(1, static_cast<int>(page.width() / metrics.horizontalAdvance(QLatin1Char('0')))),
-            std::max(1, static_cast<int>(page.height() / metrics.lineSpacing()))};
-}
-
-// A preview records the pages it is given instead of printing them.
-bool IsPreview(QPrinter* printer) {
-    return printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture;
-}
-
-// Draws the print file on `printer` page by page, at most `pageLimit` pages, behind a progress
-// dialog. A cancel throws WorkCancelled; a print job is dropped then.
-void PaintPrintFile(QWidget* owner, const std::string& path, QPrinter* printer, std::uint64_t pageLimit,
-                    const QString& caption) {
+// Draws every page of the print file on `printer`, behind a progress dialog. A cancel throws
+// WorkCancelled and drops the print job.
+void PaintPrintFile(QWidget* owner, const std::string& path, QPrinter* printer) {
     const PrintPageSize size = PageSizeOf(printer);
-    const std::uint64_t pages = std::min(CountPrintPages(path, size), pageLimit);
-    ProgressScope scope(owner, 0, caption, Qt::ApplicationModal, Cancel::Allowed);
+    const std::uint64_t pages = CountPrintPages(path, size);
+    ProgressScope scope(owner, 0, QStringLiteral("Printing..."), Qt::ApplicationModal, Cancel::Allowed);
     const WorkProgress progress = scope.Reporter();
     QPainter painter;
     if (!painter.begin(printer)) throw Exception(CannotWriteMessage(ToStdString(printer->outputFileName())));
@@ -103,18 +82,13 @@ void PaintPrintFile(QWidget* owner, const std::string& path, QPrinter* printer, 
     const QFontMetricsF metrics(PrintFont(), printer);
     std::uint64_t done = 0;
     try {
-        ForEachPrintPage(path, size, pageLimit, [&](const std::vector<std::string>& lines) {
+        ForEachPrintPage(path, size, UINT64_MAX, [&](const std::vector<std::string>& lines) {
             ReportProgress(progress, done, pages);
             if (done++ > 0) printer->newPage();
-            qreal baseline = metrics.ascent();
-            for (const std::string& line : lines) {
-                painter.drawText(QPointF(0, baseline), ToQString(line));
-                baseline += metrics.lineSpacing();
-            }
+            DrawPrintPage(painter, metrics, lines);
         });
     } catch (...) {
-        // A preview keeps what it has; its printer must not be aborted under it.
-        if (!IsPreview(printer)) printer->abort();
+        printer->abort();
         throw;
     }
 }
@@ -149,14 +123,13 @@ private:
 // Prints every page on `printer`, or into the file it is set to and then names that file.
 void PrintEveryPage(QWidget* owner, const std::string& path, QPrinter* printer) {
     const QString file = printer->outputFileName();
-    const QString caption = QStringLiteral("Printing...");
     if (file.isEmpty()) {
-        PaintPrintFile(owner, path, printer, UINT64_MAX, caption);
+        PaintPrintFile(owner, path, printer);
         return;
     }
     {
         const PrintIntoWorkFile work(printer);
-        PaintPrintFile(owner, path, printer, UINT64_MAX, caption);
+        PaintPrintFile(owner, path, printer);
         work.ReplaceTarget();
     }
     platform::MessageBox(owner, QStringLiteral("The tickets have been printed to %1.").arg(file),
@@ -264,9 +237,7 @@ void TprintForm::FormClose() {
 void TprintForm::CheckBox1Click() { ComboBox2->setEnabled(CheckBox1->isChecked()); }
 
 void TprintForm::RzBitBtn3Click() {
-    QPrintDialog dialog(printer_.get(), this);
-    // The dialog's own button says "Print": it prints, on the printer or into the file chosen.
-    if (platform::ShowModal(&dialog) == QDialog::Accepted) ShowFailures(this, [this] { PrintTickets(); });
+    PrintAfterDialog(this, [this] { PrintTickets(); });
 }
 
 void TprintForm::RzBitBtn1Click() {
@@ -288,30 +259,29 @@ void TprintForm::BitBtnOkClick() { close(); }
 void TprintForm::Preview() {
     BuildPrintFile();
     const std::string path = PrintFilePath();
-    const std::uint64_t pages = CountPrintPages(path, PageSizeOf(printer_.get()));
-    if (pages > kPreviewPageLimit &&
-        platform::MessageBox(
-            this,
-            QStringLiteral("The print holds %1 pages; the preview shows the first %2 of them.")
-                .arg(pages)
-                .arg(kPreviewPageLimit),
-            QStringLiteral("Information"), platform::Buttons::OkCancel) != platform::Answer::Ok)
-        return;
-    QPrintPreviewDialog preview(printer_.get(), this);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&preview, &path](QPrinter* printer) {
-        // Nothing may leave the preview's own code; a preview that could not be drawn closes.
-        const bool drawn = ShowFailures(&preview, [&] {
-            if (IsPreview(printer))
-                PaintPrintFile(&preview, path, printer, kPreviewPageLimit,
-                               QStringLiteral("Preparing the preview..."));
-            else
-                PrintEveryPage(&preview, path, printer);  // the preview's own print button
-        });
-        if (!drawn) QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
-    });
+    const PrintPageIndex pages = [&] {
+        ProgressScope scope(this, 0, QStringLiteral("Preparing the preview..."), Qt::ApplicationModal,
+                            Cancel::Allowed);
+        return PrintPageIndex(path, PageSizeOf(printer_.get()), scope.Reporter());
+    }();
+    // The preview prints the print file it shows, without building it again.
+    TPrintPreview preview(
+        printer_.get(), pages,
+        [this, &path](QWidget* owner) {
+            return PrintAfterDialog(owner,
+                                    [this, owner, &path] { PrintEveryPage(owner, path, printer_.get()); });
+        },
+        this);
     preview.setWindowState(Qt::WindowMaximized);
     platform::ShowModal(&preview);
+}
+
+bool TprintForm::PrintAfterDialog(QWidget* owner, const std::function<void()>& print) {
+    QPrintDialog dialog(printer_.get(), owner);
+    // The dialog's own button says "Print": it prints, on the printer or into the file chosen.
+    if (platform::ShowModal(&dialog) != QDialog::Accepted) return false;
+    ShowFailures(owner, print);
+    return true;
 }
 
 void TprintForm::PrintTickets() {

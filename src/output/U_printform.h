@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "core/common/ini_file.h"
@@ -45,6 +46,8 @@ public:
 
 private:
     void Preview();
+    // Runs the print dialog over `owner` and, when it is accepted, `print`; false when it was not.
+    bool PrintAfterDialog(QWidget* owner, const std::function<void()>& print);
     // Prints on the chosen printer, or into the chosen file and says so.
     void PrintTickets();
 

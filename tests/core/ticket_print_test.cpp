@@ -157,7 +157,15 @@ protected:
         const auto handed =
             ForEachPrintPage(file_, size, limit, [&](const auto& lines) { pages.push_back(lines); });
         EXPECT_EQ(handed, pages.size());
+        if (limit == UINT64_MAX) ExpectIndexReadsThe(pages, size);
         return pages;
+    }
+    // Every page read on its own through the index is the page of the front-to-back walk.
+    void ExpectIndexReadsThe(const std::vector<std::vector<std::string>>& pages, PrintPageSize size) {
+        const PrintPageIndex index(file_, size);
+        ASSERT_EQ(index.count(), pages.size());
+        for (std::uint64_t page = pages.size(); page-- > 0;) EXPECT_EQ(index.Page(page), pages[page]) << page;
+        EXPECT_TRUE(index.Page(pages.size()).empty()) << "past the last page";
     }
     fs::path file_ = dir_ / "Tickets_Print.Txt";
 };
@@ -200,6 +208,12 @@ TEST_F(PrintPages, LinesFillPagesAndWideLinesGoOnOverFurtherLines) {
          UINT64_MAX,
          {{"\xEF\xBC\x9A", "\xEF\xBC\x9A"}}},
         {"wrapped pieces fill pages too", "aa bb cc\r\n", {3, 2}, UINT64_MAX, {{"aa ", "bb "}, {"cc"}}},
+        {"a page that opens inside a wrapped line",
+         "x\r\n  aa bb  cc dd\r\n\r\n",
+         {5, 2},
+         UINT64_MAX,
+         {{"x", "  aa "}, {"bb  ", "cc dd"}, {""}}},
+        {"empty lines of every ending", "\r\n\n\r\r\n", {10, 1}, UINT64_MAX, {{""}, {""}, {""}, {""}}},
         {"the limit stops the walk", "a\r\nb\r\nc\r\nd\r\ne\r\n", {10, 2}, 2, {{"a", "b"}, {"c", "d"}}},
         {"the limit stops inside a wrapped line", "aa bb cc dd\r\n", {3, 1}, 2, {{"aa "}, {"bb "}}},
         {"an empty file has no page", "", {10, 2}, UINT64_MAX, {}},
@@ -224,6 +238,12 @@ TEST_F(PrintPages, PagesOfAPrintFileLongerThanOneReadBlock) {
     EXPECT_EQ(pages, (100001u + 45u) / 46u);
     EXPECT_EQ(CountPrintPages(file_, size), pages);
     EXPECT_EQ(last, "100000. 1 0 7");
+    // The page index across read blocks: a page read on its own is the page of the walk.
+    const PrintPageIndex index(file_, size);
+    ASSERT_EQ(index.count(), pages);
+    EXPECT_EQ(index.Page(pages - 1).back(), "100000. 1 0 7");
+    EXPECT_EQ(index.Page(1000).front(), std::to_string(1000 * 46) + ". 1 0 7");
+    EXPECT_EQ(MessageOf([&] { PrintPageIndex(dir_ / "missing.Txt", size); }), "Read File Error!");
     EXPECT_EQ(MessageOf([&] { CountPrintPages(dir_ / "missing.Txt", size); }), "Read File Error!");
 }
 

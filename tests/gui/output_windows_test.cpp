@@ -9,8 +9,6 @@
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -28,6 +26,7 @@
 #include "output/U_formateexp.h"
 #include "output/U_printform.h"
 #include "output/U_uumberstat.h"
+#include "output/print_preview.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
@@ -331,36 +330,49 @@ TEST_F(OutputWindowsTest, CancelledPrintLeavesTheChosenFileAsItWas) {
     }
 }
 
-TEST_F(OutputWindowsTest, LongPreviewAsksAndShowsTheFirstPagesAndCanBeCancelled) {
-    // A page that holds one line: an empty line and 2,500 tickets make more pages than a preview shows.
+TEST_F(OutputWindowsTest, PreviewShowsItsFirstPageAtOncePagesToTheLastAndCanBeCancelled) {
+    // A page that holds one line: an empty line and 2,500 tickets make 2,501 pages.
     StartPick3(ManyTickets(2500));
     const auto onePerPage = [](QPrinter& printer) {
         printer.setPageLayout(QPageLayout(QPageSize(QSizeF(120, 6), QPageSize::Millimeter),
                                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     };
+    using Lines = std::vector<std::string>;
     const struct {
         const char* name;
-        platform::Answer answer;
         const char* cancelCaption;  // pressed on the progress dialog, or null
-        int previewPages;           // -1: no preview was opened
     } cases[] = {
-        {"preview the first pages", platform::Answer::Ok, nullptr, 2000},
-        {"no preview", platform::Answer::Cancel, nullptr, -1},
-        {"cancel while the pages are drawn", platform::Answer::Ok, "Preparing the preview...", 0},
+        {"preview", nullptr},
+        {"cancel while the pages are found", "Preparing the preview..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs_.messages.clear();
-        dialogs_.answers = {c.answer};
-        int previewPages = -1;
-        bool previewOpenAfterwards = false;
+        bool previewOpened = false;
         dialogs_.onModal = [&](QDialog* dialog) {
-            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
-                preview->show();  // draws the pages
+            if (auto* preview = qobject_cast<TPrintPreview*>(dialog)) {
+                previewOpened = true;
+                preview->show();
                 QCoreApplication::processEvents();
-                previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
-                previewOpenAfterwards = preview->isVisible();
-                if (c.previewPages > 0) SaveScreenshot(preview, "print_preview");
+                PrintPageView* view = preview->View;
+                EXPECT_EQ(view->pageCount(), 2501u);
+                EXPECT_EQ(preview->PageCountLabel->text().trimmed(), QStringLiteral("/ 2,501"));
+                EXPECT_EQ(preview->PageEdit->text(), QStringLiteral("1"));
+                EXPECT_EQ(view->shownPages().at(1), Lines{"    1. 1 2 3"});
+                EXPECT_LT(view->shownPages().size(), 200u) << "only the pages in view are read";
+                SaveScreenshot(preview, "print_preview");
+                preview->findChild<QAction*>(QStringLiteral("LastPage"))->trigger();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(view->currentPage(), 2500u);
+                EXPECT_EQ(preview->PageEdit->text(), QStringLiteral("2501"));
+                EXPECT_EQ(view->shownPages().at(2500), Lines{" 2500. 1 2 3"});
+                preview->PageEdit->setText(QStringLiteral("1234"));
+                emit preview->PageEdit->editingFinished();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(view->currentPage(), 1233u);
+                EXPECT_EQ(view->shownPages().at(1233), Lines{" 1233. 1 2 3"});
+                preview->findChild<QAction*>(QStringLiteral("PreviousPage"))->trigger();
+                EXPECT_EQ(view->currentPage(), 1232u);
                 preview->close();
                 return 0;
             }
@@ -378,15 +390,12 @@ TEST_F(OutputWindowsTest, LongPreviewAsksAndShowsTheFirstPagesAndCanBeCancelled)
             return 0;
         };
         frmMaim->RzPanel3->BitBtnPrintClick();
-        ASSERT_EQ(dialogs_.messages.size(), c.cancelCaption ? 2u : 1u);
-        EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
-                  "The print holds 2501 pages; the preview shows the first 2000 of them.");
-        EXPECT_EQ(dialogs_.messages[0].buttons, platform::Buttons::OkCancel);
         if (c.cancelCaption) {
-            EXPECT_EQ(dialogs_.messages[1].text, QStringLiteral("Cancelled. Nothing has been changed."));
-            EXPECT_FALSE(previewOpenAfterwards) << "a cancel closes the preview";
+            EXPECT_EQ(Messages(), QStringList{QStringLiteral("Cancelled. Nothing has been changed.")});
+            EXPECT_FALSE(previewOpened);
         } else {
-            EXPECT_EQ(previewPages, c.previewPages);
+            EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(previewOpened);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "app/U_main.h"
 #include "app/startup.h"
+#include "copy_tree.h"
 #include "platform/program_folder.h"
 #include "shared/U_globals.h"
 #include "shared/generation_globals.h"
@@ -34,20 +35,6 @@ std::optional<QString> RecordingDialogs::FileName(QWidget*, const platform::File
 }
 
 int RecordingDialogs::Modal(QDialog* dialog) { return onModal ? onModal(dialog) : QDialog::Rejected; }
-
-namespace {
-void CopyTree(const fs::path& from, const fs::path& to) {
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else if (entry.path().extension() != ".in") {
-            fs::create_directories(target.parent_path());
-            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
-        }
-    }
-}
-}  // namespace
 
 void ProgramTest::SetUp() {
     CopyTree(TICKETS_DIST_DIR, folder_);
