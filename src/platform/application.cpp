@@ -3,11 +3,14 @@
 #include <QWidget>
 #include <exception>
 
+#include "core/common/file_util.h"
 #include "platform/dialogs.h"
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    LetWritesPastTheFileSizeLimitFail();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
