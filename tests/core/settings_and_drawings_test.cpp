@@ -142,7 +142,8 @@ public:
     WorkFileMode& operator=(const WorkFileMode&) = delete;
 };
 
-const std::pair<const char*, bool> kWorkFileModes[] = {{"unnamed work file", true}, {"named work file", false}};
+const std::pair<const char*, bool> kWorkFileModes[] = {{"unnamed work file", true},
+                                                       {"named work file", false}};
 
 // The permission bits of the file ReplaceFile is writing for `target` in `folder`: one named
 // there, or an unnamed one among the files this process holds open.
@@ -152,7 +153,8 @@ std::optional<fs::perms> WorkFilePermissions(const fs::path& folder, const fs::p
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
         std::error_code ec;
         const fs::path open = fs::read_symlink(entry.path(), ec);
-        if (!ec && open.parent_path() == folder && open != target) return fs::status(entry.path()).permissions();
+        if (!ec && open.parent_path() == folder && open != target)
+            return fs::status(entry.path()).permissions();
     }
     return std::nullopt;
 }
@@ -162,8 +164,9 @@ TEST_F(TempFolder, WorkFileHasTheTargetsModeBeforeAnythingIsWritten) {
     for (const auto& [modeName, unnamed] : kWorkFileModes) {
         const WorkFileMode workFiles(unnamed);
         // owner_all | group_all | others_read: wider than the usual mask of new files lets through.
-        for (const perms mode : {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read,
-                                 perms::owner_read, perms::owner_all | perms::group_all | perms::others_read}) {
+        for (const perms mode :
+             {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read,
+              perms::owner_read, perms::owner_all | perms::group_all | perms::others_read}) {
             SCOPED_TRACE(std::string(modeName) + " " + std::to_string(static_cast<int>(mode)));
             const fs::path target = dir_ / "target.ini";
             Write(target, "old");
@@ -191,8 +194,9 @@ TEST_F(TempFolder, ReplacementSyncsTheWorkFileThenRenamesThenSyncsTheFolder) {
         std::vector<std::pair<ReplaceStep, fs::path>> steps;
         SetReplaceStepHook([&](ReplaceStep step, const fs::path& path) { steps.emplace_back(step, path); });
         ReplaceFileWithText(target, "new");
-        const std::vector<std::pair<ReplaceStep, fs::path>> expected = {
-            {ReplaceStep::WorkFileSynced, target}, {ReplaceStep::Renamed, target}, {ReplaceStep::FolderSynced, dir_}};
+        const std::vector<std::pair<ReplaceStep, fs::path>> expected = {{ReplaceStep::WorkFileSynced, target},
+                                                                        {ReplaceStep::Renamed, target},
+                                                                        {ReplaceStep::FolderSynced, dir_}};
         EXPECT_EQ(steps, expected);
         EXPECT_EQ(ReadWholeFile(target), "new");
     }
@@ -211,7 +215,8 @@ TEST_F(TempFolder, KilledReplacementLeavesNoWorkFileBehind) {
     enum class Moment { MidWrite, WorkFileSynced };
     for (const auto& [modeName, unnamed] : kWorkFileModes) {
         for (const Moment moment : {Moment::MidWrite, Moment::WorkFileSynced}) {
-            SCOPED_TRACE(std::string(modeName) + (moment == Moment::MidWrite ? ", mid-write" : ", after sync"));
+            SCOPED_TRACE(std::string(modeName) +
+                         (moment == Moment::MidWrite ? ", mid-write" : ", after sync"));
             const WorkFileMode workFiles(unnamed);
             Write(target, "old");
             const pid_t child = ::fork();
@@ -232,7 +237,8 @@ TEST_F(TempFolder, KilledReplacementLeavesNoWorkFileBehind) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
             EXPECT_EQ(ReadWholeFile(target), "old");
-            EXPECT_EQ(Entries(dir_).size(), unnamed ? 1u : 2u) << "a named work file stays until the next write";
+            EXPECT_EQ(Entries(dir_).size(), unnamed ? 1u : 2u)
+                << "a named work file stays until the next write";
 
             ReplaceFileWithText(dir_ / "next.txt", "next");
             EXPECT_EQ(Entries(dir_), (std::set<std::string>{"next.txt", "project.pr2"}));
@@ -247,8 +253,10 @@ TEST_F(TempFolder, FoldersToWriteIntoAreMadeOrRefusedNamingThem) {
     EXPECT_EQ(Entries(dir_ / "Data" / "Drawings"), std::set<std::string>{}) << "the probe leaves nothing";
     Write(dir_ / "file", "mine");
     for (const auto& [folder, expected] : std::vector<std::pair<fs::path, std::string>>{
-             {dir_ / "file", "Cannot create the folder " + (dir_ / "file").string() + ": a file of that name is in the way."},
-             {dir_ / "file" / "Data", "Cannot create the folder " + (dir_ / "file" / "Data").string() + ": Not a directory."}}) {
+             {dir_ / "file", "Cannot create the folder " + (dir_ / "file").string() +
+                                 ": a file of that name is in the way."},
+             {dir_ / "file" / "Data",
+              "Cannot create the folder " + (dir_ / "file" / "Data").string() + ": Not a directory."}}) {
         try {
             RequireWritableFolder(folder);
             ADD_FAILURE() << "no error for " << folder;

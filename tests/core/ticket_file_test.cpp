@@ -362,9 +362,9 @@ TEST_F(TicketFileTest, KilledRewriteLeavesNoWorkFileAndCleanUpRemovesOnlyStaleOn
     EXPECT_EQ(Read(tickets_), TicketFileOf(300));
 
     const std::string running = ".replace_" + std::to_string(::getpid()) + "_1_2.tmp";
-    const std::set<std::string> others{"Tickets.Txt",     ".replace_1.tmp", ".replace_a_2.tmp",
+    const std::set<std::string> others{"Tickets.Txt",     ".replace_1.tmp",       ".replace_a_2.tmp",
                                        "replace_1_2.tmp", ".replace_1_2.tmp.bak", "tmp.txt",
-                                       "7_tmp.Txt",       "tmp_1_2.tmp",   running};
+                                       "7_tmp.Txt",       "tmp_1_2.tmp",          running};
     for (const auto& name : others)
         if (name != "Tickets.Txt") Write(dir_ / name, "keep");
     Write(dir_ / ".replace_12_34.tmp", "an earlier version's");

@@ -637,7 +637,8 @@ TEST_F(DownloadTest, AnswersAreCheckedBeforeTheyReplaceTheHistory) {
         EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(),
                   std::count(c.fileAfter.begin(), c.fileAfter.end(), '\n'));
         for (const auto& entry : fs::directory_iterator(folder_))
-            EXPECT_FALSE(entry.path().filename().string().starts_with(".replace_")) << "the body's work file goes";
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".replace_"))
+                << "the body's work file goes";
     }
 }
 

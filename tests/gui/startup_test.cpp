@@ -147,7 +147,8 @@ TEST_F(ProgramTest, StartRemovesWorkFilesThatAKilledRewriteLeft) {
     const std::string killed = ".replace_" + std::to_string(EndedProcessId()) + "_12_34.tmp";
     std::vector<std::string> stale = {killed};  // the body of a killed download
     for (const std::string folder : {"", "Data/", "Drawings/", kLotteryDir, "Week/"})
-        for (const std::string& workFile : {killed, std::string(".replace_12_34.tmp"), std::string("tmp_56_78.tmp")})
+        for (const std::string& workFile :
+             {killed, std::string(".replace_12_34.tmp"), std::string("tmp_56_78.tmp")})
             stale.push_back(folder + workFile);
     for (const auto& name : stale) WriteFile(name, "half a rewrite");
     const std::vector<std::string> others = {"tmp.Txt", "Data/.replace_notes.tmp", "Drawings/tmp.Txt",
@@ -204,7 +205,8 @@ TEST_F(ProgramTest, GenerationPastTheFileSizeLimitFailsWithAMessageAndKeepsTheTi
     Press("SelectAllNumbers1");
     const auto dataEntries = [this] {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_ / "Data")) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_ / "Data"))
+            names.insert(entry.path().filename().string());
         return names;
     };
     const auto entries = dataEntries();
@@ -384,21 +386,25 @@ TEST_F(ProgramTest, UnusableProgramFolderEndsTheStartWithOneMessage) {
         {"DatabaseIsAFolder", [&] { fs::create_directories(database); }, [&] { fs::remove(database); },
          "Cannot open the database " + database + ": it is not a file."},
         {"DatabaseIsNoDatabase", [&] { WriteFile("Data/Kestrano_data.mdb", std::string(4096, 'x')); },
-         [&] { EXPECT_EQ(ReadFile("Data/Kestrano_data.mdb"), std::string(4096, 'x')); fs::remove(database); },
+         [&] {
+             EXPECT_EQ(ReadFile("Data/Kestrano_data.mdb"), std::string(4096, 'x'));
+             fs::remove(database);
+         },
          "Cannot open the database " + database + ": file is not a database."},
     };
     for (const std::string folder : {"Data", "Drawings"})
-        cases.push_back({folder + "IsAFile",
-                         [this, folder] {
-                             fs::rename(folder_ / folder, folder_ / (folder + ".kept"));
-                             WriteFile(folder, "mine");
-                         },
-                         [this, folder] {
-                             EXPECT_EQ(ReadFile(folder), "mine");
-                             fs::remove(folder_ / folder);
-                             fs::rename(folder_ / (folder + ".kept"), folder_ / folder);
-                         },
-                         "Cannot create the folder " + AppDir() + folder + "/: a file of that name is in the way."});
+        cases.push_back(
+            {folder + "IsAFile",
+             [this, folder] {
+                 fs::rename(folder_ / folder, folder_ / (folder + ".kept"));
+                 WriteFile(folder, "mine");
+             },
+             [this, folder] {
+                 EXPECT_EQ(ReadFile(folder), "mine");
+                 fs::remove(folder_ / folder);
+                 fs::rename(folder_ / (folder + ".kept"), folder_ / folder);
+             },
+             "Cannot create the folder " + AppDir() + folder + "/: a file of that name is in the way."});
     if (::geteuid() != 0)  // permission bits do not stop root
         cases.push_back({"ReadOnlyProgramFolder", [this] { fs::permissions(folder_, fs::perms(0555)); },
                          [this] { fs::permissions(folder_, fs::perms(0755)); },

@@ -45,7 +45,9 @@ void Report(ReplaceStep step, const fs::path& path) {
     if (ReplaceStepHook()) ReplaceStepHook()(step, path);
 }
 
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
 
 std::function<void(const fs::path&)>& AfterBlockReadHook() {
     static std::function<void(const fs::path&)> hook;
@@ -250,7 +252,8 @@ bool IsStaleWorkFile(const std::string& name, bool withProjectLeftovers) {
         if (std::regex_match(name, match, kWorkFileName)) return ProcessIsGone(match[1].str());
         return std::regex_match(name, kOldWorkFileName);
     }
-    return withProjectLeftovers && name.starts_with("tmp_") && std::regex_match(name, kOldProjectWorkFileName);
+    return withProjectLeftovers && name.starts_with("tmp_") &&
+           std::regex_match(name, kOldProjectWorkFileName);
 }
 
 // Calls `onEntry` for each entry of `folder`; a folder that cannot be listed has none.
