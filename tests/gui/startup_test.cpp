@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "core/tickets/ticket_file.h"
+#include "file_size_limit.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
@@ -177,23 +177,6 @@ TEST_F(ProgramTest, MissingDrawingsFolderIsMadeSoAHistoryCanBeImported) {
     EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front().text.toStdString();
     EXPECT_EQ(ReadFile("Drawings/Delaware_Midday_Pick-4.dat"), "1/2/2007 1 2 3 4\r\n1/3/2007 5 6 7 8\r\n");
 }
-
-// While alive, no file of this process grows past `bytes`, as under "ulimit -f".
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-};
 
 // The start-up lets a write past the file-size limit fail as on a full disk; the kernel would
 // otherwise end the program in the middle of the run.
