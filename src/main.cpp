@@ -7,10 +7,12 @@
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Tandrel Tickets Generator"));
-    int result = 0;
+    int result = 1;
     platform::RunGuarded([&] {
-        CreateProgramWindows()->show();
-        app.exec();
+        TfrmMaim* mainWindow = CreateProgramWindows();
+        if (!mainWindow) return;  // the user has been told why
+        mainWindow->show();
+        result = app.exec();
     });
     DestroyProgramWindows();
     return result;

@@ -17,6 +17,7 @@
 #include "app/U_main.h"
 #include "app/dialog_frame.h"
 #include "core/common/exception.h"
+#include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "core/drawings/drawings_download.h"
 #include "platform/components.h"
@@ -140,7 +141,9 @@ void TupdateForm::Timer1Timer() {
         FinishWithMessage(ToQString(e.what()), QStringLiteral("Connect Error"));
         return;
     }
-    body_ = new QFile(ToQString(g_sAppDir + kDownloadBodyFile));
+    // The body waits in a work file of the program folder until it has been checked; should the
+    // program be killed, the next start removes it.
+    body_ = new QFile(ToQString(WorkFilePath(g_sAppDir).string()));
     if (!body_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FinishWithMessage(kFileError, QStringLiteral("File Error"));
         return;

@@ -1,37 +1,52 @@
 #include "app/startup.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "app/U_main.h"
 #include "core/common/file_util.h"
-#include "core/drawings/drawings_download.h"
 #include "filtering/U_filterrepform.h"
-#include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/program_folder.h"
-#include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Work files that a killed rewrite or download left in the program's own folders: the program
-// folder and the folders in it (Data, Drawings, the lottery folders, filter sets). Nothing
-// writes yet.
-void RemoveStaleWorkFilesOfProgram() {
-    const fs::path programFolder = platform::ProgramFolder();
-    RemoveStaleWorkFilesWithSubfolders(programFolder);
-    std::error_code ignored;
-    fs::remove(programFolder / kDownloadBodyFile, ignored);
+void ShowStartFailure(const std::string& problem) {
+    platform::MessageBox(nullptr, QString::fromStdString(problem + "\nThe program cannot start."),
+                         platform::ApplicationTitle(), platform::Buttons::Ok, platform::Icon::Error);
+}
+
+// Work files that a killed rewrite or download left in the program's own folders (the program
+// folder and the folders in it: Data, Drawings, the lottery folders, filter sets) go first; then
+// every folder the program writes into must exist and take new files. False, after the message,
+// when one does not.
+bool PrepareProgramFolders() {
+    RemoveStaleWorkFilesWithSubfolders(platform::ProgramFolder());
+    try {
+        for (const std::string& folder : platform::ProgramWriteFolders()) RequireWritableFolder(folder);
+    } catch (const std::exception& e) {
+        ShowStartFailure(e.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 TfrmMaim* CreateProgramWindows() {
-    RemoveStaleWorkFilesOfProgram();
+    if (!PrepareProgramFolders()) return nullptr;
     auto* mainWindow = new TfrmMaim;
     auto* dataModule = new TDataMod;
-    platform::RunGuarded([&] { dataModule->DataModuleCreate(); });
+    try {
+        dataModule->DataModuleCreate();
+    } catch (const std::exception& e) {
+        DestroyProgramWindows();
+        ShowStartFailure(e.what());
+        return nullptr;
+    }
     mainWindow->BindDataModule();
     new TfilterrepForm(mainWindow);
     return mainWindow;

@@ -4,7 +4,8 @@ class TfrmMaim;
 
 // Creates the windows that live from start to end, in the program's order: the main
 // window first (so it is the main form), then the data module, whose create handler
-// opens the main database, and binds the window to it. An error opening it is shown and
-// start-up goes on.
+// opens the main database, and binds the window to it. First the folders the program writes
+// into are made where missing and checked; when one cannot be written or the database cannot be
+// opened, one message says which and why, nothing is left created, and the result is null.
 TfrmMaim* CreateProgramWindows();
 void DestroyProgramWindows();

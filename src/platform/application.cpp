@@ -3,12 +3,15 @@
 #include <QWidget>
 #include <exception>
 
+#include "core/common/file_util.h"
 #include "core/common/work_progress.h"
 #include "platform/dialogs.h"
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    LetWritesPastTheFileSizeLimitFail();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

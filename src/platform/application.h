@@ -4,7 +4,8 @@
 namespace platform {
 
 // Shows what escapes an event handler as the class library's exception display did,
-// and lets the message loop go on.
+// and lets the message loop go on. A write past the file-size limit fails as a full disk does
+// instead of ending the program.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

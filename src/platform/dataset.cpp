@@ -18,7 +18,7 @@ Dataset::Dataset(QString connectionName, QString sql)
 
 QSqlQuery Dataset::Execute(const std::vector<QVariant>& boundValues) const {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.isOpen()) throw Exception("Database " + connectionName_.toStdString() + " is not connected.");
+    if (!db.isOpen()) throw Exception("The program's database is not open.");
     QSqlQuery query(db);
     if (!query.prepare(sql_)) ThrowSqlError(query.lastError());
     for (const auto& value : boundValues) query.addBindValue(value);

@@ -19,4 +19,9 @@ void SetProgramFolderForTests(const std::string& folder) {
     if (!g_overrideFolder.empty() && g_overrideFolder.back() != '/') g_overrideFolder += '/';
 }
 
+std::vector<std::string> ProgramWriteFolders() {
+    const std::string folder = ProgramFolder();
+    return {folder, folder + "Data/", folder + "Drawings/"};
+}
+
 }  // namespace platform

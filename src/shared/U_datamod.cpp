@@ -23,6 +23,11 @@ TDataMod* DataMod = nullptr;
 
 namespace {
 
+// Names the file and the reason, not the connection: the user knows only the file.
+[[noreturn]] void ThrowCannotOpen(const std::string& path, const std::string& reason) {
+    throw Exception("Cannot open the database " + path + ": " + reason + ".");
+}
+
 void OpenConnection(const QString& name, const std::string& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
@@ -30,7 +35,7 @@ void OpenConnection(const QString& name, const std::string& path, bool readOnly 
     if (db.isOpen()) db.close();
     db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(platform::ToQString(path));
-    if (!db.open()) platform::ThrowSqlError(db.lastError());
+    if (!db.open()) ThrowCannotOpen(path, db.lastError().databaseText().toStdString());
 }
 
 const QString kCheckWinningTable = QStringLiteral("CheckWinning");
@@ -224,13 +229,27 @@ TDataMod::~TDataMod() {
 
 void TDataMod::DataModuleCreate() {
     const std::string path = MainDatabasePath();
+    std::error_code ec;
+    const fs::file_type type = fs::status(path, ec).type();
     // The main database holds the same table Filters as every filters database.
-    if (!fs::exists(path))
+    if (type == fs::file_type::not_found)
         CreateDatabase(path,
                        {QStringLiteral(":/sql/main_schema.sql"), QStringLiteral(":/sql/filters_schema.sql"),
                         QStringLiteral(":/sql/main_initial_rows.sql"),
                         QStringLiteral(":/sql/filters_initial_rows.sql")});
+    else if (type != fs::file_type::regular)
+        ThrowCannotOpen(path, "it is not a file");
     OpenConnection(daConnect, path);
+    // Any file opens; the first read tells whether it is a database.
+    QSqlDatabase db = QSqlDatabase::database(daConnect, false);
+    QSqlError error;
+    {
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) error = probe.lastError();
+    }
+    if (!error.isValid()) return;
+    db.close();
+    ThrowCannotOpen(path, error.databaseText().toStdString());
 }
 
 void TDataMod::EnsureFiltersDatabase(const std::string& path) {

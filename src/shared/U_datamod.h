@@ -37,7 +37,8 @@ public:
     ~TDataMod() override;
 
     // Opens Data/Kestrano_data.mdb in the program folder, creating it from its schema
-    // and initial rows when it is missing.
+    // and initial rows when it is missing. Throws "Cannot open the database <path>: <reason>."
+    // when it is no file or no database.
     void DataModuleCreate();
 
     // Copies the main database's filter rows into Data/Filters_Data.mdb; returns its path.

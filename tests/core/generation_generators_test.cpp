@@ -12,6 +12,7 @@
 #include "core/generation/combinations.h"
 #include "core/generation/generators.h"
 #include "core/generation/sum_page.h"
+#include "file_size_limit.h"
 #include "tickets_test_support.h"
 
 namespace {
@@ -234,23 +235,14 @@ TEST_F(GeneratorsTest, UnwritableFolderIsReportedAndTheOldFileKept) {
 // While alive, no file grows past `bytes`: the disk is full there.
 class DiskFullAfter {
 public:
-    explicit DiskFullAfter(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~DiskFullAfter() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previous_);
-    }
+    explicit DiskFullAfter(rlim_t bytes) : limit_(bytes), previous_(::signal(SIGXFSZ, SIG_IGN)) {}
+    ~DiskFullAfter() { ::signal(SIGXFSZ, previous_); }
     DiskFullAfter(const DiskFullAfter&) = delete;
     DiskFullAfter& operator=(const DiskFullAfter&) = delete;
 
 private:
-    rlimit saved_{};
-    sighandler_t previous_ = SIG_DFL;
+    FileSizeLimit limit_;
+    sighandler_t previous_;
 };
 
 // The long writers of the generation page and the bonus numbers, each run on a file of 100

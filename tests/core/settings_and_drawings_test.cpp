@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
@@ -124,26 +130,141 @@ TEST_F(TempFolder, ReplaceFileLeavesTargetIntactOnFailure) {
     EXPECT_EQ(SplitLines("a\r\nb\rc\n\nd"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
 }
 
+// The work-file mode of ReplaceFile for the life of a test; the step hook is removed with it.
+class WorkFileMode {
+public:
+    explicit WorkFileMode(bool unnamed) { SetUnnamedWorkFilesAllowed(unnamed); }
+    ~WorkFileMode() {
+        SetUnnamedWorkFilesAllowed(true);
+        SetReplaceStepHook({});
+    }
+    WorkFileMode(const WorkFileMode&) = delete;
+    WorkFileMode& operator=(const WorkFileMode&) = delete;
+};
+
+const std::pair<const char*, bool> kWorkFileModes[] = {{"unnamed work file", true},
+                                                       {"named work file", false}};
+
+// The permission bits of the file ReplaceFile is writing for `target` in `folder`: one named
+// there, or an unnamed one among the files this process holds open.
+std::optional<fs::perms> WorkFilePermissions(const fs::path& folder, const fs::path& target) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != target) return entry.status().permissions();
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const fs::path open = fs::read_symlink(entry.path(), ec);
+        if (!ec && open.parent_path() == folder && open != target)
+            return fs::status(entry.path()).permissions();
+    }
+    return std::nullopt;
+}
+
 TEST_F(TempFolder, WorkFileHasTheTargetsModeBeforeAnythingIsWritten) {
     using fs::perms;
-    // owner_all | group_all | others_read: wider than the usual mask of new files lets through.
-    for (const perms mode : {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read,
-                             perms::owner_read, perms::owner_all | perms::group_all | perms::others_read}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        const fs::path target = dir_ / "target.ini";
-        Write(target, "old");
-        fs::permissions(target, mode);
-        std::optional<perms> workFileMode;
-        ReplaceFile(target, [&](std::ostream& out) {
-            for (const auto& entry : fs::directory_iterator(dir_))
-                if (entry.path() != target) workFileMode = entry.status().permissions();
-            out << "new";
-        });
-        EXPECT_EQ(workFileMode, mode);
-        EXPECT_EQ(fs::status(target).permissions(), mode);
-        EXPECT_EQ(ReadWholeFile(target), "new");
-        fs::remove(target);
+    for (const auto& [modeName, unnamed] : kWorkFileModes) {
+        const WorkFileMode workFiles(unnamed);
+        // owner_all | group_all | others_read: wider than the usual mask of new files lets through.
+        for (const perms mode :
+             {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read,
+              perms::owner_read, perms::owner_all | perms::group_all | perms::others_read}) {
+            SCOPED_TRACE(std::string(modeName) + " " + std::to_string(static_cast<int>(mode)));
+            const fs::path target = dir_ / "target.ini";
+            Write(target, "old");
+            fs::permissions(target, mode);
+            std::optional<perms> workFileMode;
+            ReplaceFile(target, [&](std::ostream& out) {
+                workFileMode = WorkFilePermissions(dir_, target);
+                out << "new";
+            });
+            EXPECT_EQ(workFileMode, mode);
+            EXPECT_EQ(fs::status(target).permissions(), mode);
+            EXPECT_EQ(ReadWholeFile(target), "new");
+            fs::remove(target);
+        }
     }
+}
+
+// A power cut finds the old file or the whole new one only when the work file is on the disk
+// before it takes the target's name, and the renamed folder entry after.
+TEST_F(TempFolder, ReplacementSyncsTheWorkFileThenRenamesThenSyncsTheFolder) {
+    const fs::path target = dir_ / "t.txt";
+    for (const auto& [modeName, unnamed] : kWorkFileModes) {
+        SCOPED_TRACE(modeName);
+        const WorkFileMode workFiles(unnamed);
+        std::vector<std::pair<ReplaceStep, fs::path>> steps;
+        SetReplaceStepHook([&](ReplaceStep step, const fs::path& path) { steps.emplace_back(step, path); });
+        ReplaceFileWithText(target, "new");
+        const std::vector<std::pair<ReplaceStep, fs::path>> expected = {{ReplaceStep::WorkFileSynced, target},
+                                                                        {ReplaceStep::Renamed, target},
+                                                                        {ReplaceStep::FolderSynced, dir_}};
+        EXPECT_EQ(steps, expected);
+        EXPECT_EQ(ReadWholeFile(target), "new");
+    }
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A writer killed at any moment leaves the old file whole and no work file: an unnamed one is
+// never seen, and a named one goes with the next write in that folder.
+TEST_F(TempFolder, KilledReplacementLeavesNoWorkFileBehind) {
+    const fs::path target = dir_ / "project.pr2";
+    enum class Moment { MidWrite, WorkFileSynced };
+    for (const auto& [modeName, unnamed] : kWorkFileModes) {
+        for (const Moment moment : {Moment::MidWrite, Moment::WorkFileSynced}) {
+            SCOPED_TRACE(std::string(modeName) +
+                         (moment == Moment::MidWrite ? ", mid-write" : ", after sync"));
+            const WorkFileMode workFiles(unnamed);
+            Write(target, "old");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (moment == Moment::WorkFileSynced)
+                    SetReplaceStepHook([](ReplaceStep step, const fs::path&) {
+                        if (step == ReplaceStep::WorkFileSynced) ::raise(SIGKILL);
+                    });
+                ReplaceFile(target, [&](std::ostream& out) {
+                    out << std::string(1 << 20, 'x') << std::flush;
+                    if (moment == Moment::MidWrite) ::raise(SIGKILL);
+                    out << "end";
+                });
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            EXPECT_EQ(ReadWholeFile(target), "old");
+            EXPECT_EQ(Entries(dir_).size(), unnamed ? 1u : 2u)
+                << "a named work file stays until the next write";
+
+            ReplaceFileWithText(dir_ / "next.txt", "next");
+            EXPECT_EQ(Entries(dir_), (std::set<std::string>{"next.txt", "project.pr2"}));
+            fs::remove(dir_ / "next.txt");
+        }
+    }
+}
+
+TEST_F(TempFolder, FoldersToWriteIntoAreMadeOrRefusedNamingThem) {
+    RequireWritableFolder(dir_ / "Data" / "Drawings");
+    EXPECT_TRUE(fs::is_directory(dir_ / "Data" / "Drawings"));
+    EXPECT_EQ(Entries(dir_ / "Data" / "Drawings"), std::set<std::string>{}) << "the probe leaves nothing";
+    Write(dir_ / "file", "mine");
+    for (const auto& [folder, expected] : std::vector<std::pair<fs::path, std::string>>{
+             {dir_ / "file", "Cannot create the folder " + (dir_ / "file").string() +
+                                 ": a file of that name is in the way."},
+             {dir_ / "file" / "Data",
+              "Cannot create the folder " + (dir_ / "file" / "Data").string() + ": Not a directory."}}) {
+        try {
+            RequireWritableFolder(folder);
+            ADD_FAILURE() << "no error for " << folder;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(dir_ / "file"), "mine");
 }
 
 std::string Joined(const std::vector<int>& numbers) {

@@ -68,7 +68,7 @@ TEST_F(TicketCommandsTest, TextExportAndImportRoundTrip) {
               (Tickets{{{1, 0, 7}, true}, {{2, 2, 5}, true}, {{}, true}, {{3, 1, 9, 4, 1, 2}, true}}));
 }
 
-TEST_F(TicketCommandsTest, ImportWritesPageMarksAndAnEmptyListGivesAnEmptyFile) {
+TEST_F(TicketCommandsTest, ImportWritesPageMarks) {
     std::string list;
     for (int i = 0; i < 250; ++i) list += "1 2 3\r\n";
     Write(dir_ / "in.Txt", list);
@@ -76,11 +76,6 @@ TEST_F(TicketCommandsTest, ImportWritesPageMarksAndAnEmptyListGivesAnEmptyFile) 
     EXPECT_EQ(CountTicketPages(tickets_), 3);
     EXPECT_EQ(CountTicketLines(tickets_), 250);
     EXPECT_EQ(LoadTicketPage(tickets_, 3).back(), (TicketRow{250, "1 2 3", " "}));
-
-    Write(dir_ / "empty.Txt", "");
-    ImportTextTickets(dir_ / "empty.Txt", tickets_);
-    EXPECT_TRUE(fs::exists(tickets_));
-    EXPECT_EQ(Read(tickets_), "");
 }
 
 TEST_F(TicketCommandsTest, BadImportSourceChangesNothing) {
@@ -89,6 +84,8 @@ TEST_F(TicketCommandsTest, BadImportSourceChangesNothing) {
     Write(dir_ / "letters.Txt", "1 2 3\r\n4 5 a\r\n");
     Write(dir_ / "marks.Txt", "1k2tw\r\n");
     fs::create_directory(dir_ / "folder.Txt");
+    Write(dir_ / "empty.Txt", "");
+    Write(dir_ / "mark.Txt", "\xEF\xBB\xBF");
     const auto entries = FolderEntries();
     struct Case {
         std::string source;
@@ -99,6 +96,8 @@ TEST_F(TicketCommandsTest, BadImportSourceChangesNothing) {
         {"folder.Txt", "'" + (dir_ / "folder.Txt").string() + "' is not a regular file."},
         {"letters.Txt", "Line 2 of "},
         {"marks.Txt", "Line 1 of "},
+        {"empty.Txt", (dir_ / "empty.Txt").string() + " holds no ticket."},
+        {"mark.Txt", (dir_ / "mark.Txt").string() + " holds no ticket."},
     };
     for (const auto& c : cases) {
         const std::string message = MessageOf([&] { ImportTextTickets(dir_ / c.source, tickets_); });

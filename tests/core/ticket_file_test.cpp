@@ -342,8 +342,9 @@ TEST_F(TicketFileTest, RewriteKeepsThePermissionBitsOfTheOldFile) {
     }
 }
 
-// A rewrite killed before its rename leaves its work file; the clean-up removes exactly such files.
-TEST_F(TicketFileTest, StaleWorkFilesOfAKilledRewriteAreRemovedAndNothingElse) {
+// A rewrite killed before its rename leaves no work file in sight; the clean-up removes the work
+// files that no running process writes, and nothing else.
+TEST_F(TicketFileTest, KilledRewriteLeavesNoWorkFileAndCleanUpRemovesOnlyStaleOnes) {
     Write(tickets_, TicketFileOf(300));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -357,15 +358,17 @@ TEST_F(TicketFileTest, StaleWorkFilesOfAKilledRewriteAreRemovedAndNothingElse) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(FolderEntries().size(), 2u);  // the ticket file and the killed rewrite's work file
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Tickets.Txt"}));
     EXPECT_EQ(Read(tickets_), TicketFileOf(300));
 
+    const std::string running = ".replace_" + std::to_string(::getpid()) + "_1_2.tmp";
     const std::set<std::string> others{"Tickets.Txt",     ".replace_1.tmp",       ".replace_a_2.tmp",
                                        "replace_1_2.tmp", ".replace_1_2.tmp.bak", "tmp.txt",
-                                       "7_tmp.Txt"};
+                                       "7_tmp.Txt",       "tmp_1_2.tmp",          running};
     for (const auto& name : others)
         if (name != "Tickets.Txt") Write(dir_ / name, "keep");
-    Write(dir_ / ".replace_12_34.tmp", "stale");
+    Write(dir_ / ".replace_12_34.tmp", "an earlier version's");
+    Write(dir_ / (".replace_" + std::to_string(child) + "_5_6.tmp"), "the killed writer's");
     fs::create_directory(dir_ / ".replace_5_6.tmp");
     fs::create_symlink(tickets_, dir_ / ".replace_7_8.tmp");
 

@@ -663,7 +663,9 @@ TEST_F(DownloadTest, AnswersAreCheckedBeforeTheyReplaceTheHistory) {
         EXPECT_EQ(dialogs_.messages[0].caption.toStdString(), c.caption);
         EXPECT_EQ(w->RzPanel4->ComboDrawndata->count(),
                   std::count(c.fileAfter.begin(), c.fileAfter.end(), '\n'));
-        EXPECT_FALSE(fs::exists(AppDir() + "tmp.Txt"));
+        for (const auto& entry : fs::directory_iterator(folder_))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".replace_"))
+                << "the body's work file goes";
     }
 }
 

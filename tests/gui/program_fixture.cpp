@@ -54,7 +54,7 @@ void ProgramTest::TearDown() {
 
 TfrmMaim* ProgramTest::Start() {
     TfrmMaim* window = CreateProgramWindows();
-    window->show();
+    if (window) window->show();
     return window;
 }
 

@@ -40,7 +40,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the windows and shows the main window (its show handler runs).
+    // Creates the windows and shows the main window (its show handler runs); null when the
+    // start-up ended with a message.
     TfrmMaim* Start();
     // Closes the main window (its close handler saves) and frees the windows.
     void Stop();

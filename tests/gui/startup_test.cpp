@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,13 +10,21 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QtTest/QTest>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "app/U_editdrawings.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "core/common/exception.h"
+#include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "core/tickets/ticket_file.h"
+#include "file_size_limit.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "platform/components.h"
@@ -120,17 +131,27 @@ TEST_F(ProgramTest, SecondStartReplacesNothing) {
     EXPECT_TRUE(w->ProgramName.empty()) << "link keys come only from the file as it is";
 }
 
+// The id of a process that has ended.
+pid_t EndedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST_F(ProgramTest, StartRemovesWorkFilesThatAKilledRewriteLeft) {
     Start();
     Stop();
     WriteFile("Week.FLT", "");  // a filter set saved beside the program, its database in Week/
     WriteFile("Week/Filters_Data.mdb", "rows");
-    std::vector<std::string> stale = {"tmp.Txt"};  // the body of a killed download
+    const std::string killed = ".replace_" + std::to_string(EndedProcessId()) + "_12_34.tmp";
+    std::vector<std::string> stale = {killed};  // the body of a killed download
     for (const std::string folder : {"", "Data/", "Drawings/", kLotteryDir, "Week/"})
-        for (const char* workFile : {".replace_12_34.tmp", "tmp_56_78.tmp"})
+        for (const std::string& workFile :
+             {killed, std::string(".replace_12_34.tmp"), std::string("tmp_56_78.tmp")})
             stale.push_back(folder + workFile);
     for (const auto& name : stale) WriteFile(name, "half a rewrite");
-    const std::vector<std::string> others = {"Data/.replace_notes.tmp", "Drawings/tmp.Txt",
+    const std::vector<std::string> others = {"tmp.Txt", "Data/.replace_notes.tmp", "Drawings/tmp.Txt",
                                              std::string(kLotteryDir) + "tmp_1.tmp", "Week.FLT"};
     for (const auto& name : others) WriteFile(name, "not ours");
     const std::string drawings = ReadFile("Drawings/Delaware_Midday_Pick-4.dat");
@@ -140,6 +161,47 @@ TEST_F(ProgramTest, StartRemovesWorkFilesThatAKilledRewriteLeft) {
     for (const auto& name : others) EXPECT_EQ(ReadFile(name), "not ours") << "only work files go: " << name;
     EXPECT_EQ(ReadFile("Week/Filters_Data.mdb"), "rows");
     EXPECT_EQ(ReadFile("Drawings/Delaware_Midday_Pick-4.dat"), drawings);
+}
+
+TEST_F(ProgramTest, MissingDrawingsFolderIsMadeSoAHistoryCanBeImported) {
+    fs::remove_all(folder_ / "Drawings");
+    Start();
+    EXPECT_TRUE(fs::is_directory(folder_ / "Drawings"));
+    WriteFile("history.Txt", "1/2/2007 1 2 3 4\n1/3/2007 5 6 7 8\n");
+    DrawingsForm = new TDrawingsForm(frmMaim);
+    DrawingsForm->show();
+    dialogs_.fileNames.push_back(QString::fromStdString(AppDir() + "history.Txt"));
+    DrawingsForm->RzBitBtn6->click();
+    delete DrawingsForm;
+    DrawingsForm = nullptr;
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front().text.toStdString();
+    EXPECT_EQ(ReadFile("Drawings/Delaware_Midday_Pick-4.dat"), "1/2/2007 1 2 3 4\r\n1/3/2007 5 6 7 8\r\n");
+}
+
+// The start-up lets a write past the file-size limit fail as on a full disk; the kernel would
+// otherwise end the program in the middle of the run.
+TEST_F(ProgramTest, GenerationPastTheFileSizeLimitFailsWithAMessageAndKeepsTheTicketFile) {
+    TfrmMaim* w = Start();
+    WriteFile("Data/Tickets.Txt", "1k2k3k4ktwp");
+    w->RzPanel3->RestartTicketPages();
+    w->RzPanel4->ballsRzComboBox->setCurrentIndex(1);
+    Press("SelectAllNumbers1");
+    const auto dataEntries = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_ / "Data"))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const auto entries = dataEntries();
+    {
+        const FileSizeLimit limit(40000);  // 10,000 tickets take about 100,000 bytes
+        QTest::mouseClick(w->RzPanel4->BitBtnBuild, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text.toStdString(), "Cannot write file " + g_sTicketsFile);
+    EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Error);
+    EXPECT_EQ(ReadFile("Data/Tickets.Txt"), "1k2k3k4ktwp");
+    EXPECT_EQ(dataEntries(), entries);
 }
 
 TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
@@ -293,15 +355,58 @@ TEST_F(ProgramTest, MissingDrawingFileLeavesListEmptyAndStartGoesOn) {
 
 namespace {
 
-TEST_F(ProgramTest, UnopenableDatabaseIsReportedAndStartGoesOn) {
-    fs::create_directories(folder_ / "Data/Kestrano_data.mdb");  // a folder where the file should be
-    TfrmMaim* w = Start();
-    ASSERT_FALSE(dialogs_.messages.empty());
-    EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Error);
-    EXPECT_TRUE(w->isVisible());
-    const auto shown = dialogs_.messages.size();
-    Stop();
-    EXPECT_EQ(dialogs_.messages.size(), shown) << "closing without a loaded lottery saves nothing";
+// A program folder the program cannot work in ends the start with one message that names the
+// file or folder and says what is wrong; no window is left, and the user's files stay as they are.
+TEST_F(ProgramTest, UnusableProgramFolderEndsTheStartWithOneMessage) {
+    const std::string database = AppDir() + "Data/Kestrano_data.mdb";
+    struct Case {
+        std::string name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"DatabaseIsAFolder", [&] { fs::create_directories(database); }, [&] { fs::remove(database); },
+         "Cannot open the database " + database + ": it is not a file."},
+        {"DatabaseIsNoDatabase", [&] { WriteFile("Data/Kestrano_data.mdb", std::string(4096, 'x')); },
+         [&] {
+             EXPECT_EQ(ReadFile("Data/Kestrano_data.mdb"), std::string(4096, 'x'));
+             fs::remove(database);
+         },
+         "Cannot open the database " + database + ": file is not a database."},
+    };
+    for (const std::string folder : {"Data", "Drawings"})
+        cases.push_back(
+            {folder + "IsAFile",
+             [this, folder] {
+                 fs::rename(folder_ / folder, folder_ / (folder + ".kept"));
+                 WriteFile(folder, "mine");
+             },
+             [this, folder] {
+                 EXPECT_EQ(ReadFile(folder), "mine");
+                 fs::remove(folder_ / folder);
+                 fs::rename(folder_ / (folder + ".kept"), folder_ / folder);
+             },
+             "Cannot create the folder " + AppDir() + folder + "/: a file of that name is in the way."});
+    if (::geteuid() != 0)  // permission bits do not stop root
+        cases.push_back({"ReadOnlyProgramFolder", [this] { fs::permissions(folder_, fs::perms(0555)); },
+                         [this] { fs::permissions(folder_, fs::perms(0755)); },
+                         "Cannot write into the folder " + AppDir() + ": Permission denied."});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.messages.clear();
+        c.spoil();
+        EXPECT_EQ(Start(), nullptr);
+        EXPECT_EQ(frmMaim, nullptr);
+        EXPECT_EQ(DataMod, nullptr);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.toStdString(), c.message + "\nThe program cannot start.");
+        EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Error);
+        c.mend();
+    }
+    dialogs_.messages.clear();
+    ASSERT_NE(Start(), nullptr) << "the mended folder starts";
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 }  // namespace

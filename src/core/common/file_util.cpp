@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -24,11 +26,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ReplaceFile's work files are ".replace_<random>_<counter>.tmp"; RemoveStaleWorkFiles
-// matches exactly that shape, and the "tmp_<random>_<counter>.tmp" that project loads wrote
-// before they went through ReplaceFile.
+// Work files are ".replace_<process id>_<random>_<counter>.tmp", so a clean-up can tell the files
+// of a running process from those a killed one left. Earlier versions wrote ".replace_<n>_<n>.tmp",
+// and their project loads "tmp_<n>_<n>.tmp".
 const std::string kWorkFileStem = ".replace";
-const std::regex kWorkFileName(R"(\.replace_[0-9]+_[0-9]+\.tmp|tmp_[0-9]+_[0-9]+\.tmp)");
+const std::regex kWorkFileName(R"(\.replace_([0-9]+)_[0-9]+_[0-9]+\.tmp)");
+const std::regex kOldWorkFileName(R"(\.replace_[0-9]+_[0-9]+\.tmp)");
+const std::regex kOldProjectWorkFileName(R"(tmp_[0-9]+_[0-9]+\.tmp)");
+
+std::atomic<bool> g_unnamedWorkFilesAllowed{true};
+
+std::function<void(ReplaceStep, const fs::path&)>& ReplaceStepHook() {
+    static std::function<void(ReplaceStep, const fs::path&)> hook;
+    return hook;
+}
+
+void Report(ReplaceStep step, const fs::path& path) {
+    if (ReplaceStepHook()) ReplaceStepHook()(step, path);
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
 
 std::function<void(const fs::path&)>& AfterBlockReadHook() {
     static std::function<void(const fs::path&)> hook;
@@ -45,11 +64,15 @@ std::function<void(const fs::path&)>& AfterBlockReadHook() {
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    void Reset(int fd) {
+        Close();
+        fd_ = fd;
+    }
     // False when close() reports an error (a late write-back failure, for one).
     bool Close() {
         const int fd = std::exchange(fd_, -1);
@@ -135,22 +158,119 @@ std::optional<mode_t> ModeOf(const fs::path& target) {
     return status.st_mode & 07777;
 }
 
-// A new work file in `folder`, never an existing one, with `mode` set before anything is written
-// (the mask of open() alone could drop bits of it); a new target gets the default mode. Gives -1
-// when the file cannot be made.
-int CreateWorkFile(const fs::path& folder, std::optional<mode_t> mode, fs::path& path) {
-    for (;;) {
-        path = UniqueTempPath(folder, kWorkFileStem);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return -1;
-        if (mode && ::fchmod(fd, *mode) != 0) {
-            ::close(fd);
-            ::unlink(path.c_str());
-            return -1;
+// Naming an unnamed file goes through /proc; without it every work file is named from the start.
+bool UnnamedWorkFilesPossible() {
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    return g_unnamedWorkFilesAllowed && procMounted;
+}
+
+// The file being written in place of a target: unnamed until it is complete where the file system
+// allows it, so that a kill leaves nothing; otherwise named as only the program names files. Its
+// mode is set before anything is written (the mask of open() alone could drop bits of it); a new
+// target gets the default mode. A work file that was not renamed over its target is removed.
+class WorkFile {
+public:
+    WorkFile(fs::path folder, std::optional<mode_t> mode) : folder_(std::move(folder)) {
+        if (UnnamedWorkFilesPossible()) Open(folder_, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        while (fd_.get() < 0) {
+            fs::path path = WorkFilePath(folder_);
+            const bool created = Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (created) name_ = std::move(path);
+            if (created || error_ != EEXIST) break;
         }
-        return fd;
     }
+    ~WorkFile() {
+        fd_.Close();
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+
+    int fd() const { return fd_.get(); }
+    // The errno of the failure when the file could not be made, 0 when it was.
+    int error() const { return error_; }
+
+    // Makes the written file durable and puts it in place of `target` in one step.
+    bool RenameOver(const fs::path& target) {
+        if (::fsync(fd_.get()) != 0) return false;
+        Report(ReplaceStep::WorkFileSynced, target);
+        if (name_.empty() && !Link()) return false;
+        if (!fd_.Close()) return false;
+        if (::rename(name_.c_str(), target.c_str()) != 0) return false;
+        name_.clear();
+        Report(ReplaceStep::Renamed, target);
+        return true;
+    }
+
+private:
+    // True when open() made the file, even if its mode could not be set.
+    bool Open(const fs::path& path, int flags, std::optional<mode_t> mode) {
+        fd_.Reset(::open(path.c_str(), flags, mode.value_or(0666)));
+        if (fd_.get() < 0) {
+            error_ = errno;
+            return false;
+        }
+        error_ = 0;
+        if (mode && ::fchmod(fd_.get(), *mode) != 0) {
+            error_ = errno;
+            fd_.Close();
+        }
+        return true;
+    }
+
+    // A name for the unnamed file, under which it is renamed at once.
+    bool Link() {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+        for (;;) {
+            fs::path path = WorkFilePath(folder_);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name_ = std::move(path);
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+    }
+
+    fs::path folder_;
+    fs::path name_;  // empty while the file has no name
+    FileDescriptor fd_;
+    int error_ = 0;
+};
+
+bool ProcessIsGone(std::string_view processId) {
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(processId.data(), processId.data() + processId.size(), pid);
+    if (error != std::errc() || end != processId.data() + processId.size() || pid <= 0) return true;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// A work file that no running process writes: one of a process that is gone, or one of the shapes
+// that earlier versions left.
+bool IsStaleWorkFile(const std::string& name, bool withProjectLeftovers) {
+    if (name.starts_with(".replace_")) {
+        std::smatch match;
+        if (std::regex_match(name, match, kWorkFileName)) return ProcessIsGone(match[1].str());
+        return std::regex_match(name, kOldWorkFileName);
+    }
+    return withProjectLeftovers && name.starts_with("tmp_") &&
+           std::regex_match(name, kOldProjectWorkFileName);
+}
+
+// Calls `onEntry` for each entry of `folder`; a folder that cannot be listed has none.
+void ForEachEntry(const fs::path& folder, const std::function<void(const fs::directory_entry&)>& onEntry) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) onEntry(*it);
+}
+
+int RemoveStaleWorkFilesIn(const fs::path& folder, bool withProjectLeftovers) {
+    int removed = 0;
+    ForEachEntry(folder, [&](const fs::directory_entry& entry) {
+        std::error_code ec;
+        if (entry.is_symlink(ec) || !entry.is_regular_file(ec)) return;
+        if (!IsStaleWorkFile(entry.path().filename().string(), withProjectLeftovers)) return;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    });
+    return removed;
 }
 
 }  // namespace
@@ -249,38 +369,33 @@ fs::path UniqueTempPath(const fs::path& folder, const std::string& stem) {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937 rng(
         static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::string prefix = stem + "_" + std::to_string(::getpid()) + "_";
     for (;;) {
-        const auto name =
-            stem + "_" + std::to_string(rng() % 1000000) + "_" + std::to_string(counter++) + ".tmp";
+        const auto name = prefix + std::to_string(rng() % 1000000) + "_" + std::to_string(counter++) + ".tmp";
         fs::path candidate = folder / name;
         std::error_code ec;
         if (!fs::exists(candidate, ec)) return candidate;
     }
 }
 
+fs::path WorkFilePath(const fs::path& folder) { return UniqueTempPath(folder, kWorkFileStem); }
+
 void ReplaceFile(const fs::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path temp;
-    FileDescriptor fd(CreateWorkFile(folder, ModeOf(target), temp));
-    if (fd.get() < 0) throw Exception(errorMessage);
-    try {
-        FileDescriptorBuffer buffer(fd.get());
+    const fs::path folder = FolderOf(target);
+    RemoveStaleWorkFiles(folder);
+    WorkFile work(folder, ModeOf(target));
+    if (work.fd() < 0) throw Exception(errorMessage);
+    {
+        FileDescriptorBuffer buffer(work.fd());
         std::ostream out(&buffer);
         write(out);
         out.flush();
-        if (!out || ::fsync(fd.get()) != 0 || !fd.Close()) throw Exception(errorMessage);
-        std::error_code ec;
-        fs::rename(temp, target, ec);
-        if (ec) throw Exception(errorMessage);
-    } catch (...) {
-        fd.Close();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw;
+        if (!out) throw Exception(errorMessage);
     }
+    if (!work.RenameOver(target)) throw Exception(errorMessage);
     // The new file is in place; a folder that cannot be synced changes nothing more.
-    SyncPath(folder, O_DIRECTORY);
+    if (SyncPath(folder, O_DIRECTORY)) Report(ReplaceStep::FolderSynced, folder);
 }
 
 void ReplaceFileWithText(const fs::path& target, const std::string& content,
@@ -291,26 +406,41 @@ void ReplaceFileWithText(const fs::path& target, const std::string& content,
         errorMessage);
 }
 
-int RemoveStaleWorkFiles(const fs::path& folder) {
-    int removed = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        std::error_code entryError;
-        if (entry.is_symlink(entryError) || !entry.is_regular_file(entryError)) continue;
-        if (!std::regex_match(entry.path().filename().string(), kWorkFileName)) continue;
-        if (fs::remove(entry.path(), entryError)) ++removed;
-    }
+int RemoveStaleWorkFiles(const fs::path& folder) { return RemoveStaleWorkFilesIn(folder, false); }
+
+int RemoveStaleWorkFilesWithSubfolders(const fs::path& folder) {
+    int removed = RemoveStaleWorkFilesIn(folder, true);
+    ForEachEntry(folder, [&](const fs::directory_entry& entry) {
+        std::error_code ec;
+        if (entry.is_directory(ec)) removed += RemoveStaleWorkFilesIn(entry.path(), true);
+    });
     return removed;
 }
 
-int RemoveStaleWorkFilesWithSubfolders(const fs::path& folder) {
-    int removed = RemoveStaleWorkFiles(folder);
+void SetReplaceStepHook(std::function<void(ReplaceStep, const fs::path&)> hook) {
+    ReplaceStepHook() = std::move(hook);
+}
+
+void SetUnnamedWorkFilesAllowed(bool allowed) { g_unnamedWorkFilesAllowed = allowed; }
+
+void LetWritesPastTheFileSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void RequireWritableFolder(const fs::path& folder) {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        std::error_code entryError;
-        if (entry.is_directory(entryError)) removed += RemoveStaleWorkFiles(entry.path());
+    if (!fs::is_directory(folder, ec)) {
+        // "Data/" of a file "Data" would only say that the file is no folder.
+        const fs::path entry = folder.has_filename() ? folder : folder.parent_path();
+        if (fs::exists(fs::symlink_status(entry, ec)))
+            throw Exception("Cannot create the folder " + folder.string() +
+                            ": a file of that name is in the way.");
+        fs::create_directories(folder, ec);
+        if (ec) throw Exception("Cannot create the folder " + folder.string() + ": " + ec.message() + ".");
     }
-    return removed;
+    // Making a file is the only sure test: permission bits say nothing of root or a read-only mount.
+    const WorkFile probe(folder, std::nullopt);
+    if (probe.fd() < 0)
+        throw Exception("Cannot write into the folder " + folder.string() + ": " +
+                        std::generic_category().message(probe.error()) + ".");
 }
 
 void CopyFileReplacing(const fs::path& from, const fs::path& to) {

@@ -46,26 +46,48 @@ std::vector<std::string> SplitLines(std::string_view text);
 void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                const std::string& errorMessage = "File error!");
 
-// A unique, not yet existing file name in `folder` (for temporary files).
+// A unique, not yet existing file name in `folder` (for temporary files):
+// "<stem>_<process id>_<random>_<counter>.tmp".
 std::filesystem::path UniqueTempPath(const std::filesystem::path& folder, const std::string& stem = "tmp");
+// A name for a work file of this process in `folder`, of the shape only the program makes; once
+// the process is gone, RemoveStaleWorkFiles removes it.
+std::filesystem::path WorkFilePath(const std::filesystem::path& folder);
 
 // Writes a new file beside `target` through `write`, makes it durable and renames it over
 // `target`, then syncs the folder. The work file is created with the old file's permission bits
-// before a byte is written, so its content is never open to more users than the old file's.
-// Nothing of `target` changes unless the whole new file was written; on failure the work file
-// is removed and Exception(errorMessage) is thrown (an exception of `write` passes through
-// unchanged).
+// before a byte is written, so its content is never open to more users than the old file's. It
+// has no name until it is complete (O_TMPFILE), so a kill leaves nothing behind; where the file
+// system cannot do that, it is named as WorkFilePath says, and the stale work files of dead
+// processes in the folder are removed before each replacement there. Nothing of `target` changes
+// unless the whole new file was written; on failure the work file is removed and
+// Exception(errorMessage) is thrown (an exception of `write` passes through unchanged).
 void ReplaceFile(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage = "File error!");
 void ReplaceFileWithText(const std::filesystem::path& target, const std::string& content,
                          const std::string& errorMessage = "File error!");
 
-// Removes the work files that ReplaceFile leaves in `folder` when the program is killed before
-// its rename, and those that project loads of earlier versions left ("tmp_<n>_<n>.tmp"), and
-// nothing else; returns how many. Call it only while no replacement runs.
+// Removes from `folder` the work files (WorkFilePath) of processes that are gone, and those
+// that earlier versions left (".replace_<n>_<n>.tmp"), and nothing else; returns how many.
 int RemoveStaleWorkFiles(const std::filesystem::path& folder);
-// The same for `folder` and every folder directly inside it.
+// The same for `folder` and every folder directly inside it, and there also the files that
+// project loads of earlier versions left ("tmp_<n>_<n>.tmp"): for the program's own folders only.
 int RemoveStaleWorkFilesWithSubfolders(const std::filesystem::path& folder);
+
+// Test hooks. The steps that make a replacement durable, each reported as it is done; an empty
+// function removes the hook.
+enum class ReplaceStep { WorkFileSynced, Renamed, FolderSynced };
+void SetReplaceStepHook(std::function<void(ReplaceStep step, const std::filesystem::path& path)> hook);
+// False makes ReplaceFile name its work files from the start, as on a file system without
+// O_TMPFILE.
+void SetUnnamedWorkFilesAllowed(bool allowed);
+
+// Past a file-size limit the kernel ends a writing process with SIGXFSZ. Ignored, the write fails
+// instead (EFBIG) and is reported as a full disk is. Call once at start.
+void LetWritesPastTheFileSizeLimitFail();
+
+// Creates `folder` when it is missing and checks that a file can be made in it. Throws an
+// Exception naming the folder and what is wrong.
+void RequireWritableFolder(const std::filesystem::path& folder);
 
 // Byte copy through a work file and rename. Throws CannotReadMessage(from) when `from` cannot
 // be read and CannotWriteMessage(to) when the copy cannot be written.

@@ -8,9 +8,6 @@
 
 // The download of a lottery's drawing history from the drawings server.
 
-// The download's body is kept in this file of the program folder until it has been checked.
-inline constexpr const char* kDownloadBodyFile = "tmp.Txt";
-
 // The name the server knows a lottery by: the part after its last "\" or ":", blanks as "_".
 std::string DrawingsDownloadName(const std::string& lotteryName);
 

@@ -31,6 +31,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::vector<std::string> LoadTicketList(const fs::path& source) {
     RequireFile(source);
     std::vector<std::string> tickets = LoadLines(source);
+    if (tickets.empty()) throw Exception(source.string() + " holds no ticket.");
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         tickets[i] = RemoveSpaces(Trim(tickets[i]));
         const auto bad = std::find_if_not(tickets[i].begin(), tickets[i].end(), IsDigit);

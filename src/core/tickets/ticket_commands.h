@@ -27,8 +27,8 @@ void SaveTicketsFile(const std::filesystem::path& ticketFile, const std::string&
 void LoadTicketsFile(const std::filesystem::path& source, const std::filesystem::path& ticketFile);
 
 // A plain ticket list: one ticket per line, each digit one number, blanks ignored.
-// The whole source is read and checked before `target` is touched; an unreadable source or
-// a character other than a digit or blank throws. Every ticket is written kept.
+// The whole source is read and checked before `target` is touched; an unreadable or empty
+// source or a character other than a digit or blank throws. Every ticket is written kept.
 void ImportTextTickets(const std::filesystem::path& source, const std::filesystem::path& target,
                        const WorkProgress& progress = {});
 // Each ticket as a line of its numbers, each followed by one blank; CR LF line ends.
