@@ -303,8 +303,8 @@ int TTicketPanel::WidestCell(int column) const {
     int widest = DBGridEhTickets->horizontalHeader()->sectionSizeHint(column);
     const QAbstractItemModel* rows = DBGridEhTickets->model();
     for (int row = 0; row < rows->rowCount(); ++row)
-        widest = std::max(widest,
-                          platform::CellTextWidth(DBGridEhTickets, rows->index(row, column).data().toString()));
+        widest = std::max(
+            widest, platform::CellTextWidth(DBGridEhTickets, rows->index(row, column).data().toString()));
     return widest;
 }
 

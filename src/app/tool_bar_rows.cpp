@@ -23,7 +23,9 @@ void ToolBarRows::AddSeparator() {
     items_.push_back({line, true});
 }
 
-int ToolBarRows::Spacing() const { return style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, this); }
+int ToolBarRows::Spacing() const {
+    return style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, this);
+}
 
 std::vector<QRect> ToolBarRows::Places(int width) const {
     std::vector<QRect> places(items_.size());

@@ -113,7 +113,8 @@ std::size_t LabelStep(std::size_t points, qreal width, const QFont& font) {
     const QFontMetrics metrics(font);
     const qreal pitch = metrics.height() * 1.5;
     if (width <= 0 || points == 0) return 1;  // not laid out yet: labelled again once it is
-    return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(static_cast<qreal>(points) * pitch / width)));
+    return std::max<std::size_t>(
+        1, static_cast<std::size_t>(std::ceil(static_cast<qreal>(points) * pitch / width)));
 }
 
 // Whole-number ticks, at most ten steps. The tick count is fixed for a given range: an axis
@@ -558,12 +559,12 @@ void TassistantfilterForm::ShowHoveredPoint(const QPointF& where, bool entered) 
         QToolTip::hideText();
         return;
     }
-    const std::size_t nearest =
-        first + static_cast<std::size_t>(std::clamp<qreal>(std::round(where.x()), 0, static_cast<qreal>(last - first - 1)));
-    QToolTip::showText(QCursor::pos(),
-                       ToQString(line_.labels[nearest]) + QStringLiteral(": ") +
-                           QString::number(line_.heights[nearest]),
-                       Chart2);
+    const std::size_t nearest = first + static_cast<std::size_t>(std::clamp<qreal>(
+                                            std::round(where.x()), 0, static_cast<qreal>(last - first - 1)));
+    QToolTip::showText(
+        QCursor::pos(),
+        ToQString(line_.labels[nearest]) + QStringLiteral(": ") + QString::number(line_.heights[nearest]),
+        Chart2);
 }
 
 void TassistantfilterForm::ShowFrequencyRows(const std::vector<FrequencyRow>& rows,

@@ -189,7 +189,8 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
             model->setHeaderData(column, Qt::Horizontal, title);
             model->setHeaderData(column, Qt::Horizontal, QColor(Qt::darkBlue), Qt::ForegroundRole);
             // The names take the room left over, which may shorten their title too.
-            if (shown.fit == ColumnFit::Rest) model->setHeaderData(column, Qt::Horizontal, title, Qt::ToolTipRole);
+            if (shown.fit == ColumnFit::Rest)
+                model->setHeaderData(column, Qt::Horizontal, title, Qt::ToolTipRole);
         }
         header->setSectionResizeMode(
             column, shown.fit == ColumnFit::Rest ? QHeaderView::Stretch : QHeaderView::Interactive);

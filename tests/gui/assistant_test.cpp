@@ -358,6 +358,7 @@ TEST_F(AssistantTest, LineChartLabelsAsManyKeysAsFitAndNamesTheHoveredPoint) {
         EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
         EXPECT_EQ(QToolTip::text(), key(57) + QStringLiteral(": %1").arg(point.y()));
         QToolTip::hideText();
+        QTest::qWait(1200);  // the axes fade in
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line_keys.png"));
     });
 }

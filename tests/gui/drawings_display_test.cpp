@@ -1,5 +1,3 @@
-#include "statistics/U_drawingsdisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +7,7 @@
 #include <deque>
 
 #include "program_fixture.h"
+#include "statistics/U_drawingsdisplay.h"
 
 namespace {
 
