@@ -18,9 +18,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/U_ticketpanel.h"
 #include "app/tool_bar_icons.h"
+#include "app/tool_bar_rows.h"
 #include "core/conditions/conditions.h"
 #include "filter_editing/U_filterpanel.h"
 #include "filtering/U_filterrepform.h"
@@ -292,18 +294,26 @@ void TfrmMaim::BuildToolBar() {
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {&BtnExit, "BtnExit", "Exit", "Exit Program", &TfrmMaim::BtnExitClick},
     };
+    // In one row, the window at its first size would hide half the buttons; in the form's small
+    // size two rows hold them all.
+    auto* rows = Named(new ToolBarRows(TbrMain), "TbrMainRows");
+    QFont small = rows->font();
+    small.setPointSizeF(std::min(small.pointSizeF(), 8.0));
+    rows->setFont(small);
     for (const auto& b : buttons) {
         if (!b.button) {
-            TbrMain->addSeparator();
+            rows->AddSeparator();
             continue;
         }
-        auto* button = Named(new QToolButton(TbrMain), b.name);
+        auto* button = Named(new QToolButton(rows), b.name);
         button->setText(QString::fromLatin1(b.caption));
+        button->setAutoRaise(true);
         if (b.hint) SetHint(button, QString::fromLatin1(b.hint));
         connect(button, &QToolButton::clicked, this, b.handler);
-        TbrMain->addWidget(button);
+        rows->AddButton(button);
         *b.button = button;
     }
+    TbrMain->addWidget(rows);
     ApplyToolBarIcons(TbrMain);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +50,12 @@ using platform::ToStdString;
 namespace {
 
 const int kTicketFontColor = platform::kOrangeRed;
+constexpr int kTicketsColumnWidth = 96;  // unless a long ID needs the room
+constexpr int kTagColumnWidth = 26;
+// The widest ID and ticket beside which the Tag column, which the filtering run marks, stays in
+// view: ten digits, and four digits with a bonus number.
+const QString kWidestIdInView = QStringLiteral("9999999999");
+const QString kWidestTicketInView = QStringLiteral("9 9 9 9 9");
 const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
 const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
 
@@ -97,12 +104,21 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
     DBGridEhTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGridEhTickets->verticalHeader()->setVisible(false);
+    // A selected row would draw every title bold, and "Tag" has no room for that.
+    DBGridEhTickets->horizontalHeader()->setHighlightSections(false);
     DBGridEhTickets->setStyleSheet(
         QStringLiteral("QTableView { background: %1; color: %2; font-weight: bold; }"
                        "QHeaderView::section { color: navy; }")
             .arg(platform::BgrToQColor(platform::kGridBackground).name(),
                  platform::BgrToQColor(kTicketFontColor).name()));
     SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
+    DBGridEhTickets->viewport()->installEventFilter(this);  // its room decides the tickets' width
+    DBGridEhTickets->ensurePolished();                      // measured in its bold font
+    DBGridEhTickets->setMinimumWidth(
+        platform::CellTextWidth(DBGridEhTickets, kWidestIdInView) +
+        platform::CellTextWidth(DBGridEhTickets, kWidestTicketInView) + kTagColumnWidth +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGridEhTickets) +
+        2 * DBGridEhTickets->frameWidth());
     sheetLayout->addWidget(DBGridEhTickets, 0, 0);
     Panel14 = Named(new QWidget(sheet), "Panel14");
     auto* buttons = new QVBoxLayout(Panel14);
@@ -269,21 +285,35 @@ void TTicketPanel::BindTicketRows() {
 }
 
 void TTicketPanel::ApplyColumnWidths() {
-    DBGridEhTickets->setColumnWidth(0, IdColumnWidth());
-    DBGridEhTickets->setColumnWidth(1, 96);
-    DBGridEhTickets->setColumnWidth(2, 26);
+    const int id = IdColumnWidth();
+    // The tickets give up room to a long ID, down to their widest, so that the Tag stays in view.
+    const int room = DBGridEhTickets->viewport()->width() - id - kTagColumnWidth;
+    DBGridEhTickets->setColumnWidth(0, id);
+    DBGridEhTickets->setColumnWidth(
+        1, std::clamp(room, std::min(WidestCell(1), kTicketsColumnWidth), kTicketsColumnWidth));
+    DBGridEhTickets->setColumnWidth(2, kTagColumnWidth);
+}
+
+bool TTicketPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGridEhTickets->viewport() && event->type() == QEvent::Resize) ApplyColumnWidths();
+    return QWidget::eventFilter(watched, event);
+}
+
+int TTicketPanel::WidestCell(int column) const {
+    int widest = DBGridEhTickets->horizontalHeader()->sectionSizeHint(column);
+    const QAbstractItemModel* rows = DBGridEhTickets->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        widest = std::max(
+            widest, platform::CellTextWidth(DBGridEhTickets, rows->index(row, column).data().toString()));
+    return widest;
 }
 
 int TTicketPanel::IdColumnWidth() const {
     // The file's last ticket has its widest ID, so paging keeps the width; the page shown may
     // have been read before the file was counted.
-    int widest = platform::CellTextWidth(DBGridEhTickets, QString::number(ticketCount_));
-    const QAbstractItemModel* rows = DBGridEhTickets->model();
-    for (int row = 0; row < rows->rowCount(); ++row)
-        widest =
-            std::max(widest, platform::CellTextWidth(DBGridEhTickets, rows->index(row, 0).data().toString()));
     constexpr int kDesignWidth = 45;
-    return std::max(kDesignWidth, widest);
+    return std::max({kDesignWidth, WidestCell(0),
+                     platform::CellTextWidth(DBGridEhTickets, QString::number(ticketCount_))});
 }
 
 void TTicketPanel::ShowCurrentPageHint() {

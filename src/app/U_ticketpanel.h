@@ -70,6 +70,9 @@ public:
     QLabel* LabelTotal = nullptr;
     QLabel* LabelPage = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu);
     void ShowTicketCounts();
@@ -77,6 +80,8 @@ private:
     void ApplyColumnWidths();
     // Shows the widest ticket ID whole.
     int IdColumnWidth() const;
+    // The width that shows the title and every value of `column` on the page whole.
+    int WidestCell(int column) const;
     // Runs a command that rewrites the ticket file behind the progress dialog (it can be
     // cancelled), then shows page 1 of the result.
     void RunTicketRewrite(const std::function<void(const WorkProgress&)>& rewrite);

@@ -41,6 +41,7 @@ void ApplyToolBarIcons(QToolBar* bar) {
         if (auto* button = bar->findChild<QToolButton*>(QLatin1String(icon.button))) {
             // A button added as a widget does not take the tool bar's look by itself.
             button->setToolButtonStyle(bar->toolButtonStyle());
+            button->setIconSize(bar->iconSize());
             button->setIcon(
                 QIcon::fromTheme(QLatin1String(icon.themeName), bar->style()->standardIcon(icon.fallback)));
         }

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,11 +25,13 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/assistant/drawing_range.h"
@@ -86,10 +89,17 @@ QToolButton* ToolButton(QWidget* parent, const QString& caption, const char* nam
     return button;
 }
 
-// Category axes drop repeated labels; a repeated drawing key gets trailing blanks instead.
-QStringList DistinctLabels(const std::vector<std::string>& labels, std::size_t first, std::size_t last) {
+// The labels of points first to last, every `step`-th one showing its key. A category axis
+// keeps one category per text: a repeated key gets trailing blanks, and a point without its key
+// a run of zero-width spaces of its own, which draws nothing.
+QStringList AxisLabels(const std::vector<std::string>& labels, std::size_t first, std::size_t last,
+                       std::size_t step = 1) {
     QStringList texts;
     for (std::size_t i = first; i < last; ++i) {
+        if ((i - first) % step != 0) {
+            texts << QString(static_cast<qsizetype>(i - first), QChar(0x200B));
+            continue;
+        }
         QString text = ToQString(labels[i]);
         while (texts.contains(text)) text += QLatin1Char(' ');
         texts << text;
@@ -97,10 +107,24 @@ QStringList DistinctLabels(const std::vector<std::string>& labels, std::size_t f
     return texts;
 }
 
+// How many points apart the labelled ones stand so that upright keys, a line high each with
+// half a line between, do not overlap on `width` pixels.
+std::size_t LabelStep(std::size_t points, qreal width, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const qreal pitch = metrics.height() * 1.5;
+    if (width <= 0 || points == 0) return 1;  // not laid out yet: labelled again once it is
+    return std::max<std::size_t>(
+        1, static_cast<std::size_t>(std::ceil(static_cast<qreal>(points) * pitch / width)));
+}
+
 // Whole-number ticks, at most ten steps. The tick count is fixed for a given range: an axis
 // whose ticks follow the range (dynamic ticks) gains ticks while its range animates, which the
 // chart's axis animation does not survive.
 void SetHeightRange(QValueAxis* axis, const std::vector<int>& heights, std::size_t first, std::size_t last) {
+    if (first >= last) {
+        platform::SetWholeNumberRange(axis, 0, 0);  // an empty chart reads 0 and 1
+        return;
+    }
     const auto [low, high] = std::minmax_element(heights.begin() + static_cast<std::ptrdiff_t>(first),
                                                  heights.begin() + static_cast<std::ptrdiff_t>(last));
     platform::SetWholeNumberRange(axis, *low, *high);
@@ -253,9 +277,10 @@ QWidget* TassistantfilterForm::BuildRangePanel() {
     Label3 = Named(new QLabel(QStringLiteral("Contain Positions:"), panel), "Label3");
     seposCheckList = Named(new QListWidget(panel), "seposCheckList");
     seposCheckList->setFlow(QListView::LeftToRight);
-    seposCheckList->setGridSize(QSize(36, 20));
-    seposCheckList->setFixedSize(4 * 36 + 6, 24);
-    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    seposCheckList->setFrameShape(QFrame::NoFrame);  // a row of check boxes, as wide as they are
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitPositionList();
     connect(seposCheckList, &QListWidget::itemChanged, this, [this] {
         if (shown_) seposCheckListChange();  // the opener's items are no change
     });
@@ -327,21 +352,36 @@ void TassistantfilterForm::BuildCharts() {
     lineAxisY_->setLabelFormat(QStringLiteral("%d"));
     lineAxisX_->setLabelsAngle(-90);
     lineAxisX_->setTruncateLabels(false);
-    QFont small = lineAxisX_->labelsFont();
-    small.setPointSize(6);  // fifty drawing dates side by side
-    lineAxisX_->setLabelsFont(small);
     line->addAxis(lineAxisX_, Qt::AlignBottom);
     line->addAxis(lineAxisY_, Qt::AlignLeft);
     BarSeries1->attachAxis(lineAxisX_);
     BarSeries1->attachAxis(lineAxisY_);
     Chart2 = Named(new AssistantChartView(line, this), "Chart2");
     Chart2->hide();
+    // The room for keys changes with the window and the value axis.
+    connect(line, &QChart::plotAreaChanged, this, [this] {
+        if (LineLabelStep() != lineLabelStep_) LabelLinePage();
+    });
+    connect(BarSeries1, &QLineSeries::hovered, this, &TassistantfilterForm::ShowHoveredPoint);
 }
 
 void TassistantfilterForm::AddPosition(const AssistantPosition& position) {
     auto* item = new QListWidgetItem(ToQString(position.caption), seposCheckList);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(position.checked ? Qt::Checked : Qt::Unchecked);
+    FitPositionList();
+}
+
+void TassistantfilterForm::FitPositionList() {
+    // One row of cells as wide as the widest item: no scroll bar covers their boxes.
+    seposCheckList->ensurePolished();
+    QSize cell(0, 20);
+    for (int i = 0; i < seposCheckList->count(); ++i)
+        cell = cell.expandedTo(seposCheckList->sizeHintForIndex(seposCheckList->model()->index(i, 0)));
+    seposCheckList->setGridSize(cell);
+    const int frame = 2 * seposCheckList->frameWidth();
+    seposCheckList->setFixedSize(std::max(1, seposCheckList->count()) * cell.width() + frame,
+                                 cell.height() + frame);
 }
 
 void TassistantfilterForm::HidePositions() {
@@ -476,26 +516,55 @@ void TassistantfilterForm::ShowBarPage() {
     barAxisX_->clear();
     const std::size_t first = static_cast<std::size_t>(bars_.page) * kPointsPerPage;
     const std::size_t last = std::min(bars_.heights.size(), first + kPointsPerPage);
+    SetHeightRange(barAxisY_, bars_.heights, first, last);
     if (first >= last) return;
     QList<qreal> heights;
     for (std::size_t i = first; i < last; ++i) heights << bars_.heights[i];
     barSet_->append(heights);
-    barAxisX_->append(DistinctLabels(bars_.labels, first, last));
-    SetHeightRange(barAxisY_, bars_.heights, first, last);
+    barAxisX_->append(AxisLabels(bars_.labels, first, last));
+}
+
+std::pair<std::size_t, std::size_t> TassistantfilterForm::LinePageBounds() const {
+    const std::size_t first = static_cast<std::size_t>(line_.page) * kPointsPerPage;
+    return {first, std::min(line_.heights.size(), first + kPointsPerPage)};
 }
 
 void TassistantfilterForm::ShowLinePage() {
-    lineAxisX_->clear();
-    const std::size_t first = static_cast<std::size_t>(line_.page) * kPointsPerPage;
-    const std::size_t last = std::min(line_.heights.size(), first + kPointsPerPage);
+    const auto [first, last] = LinePageBounds();
     QList<QPointF> points;
     for (std::size_t i = first; i < last; ++i)
         points << QPointF(static_cast<qreal>(i - first), line_.heights[i]);
     BarSeries1->replace(points);
-    if (first >= last) return;
-    // Only the points on display are labelled: a long range stays as quick as a short one.
-    lineAxisX_->append(DistinctLabels(line_.labels, first, last));
+    LabelLinePage();
     SetHeightRange(lineAxisY_, line_.heights, first, last);
+}
+
+std::size_t TassistantfilterForm::LineLabelStep() const {
+    const auto [first, last] = LinePageBounds();
+    return LabelStep(last > first ? last - first : 0, Chart2->chart()->plotArea().width(),
+                     lineAxisX_->labelsFont());
+}
+
+void TassistantfilterForm::LabelLinePage() {
+    // Only the points on display are labelled: a long range stays as quick as a short one.
+    const auto [first, last] = LinePageBounds();
+    lineLabelStep_ = LineLabelStep();
+    lineAxisX_->clear();
+    if (first < last) lineAxisX_->append(AxisLabels(line_.labels, first, last, lineLabelStep_));
+}
+
+void TassistantfilterForm::ShowHoveredPoint(const QPointF& where, bool entered) {
+    const auto [first, last] = LinePageBounds();
+    if (!entered || first >= last) {
+        QToolTip::hideText();
+        return;
+    }
+    const std::size_t nearest = first + static_cast<std::size_t>(std::clamp<qreal>(
+                                            std::round(where.x()), 0, static_cast<qreal>(last - first - 1)));
+    QToolTip::showText(
+        QCursor::pos(),
+        ToQString(line_.labels[nearest]) + QStringLiteral(": ") + QString::number(line_.heights[nearest]),
+        Chart2);
 }
 
 void TassistantfilterForm::ShowFrequencyRows(const std::vector<FrequencyRow>& rows,

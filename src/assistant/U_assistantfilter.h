@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assistant/assistant_values.h"
@@ -20,6 +21,7 @@ class QLineSeries;
 class QListWidget;
 class QListWidgetItem;
 class QPagedPaintDevice;
+class QPointF;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -138,6 +140,13 @@ private:
     void ClearCharts(const QString& title);
     void ShowBarPage();
     void ShowLinePage();
+    // The first and the end index of the line chart's page on display.
+    std::pair<std::size_t, std::size_t> LinePageBounds() const;
+    // As many keys as the plot's width holds, evenly spaced.
+    std::size_t LineLabelStep() const;
+    void LabelLinePage();
+    void ShowHoveredPoint(const QPointF& where, bool entered);
+    void FitPositionList();
     void ShowFrequencyRows(const std::vector<FrequencyRow>& rows, const QString& firstTitle);
     QChartView* VisibleChart() const;
 
@@ -157,6 +166,7 @@ private:
     QValueAxis* lineAxisY_ = nullptr;
     Pages bars_;
     Pages line_;
+    std::size_t lineLabelStep_ = 1;
 };
 
 extern TassistantfilterForm* assistantfilterForm;

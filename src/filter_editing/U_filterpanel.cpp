@@ -148,6 +148,14 @@ public:
         return true;
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Names that share their start ("Divided by 3" to "Divided by 10") differ at their end.
+        if (index.column() == ColumnOf(index.model(), "Condition_Caption"))
+            option->textElideMode = Qt::ElideMiddle;
+    }
+
 private:
     static bool IsChecked(const QModelIndex& index) {
         return index.isValid() && index.column() == ColumnOf(index.model(), "Checked");
@@ -162,7 +170,10 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
     for (int column = 0; column < record.count(); ++column) grid->setColumnHidden(column, true);
     QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics metrics(grid->font());
-    const QFontMetrics titleMetrics(header->font());
+    // The title of the column that holds the selected cell is drawn bold.
+    QFont titleFont = header->font();
+    titleFont.setBold(header->highlightSections());
+    const QFontMetrics titleMetrics(titleFont);
     // The style's margins around a title and around a cell's text: the panel is narrow, so the
     // fixed columns take no more than that.
     QStyle* style = grid->style();
@@ -177,6 +188,9 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
         if (!advanced2) {
             model->setHeaderData(column, Qt::Horizontal, title);
             model->setHeaderData(column, Qt::Horizontal, QColor(Qt::darkBlue), Qt::ForegroundRole);
+            // The names take the room left over, which may shorten their title too.
+            if (shown.fit == ColumnFit::Rest)
+                model->setHeaderData(column, Qt::Horizontal, title, Qt::ToolTipRole);
         }
         header->setSectionResizeMode(
             column, shown.fit == ColumnFit::Rest ? QHeaderView::Stretch : QHeaderView::Interactive);

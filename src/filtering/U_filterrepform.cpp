@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -28,6 +29,18 @@ constexpr int kOrdinalColumn = 0, kNameColumn = 1, kCountColumn = 2;
 
 // The rule between the filters and the totals: equals signs, which fill any width.
 bool IsRule(const QString& text) { return !text.isEmpty() && text.count(QLatin1Char('=')) == text.size(); }
+
+// Draws a rule to its cell's edge, never shortened to "=...".
+class RuleDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (IsRule(option->text)) option->textElideMode = Qt::ElideNone;
+    }
+};
 
 // The width that shows the title and every value of `column` whole.
 int NeededWidth(const QTableView* grid, int column) {
@@ -54,6 +67,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner)
     DBGridEhFBase = Named(new QTableView(sheet), "DBGridEhFBase");
     DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEhFBase->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridEhFBase->setItemDelegate(new RuleDelegate(DBGridEhFBase));
     DBGridEhFBase->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     QPalette grid = DBGridEhFBase->palette();
     grid.setColor(QPalette::Base, platform::BgrToQColor(platform::kGridBackground));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace platform {
@@ -51,6 +52,18 @@ Answer FromQtButton(int button) {
     }
 }
 
+// Room a title bar keeps beside its caption for the window's icon and buttons.
+constexpr int kTitleBarButtons = 120;
+
+// A message box is as wide as its text asks; a short text would shorten a long caption.
+void WidenForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    grid->addItem(new QSpacerItem(title.horizontalAdvance(box.windowTitle()) + kTitleBarButtons, 0),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class InteractiveHandler : public DialogHandler {
 public:
     Answer Message(QWidget* owner, const MessageRequest& request) override {
@@ -82,6 +95,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const MessageReque
     // Questions default to the safe answer.
     if (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel)
         box->setDefaultButton(QMessageBox::No);
+    WidenForCaption(*box);
     return box;
 }
 

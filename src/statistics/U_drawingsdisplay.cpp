@@ -26,11 +26,13 @@ using platform::kRed;
 
 int QColorToBgr(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
 
-// The colour dialog, started at `initial`; nothing when the user cancels.
-std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial) {
-    QColorDialog dialog(initial, owner);
+// The colour dialog, started at `last`, the colour last chosen in it, which a choice replaces;
+// nothing when the user cancels.
+std::optional<QColor> ChooseColour(QWidget* owner, QColor& last) {
+    QColorDialog dialog(last, owner);
     if (platform::ShowModal(&dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.currentColor();
+    last = dialog.currentColor();
+    return last;
 }
 
 void ShowFontSample(QLabel* panel, const QFont& font, int bgr) {
@@ -53,6 +55,7 @@ TdrdisForm::TdrdisForm(QWidget* owner, const TrendGridLook& current) : QDialog(o
     defaults_.cellFont = defaults_.titleFont;
     defaults_.cellFontColor = kRed;
     defaults_.gridColor = platform::kGridBackground;
+    fontDialogFont_ = defaults_.titleFont;
 
     auto* layout = new QVBoxLayout(this);
     auto* page = new QGroupBox(QStringLiteral("Drawings Display Set "), this);
@@ -118,11 +121,12 @@ void TdrdisForm::ShowSamples() {
 }
 
 void TdrdisForm::ChooseFont(QFont& sample, int& colour) {
-    QFontDialog fonts(sample, this);
+    QFontDialog fonts(fontDialogFont_, this);
     if (platform::ShowModal(&fonts) != QDialog::Accepted) return;
-    sample = fonts.currentFont();
+    fontDialogFont_ = fonts.currentFont();
+    sample = fontDialogFont_;
     // The font dialog has no colour of its own: the font's colour is chosen next.
-    if (const auto chosen = ChooseColour(this, BgrToQColor(colour))) colour = QColorToBgr(*chosen);
+    if (const auto chosen = ChooseColour(this, fontDialogColour_)) colour = QColorToBgr(*chosen);
     ShowSamples();
 }
 
@@ -131,7 +135,7 @@ void TdrdisForm::tfPanelClick() { ChooseFont(samples_.titleFont, samples_.titleF
 void TdrdisForm::dfPanelClick() { ChooseFont(samples_.cellFont, samples_.cellFontColor); }
 
 void TdrdisForm::bcPanelClick() {
-    const auto chosen = ChooseColour(this, BgrToQColor(samples_.gridColor));
+    const auto chosen = ChooseColour(this, colourDialogColour_);
     if (!chosen) return;
     samples_.gridColor = QColorToBgr(*chosen);
     ShowSamples();

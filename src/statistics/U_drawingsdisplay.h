@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <optional>
 
 #include "statistics/trend_grid_look.h"
@@ -39,6 +41,10 @@ private:
     TrendGridLook samples_;
     TrendGridLook defaults_;
     std::optional<TrendGridLook> chosen_;
+    // Each dialog opens on what was last chosen in it, not on the sample clicked.
+    QFont fontDialogFont_;
+    QColor fontDialogColour_ = Qt::black;
+    QColor colourDialogColour_ = Qt::black;
 };
 
 extern TdrdisForm* drdisForm;

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QValueAxis>
 #include <cmath>
 #include <filesystem>
@@ -312,8 +313,53 @@ TEST_F(AssistantTest, AShortHistoryOpensWithoutARange) {
         EXPECT_EQ(w.fromComboBox->currentIndex(), -1);
         EXPECT_EQ(w.Label->text(), QStringLiteral("Total: 0 Drawings"));
         EXPECT_EQ(w.EditDefaultValue->text(), QString());
+        // The empty charts count in whole numbers, not "0, 0, 0, 0, 1".
+        for (QChartView* view : {w.Chart, w.Chart2}) {
+            auto* axis = static_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).at(0));
+            EXPECT_EQ(axis->min(), 0);
+            EXPECT_EQ((axis->max() - axis->min()) / (axis->tickCount() - 1), 1.0);
+        }
         w.fromComboBox->setCurrentIndex(0);
         EXPECT_EQ(w.Label->text(), QStringLiteral("Total: 12 Drawings"));
+    });
+}
+
+// Fifty upright keys do not fit the plot: as many as fit are shown, evenly spaced, and a
+// hovered point names its own.
+TEST_F(AssistantTest, LineChartLabelsAsManyKeysAsFitAndNamesTheHoveredPoint) {
+    Open(NumberSum(), [](TassistantfilterForm& w) {
+        w.resize(720, 496);
+        w.fromComboBox->setCurrentIndex(0);  // 100 drawings, 50 a page
+        w.RzToolButtonLine->click();
+        w.BtnRight->click();
+        QChart* chart = w.Chart2->chart();
+        auto* axis = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+        QCoreApplication::processEvents();  // lays the shown chart out and labels it for its width
+        ASSERT_EQ(axis->count(), 50);
+        const auto key = [](int n) { return QStringLiteral("%1/%2/2000").arg(n / 28 + 1).arg(n % 28 + 1); };
+        std::vector<int> labelled;
+        for (int i = 0; i < axis->count(); ++i)
+            if (!axis->at(i).trimmed().remove(QChar(0x200B)).isEmpty()) {
+                labelled.push_back(i);
+                EXPECT_EQ(axis->at(i), key(50 + i));
+            }
+        const qreal spacing = chart->plotArea().width() / 50;
+        const int keyHeight = QFontMetrics(axis->labelsFont()).height();
+        ASSERT_GE(labelled.size(), 2u);
+        const int step = labelled[1] - labelled[0];
+        EXPECT_EQ(labelled.front(), 0);
+        for (std::size_t i = 1; i < labelled.size(); ++i) EXPECT_EQ(labelled[i] - labelled[i - 1], step);
+        EXPECT_GE(step * spacing, keyHeight) << "the keys overlap";
+        EXPECT_LT((step - 1) * spacing, 2 * keyHeight) << "room for more keys";
+
+        // The pointer on a point shows its key and value.
+        const QPointF point = w.BarSeries1->at(7);
+        QTest::mouseMove(w.Chart2->viewport(), w.Chart2->mapFromScene(chart->mapToPosition(point)));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+        EXPECT_EQ(QToolTip::text(), key(57) + QStringLiteral(": %1").arg(point.y()));
+        QToolTip::hideText();
+        QTest::qWait(1200);  // the axes fade in
+        w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line_keys.png"));
     });
 }
 

@@ -172,8 +172,8 @@ TEST_F(ShellTest, MainMenuAndToolBarHoldEveryItemInOrder) {
 
     // "objectName|caption|hint", separators left out.
     QStringList buttons;
-    for (QAction* action : w->TbrMain->actions())
-        if (auto* button = qobject_cast<QToolButton*>(w->TbrMain->widgetForAction(action)))
+    for (const QToolButton* button : w->TbrMain->findChildren<QToolButton*>())
+        if (button->objectName() != QLatin1String("qt_toolbar_ext_button"))
             buttons << button->objectName() + QLatin1Char('|') + button->text() + QLatin1Char('|') +
                            button->toolTip();
     EXPECT_EQ(buttons,

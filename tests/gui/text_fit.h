@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +223,12 @@ inline void CheckHeader(std::vector<std::string>& cut, const QHeaderView* header
         QFont font = header->font();
         const QVariant sectionFont = model->headerData(section, header->orientation(), Qt::FontRole);
         if (sectionFont.canConvert<QFont>()) font = sectionFont.value<QFont>();
+        // The title of a column or row that holds a selected cell is drawn bold.
+        const QItemSelectionModel* selection = header->selectionModel();
+        if (header->highlightSections() && selection &&
+            (rows ? selection->rowIntersectsSelection(section, header->rootIndex())
+                  : selection->columnIntersectsSelection(section, header->rootIndex())))
+            font.setBold(true);
         int room = (rows ? header->viewport()->width() : header->sectionSize(section)) - 2 * margin;
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             room -= arrow + margin;

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QValueAxis>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -45,6 +48,7 @@
 #include "app/U_selectlottery.h"
 #include "app/U_ticketpanel.h"
 #include "app/tool_bar_icons.h"
+#include "assistant/U_assistantfilter.h"
 #include "condition_editors_fixture.h"
 #include "core/common/ini_file.h"
 #include "filter_editing/U_adv1filtersform.h"
@@ -57,6 +61,7 @@
 #include "generation/U_numberpanel.h"
 #include "output/U_checkwinningform.h"
 #include "output/U_uumberstat.h"
+#include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -216,6 +221,31 @@ TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
         EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
                   grid->viewport()->width());
         EXPECT_THAT(CutTexts(panel), IsEmpty());
+        // A selected condition cell draws its column's title bold, which still reads whole.
+        grid->setCurrentIndex(model->index(0, condition));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(grid->selectionModel()->columnIntersectsSelection(condition, QModelIndex()));
+        EXPECT_THAT(CutTexts(panel), IsEmpty());
+        SaveScreenshot(panel, sheet == panel->TabSheet4 ? "sizes_filter_base_condition_selected"
+                                                        : "sizes_filter_advanced_condition_selected");
+
+        // The rows in view tell their names apart, however alike the names start.
+        grid->selectionModel()->clear();
+        QCoreApplication::processEvents();
+        std::vector<std::pair<QString, QImage>> shown;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QRect cell = grid->visualRect(model->index(row, name));
+            if (!grid->viewport()->rect().contains(cell)) continue;
+            shown.emplace_back(model->index(row, name).data().toString(),
+                               grid->viewport()->grab(cell).toImage());
+        }
+        EXPECT_GT(shown.size(), 5u);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i].first != shown[j].first) {
+                    EXPECT_NE(shown[i].second, shown[j].second)
+                        << shown[i].first.toStdString() << " and " << shown[j].first.toStdString();
+                }
 
         // A name wider than its column carries itself whole in its tool tip.
         int widest = 0;
@@ -366,6 +396,29 @@ TEST_F(WindowSizesTest, TicketGridShowsSevenDigitIdsWholeAfterEveryReset) {
     }
 }
 
+// Ten-digit IDs widen the ID column; the mark of the filtering run stays in view beside them.
+TEST_F(WindowSizesTest, TicketGridKeepsTheTagInViewBesideTenDigitIds) {
+    DataMod->QueTickets.Close();
+    QSqlQuery clear(QSqlDatabase::database(TDataMod::daConnect));
+    ASSERT_TRUE(clear.exec(QStringLiteral("delete from Tickets")));
+    DataMod->WriteTicketRows({{9999999998, "1 2 3 4", "x"}, {9999999999, "9 9 9 9", "x"}});
+    DataMod->QueTickets.Open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frm->size(), QSize(798, 568));
+    QTableView* grid = frm->RzPanel3->DBGridEhTickets;
+    EXPECT_GE(grid->columnWidth(0), CellWidth(grid, grid->model()->index(1, 0)));
+    EXPECT_GE(grid->columnWidth(1), CellWidth(grid, grid->model()->index(1, 1)));
+    const QHeaderView* header = grid->horizontalHeader();
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_LE(header->sectionViewportPosition(2) + header->sectionSize(2), grid->viewport()->width());
+    EXPECT_THAT(CutTexts(frm), IsEmpty());
+    SaveScreenshot(frm, "sizes_ticket_ten_digit_ids");
+}
+
+// The share of a cell's width that the bars of its rule cover: "=...", a rule shortened with
+// dots, covers it only at its start.
+double RuleCoverage(const QTableView* grid, const QModelIndex& index);
+
 // The report of a run over the largest ticket file, at the program's font and at the larger
 // fonts of common desktops.
 TEST_F(WindowSizesTest, FiltersReportTitlesReadWholeAtTheDesktopsFontSizes) {
@@ -384,6 +437,9 @@ TEST_F(WindowSizesTest, FiltersReportTitlesReadWholeAtTheDesktopsFontSizes) {
         // The three fields are in view side by side.
         const QTableView* grid = filterrepForm->DBGridEhFBase;
         EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+        // The rule between the filters and the totals runs across every field.
+        for (int column = 0; column < 3; ++column)
+            EXPECT_GT(RuleCoverage(grid, grid->model()->index(2, column)), 0.6) << "column " << column;
         filterrepForm->close();
     }
 }
@@ -398,7 +454,7 @@ void WriteProbeIconTheme(const fs::path& folder) {
     icon.save(QString::fromStdString((folder / "Probe/16x16/actions/document-open.png").string()));
 }
 
-TEST_F(WindowSizesTest, ToolBarButtonsCarryIconsAndThoseThatDoNotFitStayReachable) {
+TEST_F(WindowSizesTest, ToolBarShowsEveryButtonWithItsIconAtStartUpSize) {
     const QStringList searchPaths = QIcon::themeSearchPaths();
     const QString themeName = QIcon::themeName();
     WriteProbeIconTheme(folder_ / "icons");
@@ -411,35 +467,25 @@ TEST_F(WindowSizesTest, ToolBarButtonsCarryIconsAndThoseThatDoNotFitStayReachabl
     QToolBar* bar = frm->TbrMain;
     ApplyToolBarIcons(bar);
     QCoreApplication::processEvents();
+    EXPECT_EQ(frm->size(), QSize(798, 568));
 
-    const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     QToolButton* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-    ASSERT_NE(extension, nullptr);
-    bool allInView = true;
+    QList<QToolButton*> buttons = bar->findChildren<QToolButton*>();
+    buttons.removeAll(extension);
+    EXPECT_EQ(buttons.size(), 15);
     for (QToolButton* button : buttons) {
-        if (button == extension) continue;
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_FALSE(button->icon().isNull());
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         // The theme's icon where the theme has one, Qt's own where it has none.
         EXPECT_EQ(button->icon().name(),
                   button == frm->BtnOpen ? QStringLiteral("document-open") : QString());
-        allInView = allInView && button->isVisible();
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(frm->rect().contains(QRect(button->mapTo(frm, QPoint()), button->size())));
     }
-    EXPECT_FALSE(allInView) << "the window is too narrow for every button with its icon";
-    EXPECT_TRUE(extension->isVisible());
+    EXPECT_FALSE(extension && extension->isVisible()) << "no button waits behind the extension arrow";
     EXPECT_THAT(CutTexts(bar), IsEmpty());
     SaveScreenshot(frm, "sizes_main_tool_bar");
-
-    // The extension arrow shows the buttons that did not fit.
-    extension->click();
-    QTest::qWait(500);  // the tool bar opens with an animation
-    for (QToolButton* button : buttons) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_TRUE(button->isVisible());
-    }
-    EXPECT_THAT(CutTexts(bar), IsEmpty());
-    SaveScreenshot(frm, "sizes_main_tool_bar_extended");
 }
 
 // One window, opened by the command that opens it for the user.
@@ -657,6 +703,19 @@ int NearestDistance(const QImage& image, QRect rect, const QColor& colour) {
     return nearest;
 }
 
+double RuleCoverage(const QTableView* grid, const QModelIndex& index) {
+    const QImage picture = grid->viewport()->grab(grid->visualRect(index)).toImage();
+    const QColor background = ColoursIn(picture, picture.rect()).background;
+    int widest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        int inked = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            if (Contrast(picture.pixelColor(x, y), background) > 1.5) ++inked;
+        widest = std::max(widest, inked);
+    }
+    return static_cast<double>(widest) / picture.width();
+}
+
 TEST_F(WindowSizesTest, CheckWindowDropDownsHighlightTheirItemReadably) {
     dialogs_.onModal = [this](QDialog* dialog) {
         dialog->show();
@@ -784,6 +843,61 @@ TEST_F(WindowSizesTest, AnalysisWindowsReadWholeOverTheWholeHistory) {
         return 0;
     };
     frm->BttPrediction->click();
+}
+
+// A short message under a long caption: the box is as wide as its caption needs.
+TEST(MessageBoxSizeTest, BoxesAreWideEnoughForTheirCaption) {
+    platform::SetDialogHandler(nullptr);  // the program's own message boxes
+    const struct {
+        const char* text;
+        const char* caption;
+        platform::Buttons buttons;
+    } cases[] = {
+        {"Ok", "Vexa Generator Video Tutorial", platform::Buttons::Ok},
+        {"Really clear filters value ?", "Clear All Filter Conditions ?", platform::Buttons::YesNo},
+        {"No drawings", "Vexa Generator", platform::Buttons::Ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = true;
+            EXPECT_THAT(CutTexts(box), IsEmpty());
+            box->reject();
+        });
+        platform::MessageBox(nullptr, QString::fromLatin1(c.text), QString::fromLatin1(c.caption), c.buttons);
+        EXPECT_TRUE(shown);
+    }
+}
+
+// The assistant of a game with a bonus number lists all five positions, none under a scroll bar.
+TEST_F(WindowSizesTest, AssistantShowsEveryPositionOfAGameWithABonus) {
+    bool opened = false;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        auto* assistant = dynamic_cast<TassistantfilterForm*>(dialog);
+        if (!assistant) return 0;
+        opened = true;
+        assistant->show();
+        for (QComboBox* dates : {assistant->fromComboBox, assistant->toComboBox})
+            dates->setCurrentIndex(WidestItem(dates));
+        const QListWidget* positions = assistant->seposCheckList;
+        EXPECT_EQ(positions->count(), 5);
+        EXPECT_FALSE(positions->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(positions->verticalScrollBar()->isVisible());
+        for (int i = 0; i < positions->count(); ++i)
+            EXPECT_TRUE(positions->viewport()->rect().contains(positions->visualItemRect(positions->item(i))))
+                << "position " << i + 1;
+        // The frequency grid's titles, which other commands size, are not this check's.
+        QCoreApplication::processEvents();
+        EXPECT_THAT(CutTexts(positions->parentWidget()), IsEmpty());
+        SaveScreenshot(assistant, "sizes_assistant_positions");
+        EXPECT_EQ(assistant->size(), QSize(720, 496));
+        return 0;
+    };
+    OpenFilterAssistant(frm, {6, " - Number Sum", MainPositionItems(4, 1), {}});
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace
