@@ -1,21 +1,20 @@
 #include "app/startup.h"
 
 #include <exception>
-#include <filesystem>
+#include <string>
 
 #include "app/U_main.h"
 #include "core/common/file_util.h"
 #include "filtering/U_filterrepform.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
+#include "platform/qt_text.h"
 #include "shared/U_datamod.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 void ShowStartFailure(const std::string& problem) {
-    platform::MessageBox(nullptr, QString::fromStdString(problem + "\nThe program cannot start."),
+    platform::MessageBox(nullptr, platform::ToQString(problem + "\nThe program cannot start."),
                          platform::ApplicationTitle(), platform::Buttons::Ok, platform::Icon::Error);
 }
 
