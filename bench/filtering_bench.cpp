@@ -1,148 +1,192 @@
-// The filtering run on 1,000,000 Pick 4 tickets with two bonus numbers, against one record of
-// every condition kind, beside the floor of merely reading and writing the same bytes.
+// The filtering run and "Remove Duplicates" on Pick 4 ticket files, each beside the physical
+// floor of the same bytes: reading and scanning them, and writing them with and without the
+// sync that the program's own writer does. A path reads as a ratio to the floor.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <string>
 
 #include "core/common/file_util.h"
-#include "core/common/text_routines.h"
 #include "core/conditions/condition_primitives.h"
-#include "core/drawings/drawing_file.h"
 #include "core/filtering/filter_decider.h"
 #include "core/filtering/filtering_run.h"
+#include "core/tickets/ticket_commands.h"
 #include "core/tickets/ticket_file.h"
+#include "default_base_filters.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTickets = 1000000;
+constexpr int kRunTickets = 1 << 20;
+constexpr int kDuplicateTickets = 1050000;
+constexpr int kDistinctTickets = 10000;
 
-// Pick 4 digits, then two bonus numbers below 40.
-void WriteBenchTickets(std::ostream& out) {
-    std::mt19937 rng(20240611);
-    std::vector<int> numbers(6);
-    TicketWriter writer(out);
-    for (int i = 0; i < kTickets; ++i) {
-        for (std::size_t n = 0; n < numbers.size(); ++n)
-            numbers[n] = static_cast<int>(rng() % (n < 4 ? 10 : 40));
-        writer.Write(numbers, true);
-    }
-    writer.Finish();
+std::vector<int> Pick4Digits(int value) {
+    return {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
 }
 
-// The ticket file in a folder of its own, removed when the program ends.
-struct BenchTickets {
+// A folder of its own for the bench files, removed when the program ends.
+struct BenchFolder {
     fs::path folder = UniqueTempPath(fs::temp_directory_path(), "filtering_bench");
-    fs::path file = folder / "Tickets.Txt";
-    BenchTickets() {
+    fs::path runTickets = folder / "Tickets.Txt";
+    fs::path duplicates = folder / "Duplicates.Txt";  // kept as made; each run works on a copy
+    fs::path deduplicated = folder / "Deduplicated.Txt";
+    fs::path work = folder / "Work.Txt";
+    BenchFolder() {
         fs::create_directories(folder);
-        ReplaceFile(file, WriteBenchTickets);
+        std::mt19937 rng(20240611);
+        ReplaceFile(runTickets, [&](std::ostream& out) {
+            TicketWriter writer(out);
+            for (int i = 0; i < kRunTickets; ++i)
+                writer.Write(Pick4Digits(static_cast<int>(rng() % 10000)), true);
+            writer.Finish();
+        });
+        // Every Pick 4 value 105 times, in shuffled order.
+        std::vector<int> values(kDuplicateTickets);
+        for (int i = 0; i < kDuplicateTickets; ++i) values[static_cast<std::size_t>(i)] = i % kDistinctTickets;
+        std::shuffle(values.begin(), values.end(), rng);
+        ReplaceFile(duplicates, [&](std::ostream& out) {
+            TicketWriter writer(out);
+            for (const int value : values) writer.Write(Pick4Digits(value), true);
+            writer.Finish();
+        });
+        CopyFileReplacing(duplicates, deduplicated);
+        RemoveDuplicateLines(deduplicated);
     }
-    ~BenchTickets() { fs::remove_all(folder); }
+    ~BenchFolder() { fs::remove_all(folder); }
 };
 
-const fs::path& TicketFile() {
-    static const BenchTickets tickets;
-    return tickets.file;
+const BenchFolder& Files() {
+    static const BenchFolder files;
+    return files;
 }
 
-// The real Pick 4 history, for "Delete History Drawings".
-std::vector<std::vector<int>> PastDrawings() {
-    std::vector<std::vector<int>> drawings;
-    for (const auto& line : LoadLines(fs::path(TICKETS_TEST_DATA_DIR) / "NY_Win4_Midday.txt"))
-        drawings.push_back(ParseNumberList(DrawingNumbersText(line)));
-    return drawings;
+// ---- Floors: plain system calls, no parsing of the project's --------------------------------
+std::string Bytes(const fs::path& file) { return ReadWholeFile(file); }
+
+// Reads the file in blocks and counts its ticket ends.
+std::size_t ReadAndScan(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    std::string block(kFileBlockSize, '\0');
+    std::size_t ends = 0;
+    ssize_t got;
+    while ((got = ::read(fd, block.data(), block.size())) > 0)
+        ends += static_cast<std::size_t>(std::count(block.data(), block.data() + got, 'w'));
+    ::close(fd);
+    return ends;
 }
 
-// One record of every condition kind, as a user would set them for a Pick 4 game.
-std::vector<TFilters_Structure> OneRecordOfEveryKind() {
-    const std::vector<int> allPositions{1, 2, 3, 4};
-    std::vector<TFilters_Structure> records;
-    for (int tag = 1; tag <= 56; ++tag) {
-        if (tag == 40) continue;
-        TFilters_Structure r;
-        r.ConditionTag = tag;
-        r.HoldRemove = true;
-        r.Caption = "Filter " + std::to_string(tag);
-        r.Values = ParseNumberList("0-20");
-        r.Positions = allPositions;
-        r.MatchList = {MatchAll};
-        if (tag >= 22 && tag <= 24) {
-            r.PartKeys = {1, 2};
-            r.PartPositions = {allPositions, {1, 2}};
-            r.PartValues = {ParseNumberList("0-3"), ParseNumberList("0-12")};
-        } else if (tag == 28) {
-            r.PartKeys = {5};
-            r.PartNumbers = {{1, 2, 3}};
-            r.PartPositions = {allPositions};
-            r.PartValues = {{0, 1}};
-        } else if (tag == 38) {
-            r.PartNumbers = PastDrawings();
-        } else if (tag >= 25 && tag <= 39) {
-            r.PartNumbers = {ParseNumberList("0-4"), {3, 6, 9}};
-            r.PartPositions = {allPositions, allPositions};
-            r.PartValues = {ParseNumberList("0-3"), ParseNumberList("0-2")};
-            r.MatchList = {MatchAny};
-            if (tag == 27) r.PartNumbers = {{1}};
-        }
-        records.push_back(std::move(r));
+// Writes the bytes to a new file beside `target` and renames it over; `sync` adds the syncs of
+// the program's writer (the file before the rename, the folder after).
+void WriteReplacing(const fs::path& target, const std::string& bytes, bool sync) {
+    const fs::path work = target.string() + ".floor";
+    const int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (put <= 0) break;
+        at += static_cast<std::size_t>(put);
     }
-    return records;
+    if (sync) ::fsync(fd);
+    ::close(fd);
+    fs::rename(work, target);
+    if (sync) {
+        const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
-void SetBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fs::file_size(TicketFile())));
-    state.counters["time_per_ticket"] = benchmark::Counter(
-        kTickets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+void SetBytes(benchmark::State& state, const fs::path& file) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(file)));
 }
 
-void BM_FloorReadWrite(benchmark::State& state) {
-    for (auto _ : state) CopyFileReplacing(TicketFile(), TicketFile());
-    SetBytes(state);
+void FloorReadScan(benchmark::State& state, const fs::path& file) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadAndScan(file));
+    SetBytes(state, file);
 }
 
-// The shared ticket reader and writer alone, with no decision: the part of the run that
-// filtering itself does not add.
-void BM_RewriteUndecided(benchmark::State& state) {
-    for (auto _ : state)
-        RewriteTicketFile(TicketFile(), "x",
-                          [](const TicketView& t, TicketWriter& w) { w.Write(t.numbers, true); });
-    SetBytes(state);
+void FloorWrite(benchmark::State& state, const fs::path& bytesOf, bool sync) {
+    const std::string bytes = Bytes(bytesOf);
+    for (auto _ : state) WriteReplacing(Files().work, bytes, sync);
+    SetBytes(state, bytesOf);
 }
-void BM_FilteringRun(benchmark::State& state) {
-    const auto records = OneRecordOfEveryKind();
-    const ConditionContext context{9, 4, {1, 2, 3, 4}};
+
+// ---- The records: the Base filters that the default conditions tick -------------------------
+std::vector<std::string> DrawingLines() {
+    const fs::path file = fs::path(TICKETS_TEST_DATA_DIR) / "NY_Win4_Midday.txt";
+    return LoadLines(file);
+}
+
+std::vector<TFilters_Structure> DefaultBaseRecords() { return tickets_test::DefaultBaseRecords(DrawingLines()); }
+
+std::vector<TFilters_Structure> ThreeRecords() {
+    std::vector<TFilters_Structure> three;
+    for (const auto& r : DefaultBaseRecords())
+        if (r.Caption == "Odd" || r.Caption == "Number Sum" || r.Caption == "AC") three.push_back(r);
+    return three;
+}
+
+ConditionContext Pick4Context() { return tickets_test::Pick4ContextOf(DrawingLines()); }
+
+void Run(benchmark::State& state, const std::vector<TFilters_Structure>& records) {
+    const ConditionContext context = Pick4Context();
     const std::atomic<bool> abort{false};
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunFiltering(TicketFile(), records, {MatchAny}, context, abort));
-    SetBytes(state);
+        benchmark::DoNotOptimize(RunFiltering(Files().runTickets, records, {MatchAll}, context, abort));
+    state.counters["filters"] = static_cast<double>(records.size());
+    SetBytes(state, Files().runTickets);
 }
 
+// ---- Filtering run on 1,048,576 tickets ------------------------------------------------------
+void BM_Run_FloorReadScan(benchmark::State& state) { FloorReadScan(state, Files().runTickets); }
+void BM_Run_FloorWriteSynced(benchmark::State& state) { FloorWrite(state, Files().runTickets, true); }
+void BM_Run_FloorWriteUnsynced(benchmark::State& state) { FloorWrite(state, Files().runTickets, false); }
+void BM_Run_DefaultBaseFilters(benchmark::State& state) { Run(state, DefaultBaseRecords()); }
+void BM_Run_ThreeFilters(benchmark::State& state) { Run(state, ThreeRecords()); }
+
 // The part of a run that does not grow with the ticket count: every record decided once on
-// each of the 10,000 Pick 4 keys, then the hit counts added up.
-void BM_DecideEveryKeyOnce(benchmark::State& state) {
-    const auto records = OneRecordOfEveryKind();
-    std::vector<int> line(6, 0);
+// each of the 10,000 Pick 4 values, then the hit counts added up.
+void BM_Run_DecideEveryValueOnce(benchmark::State& state) {
+    const auto records = DefaultBaseRecords();
     for (auto _ : state) {
-        FilterDecider decider(records, {MatchAny}, ConditionContext{9, 4, {1, 2, 3, 4}});
-        for (int key = 0; key < 10000; ++key) {
-            for (int n = 0, rest = key; n < 4; ++n, rest /= 10) line[static_cast<std::size_t>(n)] = rest % 10;
-            benchmark::DoNotOptimize(decider.Decide(line));
-        }
+        FilterDecider decider(records, {MatchAll}, Pick4Context());
+        for (int value = 0; value < 10000; ++value) benchmark::DoNotOptimize(decider.Decide(Pick4Digits(value)));
         benchmark::DoNotOptimize(decider.RecordsWithHitCounts());
     }
 }
 
+// ---- Remove Duplicates: 1,050,000 tickets to 10,000 ----------------------------------------
+void BM_Dedup_FloorReadScan(benchmark::State& state) { FloorReadScan(state, Files().duplicates); }
+void BM_Dedup_FloorWriteSynced(benchmark::State& state) { FloorWrite(state, Files().deduplicated, true); }
+void BM_Dedup_FloorWriteUnsynced(benchmark::State& state) { FloorWrite(state, Files().deduplicated, false); }
+void BM_Dedup_RemoveDuplicates(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyFileReplacing(Files().duplicates, Files().work);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RemoveDuplicateLines(Files().work));
+    }
+    SetBytes(state, Files().duplicates);
+}
+
 }  // namespace
 
-BENCHMARK(BM_DecideEveryKeyOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorReadWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RewriteUndecided)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilteringRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_FloorReadScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_FloorWriteSynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_FloorWriteUnsynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_DefaultBaseFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_ThreeFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_DecideEveryValueOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dedup_FloorReadScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dedup_FloorWriteSynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dedup_FloorWriteUnsynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dedup_RemoveDuplicates)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -39,6 +39,9 @@ TfilteringForm::TfilteringForm(FilteringInput input, QWidget* owner)
     LabelCaption->setFont(bold);
     SetLabelColor(kOrangeRed);
 
+    LabelProgress = Named(new QLabel(this), "LabelProgress");
+    LabelProgress->setAlignment(Qt::AlignCenter);
+
     BitBtnBuild = Named(new QPushButton(QStringLiteral("Abort"), this), "BitBtnBuild");
     QPalette navyText = BitBtnBuild->palette();
     navyText.setColor(QPalette::ButtonText, platform::BgrToQColor(kNavy));
@@ -47,7 +50,10 @@ TfilteringForm::TfilteringForm(FilteringInput input, QWidget* owner)
     connect(BitBtnBuild, &QPushButton::clicked, this, &TfilteringForm::BitBtnBuildClick);
 
     auto* layout = new QVBoxLayout(this);
+    // Narrow side margins leave the progress room for ten-digit counts.
+    layout->setContentsMargins(4, layout->contentsMargins().top(), 4, layout->contentsMargins().bottom());
     layout->addWidget(LabelCaption);
+    layout->addWidget(LabelProgress);
     layout->addWidget(BitBtnBuild, 0, Qt::AlignHCenter);
 
     Timer1 = new QTimer(this);
@@ -91,12 +97,20 @@ void TfilteringForm::Timer1Timer() {
 }
 
 void TfilteringForm::Timer2Timer() {
+    ShowProgress();
     // Navy and green alternate; the design colour stays.
     if (labelColor_ == kNavy) {
         SetLabelColor(kGreen);
     } else if (labelColor_ == kGreen) {
         SetLabelColor(kNavy);
     }
+}
+
+void TfilteringForm::ShowProgress() {
+    if (!worker_ || worker_->TicketsTotal < 0) return;
+    LabelProgress->setText(QStringLiteral("%1 of %2 tickets")
+                               .arg(worker_->TicketsDone.load())
+                               .arg(worker_->TicketsTotal.load()));
 }
 
 void TfilteringForm::SetLabelColor(int bgr) {
@@ -138,7 +152,11 @@ void TfilteringForm::closeEvent(QCloseEvent* e) {
 }
 
 void TfilteringForm::keyPressEvent(QKeyEvent* e) {
-    // The dialog has no cancel button: Escape does not close it.
-    if (e->key() == Qt::Key_Escape) return;
+    // Escape asks the abort question like the close box; the dialog's own rejection would
+    // hide it without asking.
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }

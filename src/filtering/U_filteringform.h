@@ -19,6 +19,8 @@ public:
     void FormShow();
     void Timer1Timer();
     void Timer2Timer();
+    // Shows the worker's tickets done of the tickets in the file.
+    void ShowProgress();
     void BitBtnBuildClick();
     // False when the user chose to let the run go on.
     bool FormClose();
@@ -30,6 +32,7 @@ public:
     bool AbortConfirmed() const { return abortConfirmed_; }
 
     QLabel* LabelCaption = nullptr;
+    QLabel* LabelProgress = nullptr;
     QPushButton* BitBtnBuild = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QTableView>
 #include <memory>
+#include <optional>
 
+#include "core/common/saturating_count.h"
 #include "core/filtering/filter_records.h"
+#include "core/tickets/ticket_file.h"
 #include "filtering/U_filteringform.h"
 #include "filtering/U_filterrepform.h"
 #include "platform/dialogs.h"
@@ -64,8 +67,10 @@ QString FailureText(const std::string& error) {
         .arg(platform::ToQString(error));
 }
 
-// Runs the worker behind the wait dialog. False when the run failed; the user has been told.
-bool RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input) {
+// Runs the worker behind the wait dialog. The result of a completed run; nullopt when the run
+// failed or was aborted, after the user has been told.
+std::optional<FilteringResult> RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input) {
+    FilteringResult result;
     std::string error;
     bool aborted = false;
     bool abortCameTooLate = false;
@@ -74,25 +79,28 @@ bool RunBehindWaitDialog(const FilteringCommandHost& host, FilteringInput input)
         form.ShowModal();
         if (const TBeginFiltering* worker = form->Worker()) {
             error = worker->Error();
-            aborted = worker->Result().aborted;
+            result = worker->Result();
+            aborted = result.aborted;
             abortCameTooLate = form->AbortConfirmed() && !aborted;
-            if (error.empty() && !aborted) DataMod->WriteFilterReport(worker->Result().report);
+            if (error.empty() && !aborted) DataMod->WriteFilterReport(result.report);
         }
     }
     if (!error.empty()) {
         platform::MessageBox(host.owner, FailureText(error), QStringLiteral("Error"));
-        return false;
+        return std::nullopt;
     }
-    if (aborted)
+    if (aborted) {
         platform::MessageBox(host.owner,
                              QStringLiteral("Filtering aborted. The ticket file has not been changed."),
                              QStringLiteral("Tip"));
-    else if (abortCameTooLate)
+        return std::nullopt;
+    }
+    if (abortCameTooLate)
         platform::MessageBox(host.owner,
                              QStringLiteral("Filtering had already finished when it was aborted: "
                                             "every ticket has been marked and the result stands."),
                              QStringLiteral("Tip"));
-    return true;
+    return result;
 }
 
 }  // namespace
@@ -105,12 +113,16 @@ void StartFiltering(const FilteringCommandHost& host) {
     if (DataMod->QueTickets.RecordCount() == 0) return;
     if (!BuildRecords(host)) return;
 
-    const bool completed = RunBehindWaitDialog(
+    const std::optional<FilteringResult> result = RunBehindWaitDialog(
         host, {g_sTicketsFile, *host.CheckedFilters, matchList, {g_iFrom, g_iMatch, g_vLastDrawnNumbers}});
     host.RestartTicketPages();
-    if (!completed) return;
-    host.LabelPage->setText(QStringLiteral("Total %1 Pages.").arg(i_TotalPage));
-    host.LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(iz_Count));
+    if (!result) return;
+    // The rewritten file holds exactly the run's tickets; counted in 64 bits, as the page
+    // globals are not.
+    const SaturatingCount tickets(static_cast<std::uint64_t>(result->ticketsRead));
+    host.LabelPage->setText(QStringLiteral("Total %1 Pages.")
+                                .arg(platform::ToQString(CountText(tickets.GroupsOf(kTicketsPerPage)))));
+    host.LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(platform::ToQString(CountText(tickets))));
 
     if (filterrepForm) platform::ShowModal(filterrepForm);
     if (platform::MessageBox(host.owner, QStringLiteral("Delete all Filtered out lines ?"),

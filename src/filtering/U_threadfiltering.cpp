@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/tickets/ticket_file.h"
+
 std::atomic<bool> g_bAbortFiltering{false};
 
 namespace {
@@ -23,11 +25,22 @@ void TBeginFiltering::Join() {
     if (thread_.joinable()) thread_.join();
 }
 
+void TBeginFiltering::CountTickets() {
+    // A file that cannot be counted fails the run itself, with the run's own message.
+    try {
+        TicketsTotal = CountTicketLines(input_.ticketFile);
+    } catch (const Exception&) {
+    }
+}
+
 void TBeginFiltering::Execute() {
     // Nothing may escape the thread: the failure ends the run and the window shows it.
     try {
+        CountTickets();
         if (g_startHook) g_startHook();
-        result_ = RunFiltering(input_.ticketFile, input_.records, input_.matchList, input_.context, abort_);
+        result_ = RunFiltering(input_.ticketFile, input_.records, input_.matchList, input_.context, abort_,
+                               [this](std::int64_t done) { TicketsDone = done; });
+        TicketsDone = result_.ticketsRead;
     } catch (const std::exception& e) {
         error_ = e.what();
     } catch (...) {

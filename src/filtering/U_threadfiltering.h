@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -36,9 +37,13 @@ public:
     const std::string& Error() const { return error_; }
 
     std::atomic<bool> Finished{false};
+    // The tickets decided so far, and those in the file (-1 until counted), for the wait dialog.
+    std::atomic<std::int64_t> TicketsDone{0};
+    std::atomic<std::int64_t> TicketsTotal{-1};
 
 private:
     void Execute();
+    void CountTickets();
 
     FilteringInput input_;
     const std::atomic<bool>& abort_;
@@ -51,6 +56,6 @@ private:
 // Raised by the wait dialog when the user confirms the abort; read at every ticket end.
 extern std::atomic<bool> g_bAbortFiltering;
 
-// Test hook: runs on the worker just before the run starts, so a test can hold the run until it
-// has aborted it. An empty function removes it.
+// Test hook: runs on the worker just before the run starts, once the tickets are counted, so a
+// test can hold the run. An empty function removes it.
 void SetFilteringStartHookForTests(std::function<void()> hook);

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <random>
+#include <sstream>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/conditions/condition_primitives.h"
 #include "core/filtering/filter_decider.h"
+#include "core/tickets/ticket_file.h"
+#include "default_base_filters.h"
 #include "tickets_test_support.h"
 
 namespace {
@@ -115,6 +118,19 @@ TEST_F(FilteringRun, ReportRowsCountWhatEachFilterLetThroughAndTheTotals) {
     EXPECT_EQ(Marks(), "tyt");
 }
 
+// Counts past the 32-bit range: a file of more than 2,147,483,647 tickets fits on a disk.
+TEST(FilterReport, CountsBeyondThirtyTwoBits) {
+    TFilters_Structure record;
+    record.Caption = "Odd";
+    record.HitCount = 2500000000;
+    const auto rows = BuildFilterReport({record}, 5000000000, 3000000000);
+    EXPECT_EQ(rows.front(), (FilterReportRow{"1", "Odd", "2500000000"}));
+    const std::vector<FilterReportRow> totals(rows.end() - 3, rows.end());
+    EXPECT_EQ(totals, (std::vector<FilterReportRow>{{"", "Total Tickets", "5000000000"},
+                                                    {"", "Total Passed", "2000000000"},
+                                                    {"", "Total Filtered Out", "3000000000"}}));
+}
+
 TEST_F(FilteringRun, EmptyOrMissingTicketFileIsARunOverNoTickets) {
     const std::vector<FilterReportRow> totals{
         {"1", "Place", "0"},         {"======", std::string(42, '='), std::string(18, '=')},
@@ -145,7 +161,7 @@ TEST_F(FilteringRun, AbortInTheMiddleLeavesTheTicketFileAsItWas) {
     const auto folderBefore = FolderEntries();
     int progressCalls = 0;
     const auto result = RunFiltering(tickets_, {PlaceIs(41, 1)}, {MatchAll}, ConditionContext{}, abort_,
-                                     [&](int) { ++progressCalls, abort_ = true; });
+                                     [&](std::int64_t) { ++progressCalls, abort_ = true; });
     EXPECT_TRUE(result.aborted);
     EXPECT_TRUE(result.report.empty());
     EXPECT_EQ(progressCalls, 1);
@@ -233,8 +249,9 @@ void KeepPositionsInFirstFour(std::vector<TFilters_Structure>& records) {
 // Decides random tickets with FilterDecider and record by record through EvaluateFilter, and
 // expects the same decisions and hit counts.
 void ExpectDecidedAsTheCatalogue(std::mt19937& rng, const std::vector<TFilters_Structure>& records,
-                                 const std::vector<int>& matchList, const ConditionContext& context) {
-    FilterDecider decider(records, matchList, context);
+                                 const std::vector<int>& matchList, const ConditionContext& context,
+                                 std::uint32_t foldTicketsEvery = FilterDecider::kFoldTicketsEvery) {
+    FilterDecider decider(records, matchList, context, foldTicketsEvery);
     std::vector<TFilters_Structure> reference = records;
     for (int t = 0; t < 3000; ++t) {
         const std::vector<int> line = RandomTicket(rng);
@@ -264,7 +281,9 @@ TEST(FilterDecider, DecidesAndCountsExactlyAsTheCatalogueOnRandomTickets) {
         for (int tag = 0; tag <= 57; ++tag) records.push_back(RandomRecord(rng, tag));
         if (round % 2 == 0) KeepPositionsInFirstFour(records);
         const std::vector<int> matchList = RandomMatchList(rng);
-        ExpectDecidedAsTheCatalogue(rng, records, matchList, context);
+        // Some rounds fold the 32-bit ticket counts of the keys into their totals often.
+        ExpectDecidedAsTheCatalogue(rng, records, matchList, context,
+                                    round % 4 == 1 ? 7 : FilterDecider::kFoldTicketsEvery);
     }
 }
 
@@ -276,6 +295,69 @@ TEST(FilterDecider, CountsHitsOfEveryRecordBeyondTheSixtyFourth) {
     for (int n = 0; n < 150; ++n) records.push_back(RandomRecord(rng, 1 + n % 56));
     KeepPositionsInFirstFour(records);
     ExpectDecidedAsTheCatalogue(rng, records, {MatchAny}, context);
+}
+
+// ---- A whole run against the ticket-by-ticket decision ----------------------------------------
+
+// Every ticket's hits decided record by record through the catalogue's dispatch, and the
+// records with their hit counts.
+struct TicketByTicket {
+    std::vector<std::vector<int>> tickets;
+    std::vector<int> hits;
+    std::vector<TFilters_Structure> records;
+};
+TicketByTicket DecideTicketByTicket(const std::string& bytes, std::vector<TFilters_Structure> records,
+                                    const ConditionContext& context) {
+    TicketByTicket decided;
+    ScanTickets(bytes, [&](const TicketView& ticket) {
+        decided.tickets.emplace_back(ticket.numbers.begin(), ticket.numbers.end());
+        int hits = 0;
+        for (auto& r : records)
+            if (IsHit(EvaluateFilter(r, decided.tickets.back(), context), r.HoldRemove)) ++hits, ++r.HitCount;
+        decided.hits.push_back(hits);
+    });
+    decided.records = std::move(records);
+    return decided;
+}
+
+TEST_F(FilteringRun, DefaultFiltersOverALargeFileWriteWhatTicketByTicketDecisionsWrite) {
+    const auto drawingLines = LoadLines(std::filesystem::path(TICKETS_TEST_DATA_DIR) / "NY_Win4_Midday.txt");
+    const auto records = tickets_test::DefaultBaseRecords(drawingLines);
+    ASSERT_EQ(records.size(), 36u);
+    const ConditionContext context = tickets_test::Pick4ContextOf(drawingLines);
+    // Every Pick 4 value, now and then with a bonus number or a number of a wider game.
+    std::mt19937 rng(20240613);
+    std::ostringstream file;
+    TicketWriter fileWriter(file);
+    for (int i = 0; i < 60000; ++i) {
+        std::vector<int> numbers{i / 1000 % 10, i / 100 % 10, i / 10 % 10, i % 10};
+        if (rng() % 16 == 0) numbers.push_back(static_cast<int>(rng() % 40));
+        if (rng() % 64 == 0) numbers[rng() % 4] = static_cast<int>(10 + rng() % 30);
+        fileWriter.Write(numbers, rng() % 2 == 0);
+    }
+    fileWriter.Finish();
+    const std::string before = file.str();
+    const TicketByTicket decided = DecideTicketByTicket(before, records, context);
+
+    for (const char* condition : {"AND", "OR", "30-35"}) {
+        SCOPED_TRACE(condition);
+        const std::vector<int> matchList = ParseLogicalCondition(condition);
+        std::ostringstream expected;
+        TicketWriter writer(expected);
+        std::int64_t filteredOut = 0;
+        for (std::size_t t = 0; t < decided.tickets.size(); ++t) {
+            const bool kept = MatchListMet(matchList, decided.hits[t], static_cast<int>(records.size()));
+            writer.Write(decided.tickets[t], kept);
+            filteredOut += !kept;
+        }
+        writer.Finish();
+
+        Write(tickets_, before);
+        const auto result = RunFiltering(tickets_, records, matchList, context, abort_);
+        EXPECT_TRUE(Read(tickets_) == expected.str()) << "the ticket file differs";
+        EXPECT_EQ(result.report, BuildFilterReport(decided.records, static_cast<std::int64_t>(decided.tickets.size()),
+                                                   filteredOut));
+    }
 }
 
 }  // namespace

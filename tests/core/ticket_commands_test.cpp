@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <random>
+#include <set>
+#include <sstream>
 
 #include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/pair_sort.h"
+#include "core/common/text_routines.h"
 #include "core/common/work_progress.h"
 #include "core/drawings/drawing_file.h"
 #include "core/tickets/ticket_file.h"
@@ -253,6 +257,32 @@ TEST_F(TicketCommandsTest, DuplicateRemovalKeepsDistinctTicketsInKeyOrderAllKept
     const auto tickets = ReadTickets();
     ASSERT_EQ(tickets.size(), 1u);
     EXPECT_EQ(tickets[0].first, std::vector<int>(100001, 7));
+}
+
+// Many repeats of short digit tickets, among tickets of other shapes, give exactly the distinct
+// tickets that their texts give, in the order of those texts.
+TEST_F(TicketCommandsTest, DuplicateRemovalOverALargeFileMatchesTheDistinctTexts) {
+    std::mt19937 rng(20240612);
+    std::ostringstream file;
+    TicketWriter writer(file);
+    std::set<std::string> texts;
+    std::int64_t written = 0;
+    for (int i = 0; i < 200000; ++i) {
+        // Mostly Pick 3 and Pick 4 digits; else up to seven numbers; now and then a larger one.
+        std::vector<int> numbers(rng() % 4 == 0 ? rng() % 8 : 3 + rng() % 2);
+        for (int& n : numbers) n = rng() % 40 == 0 ? static_cast<int>(rng() % 120) : static_cast<int>(rng() % 10);
+        writer.Write(numbers, rng() % 3 != 0);
+        texts.insert(JoinNumbers(numbers));
+        ++written;
+    }
+    writer.Finish();
+    Write(tickets_, file.str());
+
+    EXPECT_EQ(RemoveDuplicateLines(tickets_), written - static_cast<std::int64_t>(texts.size()));
+    Tickets expected;
+    for (const auto& text : texts)
+        expected.emplace_back(text.empty() ? std::vector<int>{} : ParseNumberList(text), true);
+    EXPECT_EQ(ReadTickets(), expected);
 }
 
 

@@ -1,6 +1,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -27,6 +29,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/generation_globals.h"
+#include "text_fit.h"
 #include "tickets_test_support.h"
 
 namespace fs = std::filesystem;
@@ -55,11 +58,7 @@ protected:
         if (auto* wait = qobject_cast<TfilteringForm*>(dialog)) {
             ++waitDialogs;
             if (onWaitDialog) onWaitDialog(wait);
-            QElapsedTimer clock;
-            clock.start();
-            const int result = wait->exec();
-            waitMilliseconds = clock.elapsed();
-            return result;
+            return wait->exec();
         }
         if (auto* report = qobject_cast<TfilterrepForm*>(dialog)) {
             report->show();
@@ -144,7 +143,6 @@ protected:
 
     TfrmMaim* w = nullptr;
     int waitDialogs = 0;
-    qint64 waitMilliseconds = 0;
     std::function<void(TfilteringForm*)> onWaitDialog;
     std::vector<std::vector<QString>> reportRows;
     std::vector<std::vector<QString>> ticketRowsAtReport;
@@ -162,17 +160,49 @@ TEST_F(FilteringTest, FilterMenusEndWithTheRunAndItsReport) {
     EXPECT_EQ(w->Filters1->actions().constLast()->text(), QStringLiteral("Started Filtering..."));
 }
 
-TEST_F(FilteringTest, WaitDialogClosesByItselfWhenTheRunEnds) {
+// Holds the worker before its first ticket until released.
+class HeldRun {
+public:
+    HeldRun() {
+        SetFilteringStartHookForTests([this] { release_.wait(false); });
+    }
+    ~HeldRun() { SetFilteringStartHookForTests({}); }
+    void Release() {
+        release_ = true;
+        release_.notify_all();
+    }
+
+private:
+    std::atomic<bool> release_{false};
+};
+
+TEST_F(FilteringTest, WaitDialogShowsProgressAndClosesByItselfWhenTheRunEnds) {
     WriteTickets(250);
-    int checks = 0;
-    onWaitDialog = [&checks](TfilteringForm* wait) {
-        Screenshot(wait, "filtering_wait");
-        QObject::connect(wait->Timer1, &QTimer::timeout, wait, [&checks] { ++checks; });
+    HeldRun held;
+    bool openAfterCheck = false;
+    QString progress;
+    std::vector<std::string> cutTexts;
+    onWaitDialog = [&](TfilteringForm* wait) {
+        QTimer::singleShot(0, wait, [&, wait] {
+            while (wait->Worker()->TicketsTotal < 0) std::this_thread::yield();  // counted, then held
+            wait->Timer1Timer();
+            openAfterCheck = wait->isVisible();
+            wait->Timer2Timer();
+            progress = wait->LabelProgress->text();
+            // Counts of a file beyond the 32-bit range fit the fixed-size dialog.
+            wait->LabelProgress->setText(QStringLiteral("4294967296 of 4294967296 tickets"));
+            cutTexts = text_fit::CutTexts(wait);
+            Screenshot(wait, "filtering_wait");
+            // No further check comes: the end of the run itself must close the dialog.
+            wait->Timer1->stop();
+            held.Release();
+        });
     };
     StartFilteringRun("OR");
     EXPECT_EQ(waitDialogs, 1);
-    EXPECT_EQ(checks, 0) << "closed when the run ended, not at the next check a second later";
-    EXPECT_LT(waitMilliseconds, 5000);
+    EXPECT_TRUE(openAfterCheck) << "a check while the run goes on leaves the dialog up";
+    EXPECT_EQ(progress, QStringLiteral("0 of 250 tickets"));
+    EXPECT_EQ(cutTexts, std::vector<std::string>{});
     ASSERT_EQ(dialogs_.messages.size(), 1u) << "no abort question, only the delete question";
     EXPECT_EQ(dialogs_.messages[0].text, kDeleteQuestion);
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip!"));
@@ -185,36 +215,58 @@ TEST_F(FilteringTest, WaitDialogClosesByItselfWhenTheRunEnds) {
               (std::vector<QString>{QString(), QStringLiteral("Total Filtered Out"), QStringLiteral("250")}));
 }
 
-TEST_F(FilteringTest, AbortInTheMiddleLeavesTheTicketFileByteForByte) {
+TEST_F(FilteringTest, AbortByButtonOrEscapeLeavesTheTicketFileAndAsksNothingMore) {
+    const struct {
+        const char* name;
+        std::function<void(TfilteringForm*)> abort;
+    } cases[] = {
+        {"Abort", [](TfilteringForm* wait) { wait->BitBtnBuild->click(); }},
+        {"Escape",
+         [](TfilteringForm* wait) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(wait->BitBtnBuild, &escape);
+         }},
+    };
     WriteTickets(300000);
     const std::string before = ReadFile("Data/Tickets.Txt");
     Sql(QStringLiteral("insert into FilterReport values ('1', 'Earlier run', '7')"));
     const int reportBefore = ReportRowCount();
     TickTwoFilters();
     const auto dataFilesBefore = DataFiles();
-    dialogs_.answers = {Answer::Yes, Answer::Ok, Answer::No};
-    onWaitDialog = [](TfilteringForm* wait) {
-        QTimer::singleShot(0, wait, [wait] { wait->BitBtnBuild->click(); });
-    };
     // The worker waits for the abort, so a fast machine cannot finish the run first.
     SetFilteringStartHookForTests([] {
-        QElapsedTimer waited;
-        waited.start();
-        while (!g_bAbortFiltering.load() && waited.elapsed() < 20000) std::this_thread::yield();
+        while (!g_bAbortFiltering) std::this_thread::yield();
     });
-    StartFilteringRun();
-    SetFilteringStartHookForTests({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.messages.clear();
+        dialogs_.answers = {Answer::Yes, Answer::Ok, Answer::Yes};
+        reportRows.clear();
+        onWaitDialog = [&c](TfilteringForm* wait) {
+            QTimer::singleShot(0, wait, [&c, wait] {
+                c.abort(wait);
+                if (wait->AbortConfirmed()) return;
+                ADD_FAILURE() << "the abort question was not asked";
+                g_bAbortFiltering = true;  // lets the held worker end, so the test does too
+            });
+        };
+        StartFilteringRun();
 
-    ASSERT_GE(dialogs_.messages.size(), 2u);
-    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Abort filtering\uFF1F"));
-    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip\uFF01"));
-    EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Question);
-    EXPECT_EQ(dialogs_.messages[1].text,
-              QStringLiteral("Filtering aborted. The ticket file has not been changed."));
-    EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
-    EXPECT_EQ(ReportRowCount(), reportBefore) << "an aborted run writes no report";
-    EXPECT_TRUE(Asked(kDeleteQuestion));
-    EXPECT_EQ(DataFiles(), dataFilesBefore) << "no work file is left behind";
+        std::vector<QString> texts;
+        for (const auto& m : dialogs_.messages) texts.push_back(m.text);
+        EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Abort filtering\uFF1F"),
+                                               QStringLiteral("Filtering aborted. The ticket file has not "
+                                                              "been changed.")}))
+            << "neither the report nor the delete question follows";
+        ASSERT_FALSE(dialogs_.messages.empty());
+        EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip\uFF01"));
+        EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Question);
+        EXPECT_TRUE(reportRows.empty());
+        EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before) << "the ticket file has changed";
+        EXPECT_EQ(ReportRowCount(), reportBefore) << "an aborted run writes no report";
+        EXPECT_EQ(DataFiles(), dataFilesBefore) << "no work file is left behind";
+    }
+    SetFilteringStartHookForTests({});
 }
 
 // Lets a test act while a message is open, before it is answered.
@@ -246,12 +298,7 @@ TEST_F(FilteringTest, RunThatEndsWhileTheAbortQuestionIsOpenKeepsItsResult) {
         WriteTickets(250);
         int passed = 0;
         ForEachTicket(Tickets(), "x", [&](const TicketView& t) { passed += PassesBoth(t.numbers); });
-        std::atomic<bool> release{false};
-        SetFilteringStartHookForTests([&release] {
-            QElapsedTimer waited;
-            waited.start();
-            while (!release.load() && waited.elapsed() < 20000) std::this_thread::yield();
-        });
+        auto held = std::make_unique<HeldRun>();
         DialogsWithHook dialogs;
         dialogs.onModal = dialogs_.onModal;
         dialogs.answers = {c.answer, Answer::Ok, Answer::No};
@@ -259,26 +306,25 @@ TEST_F(FilteringTest, RunThatEndsWhileTheAbortQuestionIsOpenKeepsItsResult) {
         // The run ends, and its end is seen, before the question is answered.
         dialogs.beforeAnswer = [&](const QString& text) {
             if (text != abortQuestion) return;
-            release = true;
-            QElapsedTimer waited;
-            waited.start();
-            while (!filteringForm->Worker()->Finished && waited.elapsed() < 20000) std::this_thread::yield();
+            held->Release();
+            while (!filteringForm->Worker()->Finished) std::this_thread::yield();
             QCoreApplication::processEvents();
             openWhileAsked = filteringForm->isVisible();
         };
-        int checks = 0;
-        onWaitDialog = [&checks](TfilteringForm* wait) {
-            QObject::connect(wait->Timer1, &QTimer::timeout, wait, [&checks] { ++checks; });
-            QTimer::singleShot(0, wait, [wait] { wait->BitBtnBuild->click(); });
+        onWaitDialog = [](TfilteringForm* wait) {
+            QTimer::singleShot(0, wait, [wait] {
+                // With no checks the dialog must close on the answer by itself.
+                wait->Timer1->stop();
+                wait->BitBtnBuild->click();
+            });
         };
         platform::SetDialogHandler(&dialogs);
         reportRows.clear();
         StartFilteringRun();
-        SetFilteringStartHookForTests({});
+        held.reset();
         platform::SetDialogHandler(&dialogs_);
 
         EXPECT_TRUE(openWhileAsked) << "the dialog waits for the answer";
-        EXPECT_EQ(checks, 0) << "closed after the answer, not at the next check";
         std::vector<std::string> texts;
         for (const auto& m : dialogs.messages) texts.push_back(m.text.toStdString());
         EXPECT_EQ(texts, c.messages);

@@ -1,6 +1,7 @@
 #pragma once
 // The condition catalogue: the filter record and the dispatch that applies one record's
 // condition to one ticket line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct TFilters_Structure {
     int ConditionTag = 0;
     int ConditionType = 0;
     std::string Caption;
-    int HitCount = 0;
+    std::int64_t HitCount = 0;  // tickets hit; a file may hold more than 2^31
     std::vector<int> PartKeys;  // part-kind codes, or the lock numbers of "Locked Numbers"
     std::vector<std::vector<int>> PartNumbers;
     std::vector<std::vector<int>> PartPositions;

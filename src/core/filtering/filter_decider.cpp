@@ -159,16 +159,21 @@ std::vector<std::size_t> UnionOfReadIndices(const std::vector<TFilters_Structure
 }  // namespace
 
 FilterDecider::FilterDecider(std::vector<TFilters_Structure> records, std::vector<int> matchList,
-                             ConditionContext context)
+                             ConditionContext context, std::uint32_t foldTicketsEvery)
     : context_(std::move(context)),
       matchList_(std::move(matchList)),
-      runKey_(UnionOfReadIndices(records, context_)) {
+      runKey_(UnionOfReadIndices(records, context_)),
+      foldTicketsEvery_(std::max<std::uint32_t>(foldTicketsEvery, 1)) {
     const std::size_t runIndexCount = runKey_.Usable() ? runKey_.IndexCount() : 0;
     for (auto& r : records)
         filters_.push_back(std::make_unique<CompiledFilter>(std::move(r), context_, runIndexCount));
     hitCounts_.assign(filters_.size(), 0);
     hitWords_ = (filters_.size() + 63) / 64;
-    if (runKey_.Usable()) keyEntries_.assign(runKey_.KeyCount(), KeyEntry{});
+    if (runKey_.Usable()) {
+        keyDecisions_.assign(runKey_.KeyCount(), kUnseen);
+        keyTickets_.assign(runKey_.KeyCount(), 0);
+        keySlots_.assign(runKey_.KeyCount(), 0);
+    }
 }
 
 FilterDecider::~FilterDecider() = default;
@@ -197,25 +202,36 @@ bool FilterDecider::Decide(std::span<const int> numbers) {
         line_.assign(numbers.begin(), numbers.end());
         return Keeps(CountHits(line_, nullptr));
     }
-    KeyEntry& entry = keyEntries_[key];
-    if (entry.tickets == 0) {
-        const std::size_t slot = seenKeys_++;  // below the key count, which is below 2^31
-        slotHits_.resize(slotHits_.size() + hitWords_, 0);
-        line_.assign(numbers.begin(), numbers.end());
-        entry.slot = static_cast<std::uint32_t>(slot) & 0x7fffffffU;
-        entry.kept = Keeps(CountHits(line_, slotHits_.data() + slot * hitWords_)) ? 1 : 0;
-    }
-    ++entry.tickets;
-    return entry.kept != 0;
+    std::uint8_t& decision = keyDecisions_[key];
+    if (decision == kUnseen) decision = DecideNewKey(key, numbers);
+    ++keyTickets_[key];
+    if (++ticketsSinceFold_ == foldTicketsEvery_) FoldKeyTickets();
+    return decision == kKept;
+}
+
+std::uint8_t FilterDecider::DecideNewKey(std::size_t key, std::span<const int> numbers) {
+    const std::uint32_t slot = seenKeys_++;  // below the key count, which is below 2^32
+    keySlots_[key] = slot;
+    slotHits_.resize(slotHits_.size() + hitWords_, 0);
+    line_.assign(numbers.begin(), numbers.end());
+    return Keeps(CountHits(line_, slotHits_.data() + std::size_t{slot} * hitWords_)) ? kKept : kFilteredOut;
+}
+
+void FilterDecider::FoldKeyTickets() {
+    keyTicketTotals_.resize(keyTickets_.size(), 0);
+    for (std::size_t key = 0; key < keyTickets_.size(); ++key) keyTicketTotals_[key] += keyTickets_[key];
+    std::fill(keyTickets_.begin(), keyTickets_.end(), 0);
+    ticketsSinceFold_ = 0;
 }
 
 std::vector<TFilters_Structure> FilterDecider::RecordsWithHitCounts() {
-    std::vector<int> hits = hitCounts_;
-    for (const KeyEntry& entry : keyEntries_) {
-        if (entry.tickets == 0) continue;
-        const std::uint64_t* bits = slotHits_.data() + entry.slot * hitWords_;
+    std::vector<std::int64_t> hits = hitCounts_;
+    FoldKeyTickets();
+    for (std::size_t key = 0; key < keyDecisions_.size(); ++key) {
+        if (keyDecisions_[key] == kUnseen) continue;
+        const std::uint64_t* bits = slotHits_.data() + std::size_t{keySlots_[key]} * hitWords_;
         for (std::size_t i = 0; i < filters_.size(); ++i)
-            if (bits[i / 64] >> (i % 64) & 1) hits[i] += entry.tickets;
+            if (bits[i / 64] >> (i % 64) & 1) hits[i] += keyTicketTotals_[key];
     }
     std::vector<TFilters_Structure> records;
     for (std::size_t i = 0; i < filters_.size(); ++i) {

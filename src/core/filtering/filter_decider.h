@@ -35,8 +35,11 @@ class CompiledFilter;
 
 class FilterDecider {
 public:
+    // Each run key counts its tickets in 32 bits, folded into 64-bit totals every
+    // `foldTicketsEvery` tickets, before any count could wrap.
+    static constexpr std::uint32_t kFoldTicketsEvery = 0xFFFFFFFFU;
     FilterDecider(std::vector<TFilters_Structure> records, std::vector<int> matchList,
-                  ConditionContext context);
+                  ConditionContext context, std::uint32_t foldTicketsEvery = kFoldTicketsEvery);
     ~FilterDecider();
     FilterDecider(const FilterDecider&) = delete;
     FilterDecider& operator=(const FilterDecider&) = delete;
@@ -51,23 +54,27 @@ private:
     // bits adds to the record's hit count.
     int CountHits(const std::vector<int>& line, std::uint64_t* hitBits);
     bool Keeps(int hits) const;
+    // Decides a run key seen for the first time and keeps its record hits.
+    std::uint8_t DecideNewKey(std::size_t key, std::span<const int> numbers);
+    void FoldKeyTickets();
 
-    // What a run key holds once seen: everything a ticket of the key needs in one place.
-    struct KeyEntry {
-        std::int32_t tickets = 0;     // tickets of the key decided so far
-        std::uint32_t slot : 31 = 0;  // into slotHits_, in the order keys were first seen
-        std::uint32_t kept : 1 = 0;
-    };
+    enum : std::uint8_t { kUnseen, kFilteredOut, kKept };
 
     ConditionContext context_;  // the compiled filters refer to it
     std::vector<std::unique_ptr<CompiledFilter>> filters_;
-    std::vector<int> hitCounts_;
+    std::vector<std::int64_t> hitCounts_;
     std::vector<int> matchList_;
     // The whole decision keyed over the union of every record's read positions, with each
-    // seen key's record hits as bits, added up per key at the end.
+    // seen key's record hits as bits, added up per key at the end. The arrays touched by every
+    // ticket are kept small so that they stay in the nearest cache.
     LineKey runKey_;
-    std::vector<KeyEntry> keyEntries_;
-    std::size_t seenKeys_ = 0;
+    std::vector<std::uint8_t> keyDecisions_;
+    std::vector<std::uint32_t> keyTickets_;
+    std::vector<std::int64_t> keyTicketTotals_;  // empty until the first fold
+    std::uint32_t foldTicketsEvery_;
+    std::uint32_t ticketsSinceFold_ = 0;
+    std::vector<std::uint32_t> keySlots_;  // into slotHits_, in the order keys were first seen
+    std::uint32_t seenKeys_ = 0;
     std::size_t hitWords_ = 0;  // 64-bit words of hit bits per seen key
     std::vector<std::uint64_t> slotHits_;
     std::vector<int> line_;

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kProgressEvery = 1 << 14;
+constexpr std::int64_t kProgressEvery = 1 << 14;
 
 // Thrown through the rewrite so that its temporary file is dropped and the ticket file kept.
 struct RunAborted {};
@@ -34,9 +34,9 @@ std::vector<int> ParseLogicalCondition(const std::string& text) {
 }
 
 std::vector<FilterReportRow> BuildFilterReport(const std::vector<TFilters_Structure>& records,
-                                               int ticketsRead, int ticketsFilteredOut) {
+                                               std::int64_t ticketsRead, std::int64_t ticketsFilteredOut) {
     std::vector<FilterReportRow> rows;
-    int ordinal = 0;
+    long long ordinal = 0;
     for (const auto& r : records)
         rows.push_back({IntToStr(++ordinal), r.Caption, IntToStr(ticketsRead - r.HitCount)});
     rows.push_back({"======", std::string(42, '='), std::string(18, '=')});
@@ -49,7 +49,7 @@ std::vector<FilterReportRow> BuildFilterReport(const std::vector<TFilters_Struct
 
 FilteringResult RunFiltering(const fs::path& ticketFile, const std::vector<TFilters_Structure>& records,
                              const std::vector<int>& matchList, const ConditionContext& context,
-                             const std::atomic<bool>& abort, const std::function<void(int)>& progress) {
+                             const std::atomic<bool>& abort, const FilteringProgress& progress) {
     FilterDecider decider(records, matchList, context);
     FilteringResult result;
     if (!HoldsNoTickets(ticketFile)) {

@@ -2,6 +2,7 @@
 // The filtering run: every ticket of the ticket file decided by the checked filters and marked
 // kept ("t") or filtered out ("y"), with the report of the run.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,12 +25,12 @@ struct FilterReportRow {
 
 // One row per record (ordinal, caption, tickets it did not hit), a separator and four totals.
 std::vector<FilterReportRow> BuildFilterReport(const std::vector<TFilters_Structure>& records,
-                                               int ticketsRead, int ticketsFilteredOut);
+                                               std::int64_t ticketsRead, std::int64_t ticketsFilteredOut);
 
 struct FilteringResult {
     bool aborted = false;  // the ticket file was left as it was; no report
-    int ticketsRead = 0;
-    int ticketsFilteredOut = 0;
+    std::int64_t ticketsRead = 0;
+    std::int64_t ticketsFilteredOut = 0;
     std::vector<TFilters_Structure> records;  // with their HitCount
     std::vector<FilterReportRow> report;
 };
@@ -44,7 +45,8 @@ inline constexpr char kFilteringFailedMessage[] =
 // as Exception: kFilteringFailedMessage for a read, CannotWriteMessage for a write) with the
 // file untouched. A missing or empty ticket file
 // is a run over no tickets. `progress`, if set, gets the count of tickets decided now and then.
+using FilteringProgress = std::function<void(std::int64_t ticketsDecided)>;
 FilteringResult RunFiltering(const std::filesystem::path& ticketFile,
                              const std::vector<TFilters_Structure>& records,
                              const std::vector<int>& matchList, const ConditionContext& context,
-                             const std::atomic<bool>& abort, const std::function<void(int)>& progress = {});
+                             const std::atomic<bool>& abort, const FilteringProgress& progress = {});

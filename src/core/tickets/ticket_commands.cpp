@@ -224,15 +224,47 @@ ReductionResult ReduceTickets(const fs::path& ticketFile, std::string_view perce
     return {.reduced = true, .ticketCount = ReduceTicketsByPercent(ticketFile, percentText, progress)};
 }
 
+namespace {
+
+// The short digit tickets seen so far, one flag per value: a Pick 3 or Pick 4 file repeats few
+// distinct values, so nearly every ticket is found here without building its text.
+class DigitTicketsSeen {
+public:
+    DigitTicketsSeen() : seen_(kFirstOfCount[kMaxCount + 1], 0) {}
+    // True the first time a ticket is seen; always true for one that is not a short digit ticket.
+    bool FirstSight(std::span<const int> numbers) {
+        if (numbers.size() > kMaxCount) return true;
+        std::size_t value = 0;
+        for (const int n : numbers) {
+            if (n < 0 || n > 9) return true;
+            value = value * 10 + static_cast<std::size_t>(n);
+        }
+        std::uint8_t& flag = seen_[kFirstOfCount[numbers.size()] + value];
+        if (flag) return false;
+        flag = 1;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMaxCount = 6;
+    // Where the values of n digits begin: the n - 1 digit values come before them.
+    static constexpr std::size_t kFirstOfCount[] = {0, 1, 11, 111, 1111, 11111, 111111, 1111111};
+    std::vector<std::uint8_t> seen_;
+};
+
+}  // namespace
+
 std::int64_t RemoveDuplicateLines(const fs::path& ticketFile, const WorkProgress& progress) {
     std::set<std::string> keys;
     std::string key;
+    DigitTicketsSeen seen;
     std::int64_t read = 0;
     // Reading and writing each fill half of the bar.
     ForEachTicket(
         ticketFile, kReadFileError,
         [&](const TicketView& ticket) {
             ++read;
+            if (!seen.FirstSight(ticket.numbers)) return;
             JoinNumbersInto(ticket.numbers, key);
             keys.insert(key);
         },
