@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,26 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-void AddPage(Digest& digest, const StatisticsPage& page) {
-    digest.AddRows(page.rows);
-    for (const auto& [column, title] : page.columnTitles) {
+void AddTitles(Digest& digest, const std::vector<std::pair<int, std::string>>& titles, int visibleColumns) {
+    for (const auto& [column, title] : titles) {
         digest.Add(column);
         digest.Add(title);
     }
-    digest.Add(page.visibleColumns);
+    digest.Add(visibleColumns);
+}
+
+void AddPage(Digest& digest, const StatisticsPage& page) {
+    digest.AddRows(page.rows);
+    AddTitles(digest, page.columnTitles, page.visibleColumns);
+}
+
+// The cells of a table are hashed as the grid asks for them, one by one.
+void AddPage(Digest& digest, const StatisticsTable& table) {
+    for (std::size_t row = 0; row < table.RowCount(); ++row) {
+        for (int field = 0; field < table.Fields(); ++field) digest.Add(table.CellText(row, field));
+        digest.Add("", '\x1e');
+    }
+    AddTitles(digest, table.columnTitles, table.visibleColumns);
 }
 
 struct History {
@@ -62,8 +76,17 @@ constexpr History kHistories[] = {{"NY_Numbers_Evening.txt", 3},
                                   {"NY_Win4_Midday.txt", 4}};
 constexpr int kFrom = 9;
 
-std::vector<std::string> HistoryLines(const History& history) {
-    return LoadDrawingTexts(TestDataFile(history.file)).value();
+// A history as the text lines the windows read, or as the records read once.
+struct Source {
+    std::vector<std::string> lines;
+    std::optional<DrawingRecords> records;
+};
+
+Source TextSource(const History& history) { return {LoadDrawingTexts(TestDataFile(history.file)).value(), {}}; }
+Source RecordSource(const History& history) {
+    Source source = TextSource(history);
+    source.records = ReadDrawingRecords(TestDataFile(history.file), {history.match, 0});
+    return source;
 }
 
 std::vector<int> AllPositions(int match) {
@@ -72,41 +95,90 @@ std::vector<int> AllPositions(int match) {
     return positions;
 }
 
+StatisticsRange RangeOf(const Source& source, const std::string& from, const std::string& to,
+                        const std::vector<int>& positions) {
+    if (source.records) return SelectStatisticsRange(*source.records, from, to, positions);
+    return ParseStatisticsRange(SelectRangeRows(source.lines, from, to), positions);
+}
+
+// Every page as text rows, or as tables.
+template <class Pages>
+void AddPages(Digest& digest, const StatisticsRange& range, int match, int count) {
+    for (const auto& page :
+         {Pages::Base(range), Pages::DrawingsDistributing(range, match), Pages::DrawingsNumber(range, count),
+          Pages::HotCold(range, kFrom), Pages::OddEven(range), Pages::BigSmall(range, kFrom),
+          Pages::BeJoined(range), Pages::Sum(range, kFrom), Pages::Apart(range), Pages::AC(range),
+          Pages::Multiple(range, kFrom), Pages::AppearCount(range, kFrom), Pages::BeforeDrawings(range)})
+        AddPage(digest, page);
+    for (int intervals = 2; intervals <= 4; ++intervals) AddPage(digest, Pages::Interval(range, intervals));
+    for (int divisor = 3; divisor <= 10; ++divisor) AddPage(digest, Pages::Residue(range, divisor));
+}
+
+#define PAGE_SET(Name, Suffix)                                                                \
+    struct Name {                                                                             \
+        static auto Base(const StatisticsRange& r) { return Base##Suffix(r); }                \
+        static auto DrawingsDistributing(const StatisticsRange& r, int m) {                   \
+            return DrawingsDistributing##Suffix(r, m);                                        \
+        }                                                                                     \
+        static auto DrawingsNumber(const StatisticsRange& r, int c) { return DrawingsNumber##Suffix(r, c); } \
+        static auto HotCold(const StatisticsRange& r, int f) { return HotCold##Suffix(r, f); } \
+        static auto OddEven(const StatisticsRange& r) { return OddEven##Suffix(r); }          \
+        static auto BigSmall(const StatisticsRange& r, int f) { return BigSmall##Suffix(r, f); } \
+        static auto BeJoined(const StatisticsRange& r) { return BeJoined##Suffix(r); }        \
+        static auto Sum(const StatisticsRange& r, int f) { return Sum##Suffix(r, f); }        \
+        static auto Apart(const StatisticsRange& r) { return Apart##Suffix(r); }              \
+        static auto AC(const StatisticsRange& r) { return AC##Suffix(r); }                    \
+        static auto Multiple(const StatisticsRange& r, int f) { return Multiple##Suffix(r, f); } \
+        static auto AppearCount(const StatisticsRange& r, int f) { return AppearCount##Suffix(r, f); } \
+        static auto BeforeDrawings(const StatisticsRange& r) { return BeforeDrawings##Suffix(r); } \
+        static auto Interval(const StatisticsRange& r, int n) { return Interval##Suffix(r, n); } \
+        static auto Residue(const StatisticsRange& r, int d) { return Residue##Suffix(r, d); } \
+    }
+PAGE_SET(TextPages, Analyze);
+PAGE_SET(TablePages, Table);
+
+HitsSkipResult HitsSkipOf(const Source& source, const std::string& from, const std::string& to,
+                          const std::vector<int>& positions) {
+    if (source.records) return HitsSkipReport(*source.records, from, to, positions);
+    return HitsSkipReport(source.lines, from, to, positions);
+}
+
 // Every page over the whole history, for all positions and for the middle two.
-std::uint64_t PagesDigest(const std::vector<std::string>& lines, int match) {
+std::uint64_t PagesDigest(const Source& source, int match) {
+    const std::vector<std::string>& lines = source.lines;
     Digest digest;
     const std::string from = DrawingKey(lines.front());
     const std::string to = DrawingKey(lines.back());
     for (const std::vector<int>& positions : {AllPositions(match), std::vector<int>{2, 3}}) {
-        const StatisticsRange range = ParseStatisticsRange(SelectRangeRows(lines, from, to), positions);
+        const StatisticsRange range = RangeOf(source, from, to, positions);
         const auto count = static_cast<int>(positions.size());
-        for (const StatisticsPage& page :
-             {BaseAnalyze(range), DrawingsDistributingAnalyze(range, match), DrawingsNumberAnalyze(range, count),
-              HotColdAnalyze(range, kFrom), OddEvenAnalyze(range), BigSmallAnalyze(range, kFrom),
-              BeJoinedAnalyze(range), SumAnalyze(range, kFrom), ApartAnalyze(range), ACAnalyze(range),
-              MultipleAnalyze(range, kFrom), AppearCountAnalyze(range, kFrom), BeforeDrawingsAnalyze(range)})
-            AddPage(digest, page);
-        for (int intervals = 2; intervals <= 4; ++intervals) AddPage(digest, IntervalAnalyze(range, intervals));
-        for (int divisor = 3; divisor <= 10; ++divisor) AddPage(digest, ResidueAnalyze(range, divisor));
-        const HitsSkipResult report = HitsSkipReport(lines, from, to, positions);
+        if (source.records)
+            AddPages<TablePages>(digest, range, match, count);
+        else
+            AddPages<TextPages>(digest, range, match, count);
+        const HitsSkipResult report = HitsSkipOf(source, from, to, positions);
         digest.Add(report.drawingCount);
         for (const std::string& line : report.lines) digest.Add(line);
     }
     // A range inside the history, as the window usually shows it.
     const std::string inner = DrawingKey(lines[lines.size() / 2]);
-    const StatisticsRange part = ParseStatisticsRange(SelectRangeRows(lines, inner, to), AllPositions(match));
+    const StatisticsRange part = RangeOf(source, inner, to, AllPositions(match));
     AddPage(digest, BaseAnalyze(part));
     AddPage(digest, HotColdAnalyze(part, kFrom));
     return digest.value();
 }
 
-std::uint64_t PredictionDigest(const std::vector<std::string>& lines, int match) {
+std::uint64_t PredictionDigest(const Source& source, int match) {
+    const std::vector<std::string>& lines = source.lines;
     Digest digest;
     for (int formula = 0; formula < 5; ++formula) {
         for (int count : {3, 6}) {
             const PredictionSettings settings{match, kFrom, FormulaWindow(formula), count};
-            digest.AddRows(RunVerification(lines, settings, settings.window, static_cast<int>(lines.size()) - 1));
-            for (const std::string& line : PredictionMemoLines(PredictNow(lines, settings))) digest.Add(line);
+            const int last = static_cast<int>(lines.size()) - 1;
+            digest.AddRows(source.records ? RunVerification(*source.records, settings, settings.window, last)
+                                          : RunVerification(lines, settings, settings.window, last));
+            const auto sets = source.records ? PredictNow(*source.records, settings) : PredictNow(lines, settings);
+            for (const std::string& line : PredictionMemoLines(sets)) digest.Add(line);
         }
     }
     const TrendOptions options{.match = match, .positions = AllPositions(match), .sign = {}};
@@ -145,8 +217,16 @@ void AddAssistant(Digest& digest, const AssistantValues& chart) {
     digest.Add(chart.message);
 }
 
+AssistantValues AssistantOf(const Source& source, const AssistantInputs& inputs, const DrawingTexts& numbers,
+                            const std::vector<std::string>& keys, std::size_t first) {
+    if (source.records)
+        return ComputeHistoryAssistantValues(inputs, *source.records, {first, source.records->size() - first});
+    return ComputeAssistantValues(inputs, numbers, keys);
+}
+
 // Every kind over the newest 1,000 drawings; the number sum over the whole history.
-std::uint64_t AssistantDigest(const std::vector<std::string>& lines, int match) {
+std::uint64_t AssistantDigest(const Source& source, int match) {
+    const std::vector<std::string>& lines = source.lines;
     DrawingTexts numbers;
     std::vector<std::string> keys;
     for (const std::string& line : lines) {
@@ -154,12 +234,13 @@ std::uint64_t AssistantDigest(const std::vector<std::string>& lines, int match) 
         numbers.push_back(DrawingNumbersText(line));
     }
     Digest digest;
-    const auto newest = static_cast<std::ptrdiff_t>(numbers.size() - 1000);
-    const DrawingTexts newestNumbers(numbers.begin() + newest, numbers.end());
-    const std::vector<std::string> newestKeys(keys.begin() + newest, keys.end());
+    const std::size_t newest = numbers.size() - 1000;
+    const auto at = static_cast<std::ptrdiff_t>(newest);
+    const DrawingTexts newestNumbers(numbers.begin() + at, numbers.end());
+    const std::vector<std::string> newestKeys(keys.begin() + at, keys.end());
     for (const AssistantInputs& inputs : ChartedKinds(match))
-        AddAssistant(digest, ComputeAssistantValues(inputs, newestNumbers, newestKeys));
-    const AssistantValues sums = ComputeAssistantValues(ChartedKinds(match)[5], numbers, keys);
+        AddAssistant(digest, AssistantOf(source, inputs, newestNumbers, newestKeys, newest));
+    const AssistantValues sums = AssistantOf(source, ChartedKinds(match)[5], numbers, keys, 0);
     AddAssistant(digest, sums);
     for (const auto chart : {DistributionChart::Bar, DistributionChart::Line})
         for (const FrequencyRow& row : DistributeValues(sums.values, chart).rows) {
@@ -180,14 +261,17 @@ constexpr Expected kExpected[] = {
     {1872528416554841631ULL, 3265842052750572693ULL, 14465117551700270339ULL},
 };
 
+// The text entry points the windows have always called, and the ones over the history read once.
 TEST(HistoryResults, EveryPathGivesTheSameResultsOverTheNewYorkHistories) {
-    for (std::size_t i = 0; i < std::size(kHistories); ++i) {
-        const History& history = kHistories[i];
-        SCOPED_TRACE(history.file);
-        const std::vector<std::string> lines = HistoryLines(history);
-        EXPECT_EQ(PagesDigest(lines, history.match), kExpected[i].pages);
-        EXPECT_EQ(PredictionDigest(lines, history.match), kExpected[i].prediction);
-        EXPECT_EQ(AssistantDigest(lines, history.match), kExpected[i].assistant);
+    for (const bool records : {false, true}) {
+        for (std::size_t i = 0; i < std::size(kHistories); ++i) {
+            const History& history = kHistories[i];
+            SCOPED_TRACE(std::string(history.file) + (records ? " read once" : " as text lines"));
+            const Source source = records ? RecordSource(history) : TextSource(history);
+            EXPECT_EQ(PagesDigest(source, history.match), kExpected[i].pages);
+            EXPECT_EQ(PredictionDigest(source, history.match), kExpected[i].prediction);
+            EXPECT_EQ(AssistantDigest(source, history.match), kExpected[i].assistant);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "core/drawings/drawing_file.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
@@ -7,6 +10,41 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A non-empty run of digits as a number, capped well above every date part's range.
+std::optional<int> DigitsValue(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), 100000);
+    }
+    return value;
+}
+
+// Three digit runs joined by "/" (or by "-" when the key holds one) naming a possible day.
+bool IsDateKey(std::string_view key) {
+    const char separator = key.find('-') != std::string_view::npos ? '-' : '/';
+    const auto first = key.find(separator);
+    const auto second = first == std::string_view::npos ? first : key.find(separator, first + 1);
+    if (second == std::string_view::npos || key.find(separator, second + 1) != std::string_view::npos)
+        return false;
+    const auto month = DigitsValue(key.substr(0, first));
+    const auto day = DigitsValue(key.substr(first + 1, second - first - 1));
+    const auto year = DigitsValue(key.substr(second + 1));
+    return month && day && year && *month >= 1 && *month <= 12 && *day >= 1 && *day <= 31 && *year >= 1 &&
+           *year <= 9999;
+}
+
+bool IsTrimmedAway(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimView(std::string_view text) {
+    while (!text.empty() && IsTrimmedAway(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsTrimmedAway(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 std::vector<int> ParseDrawingNumbers(const DrawingLine& line) {
     return ParseNumberList(DrawingNumbersText(line.text));
@@ -70,6 +108,92 @@ std::optional<std::vector<int>> LoadDrawnNumbers(const fs::path& drawingsFile, i
     } catch (const Exception&) {
         return std::nullopt;
     }
+}
+
+DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& shape, std::span<int> numbers) {
+    using Fault = DrawingLineCheck::Fault;
+    DrawingLineCheck check;
+    auto failed = [&check](Fault fault, std::string_view item = {}, bool bonus = false) {
+        check.fault = fault;
+        check.item = item;
+        check.bonusItem = bonus;
+        return check;
+    };
+    if (line.empty()) return failed(Fault::Empty);
+    const auto blank = line.find(' ');
+    if (blank == std::string_view::npos) return failed(Fault::NoBlank);
+    const std::string_view key = line.substr(0, blank);
+    if (!IsDateKey(key)) return failed(Fault::NotADate, key);
+    const std::string_view rest = line.substr(blank + 1);
+    check.count = 1 + static_cast<int>(std::count(rest.begin(), rest.end(), ' '));
+    if (check.count < shape.match || check.count > shape.match + shape.bonus) return failed(Fault::WrongCount);
+    std::size_t start = 0;
+    for (int i = 0; i < check.count; ++i) {
+        const auto end = std::min(rest.find(' ', start), rest.size());
+        const std::string_view item = rest.substr(start, end - start);
+        const bool bonus = i >= shape.match;
+        const auto value = DigitsValue(item);
+        if (!value || item.size() > (bonus ? 2u : 1u)) return failed(Fault::BadNumber, item, bonus);
+        numbers[static_cast<std::size_t>(i)] = *value;
+        start = end + 1;
+    }
+    return check;
+}
+
+std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingShape& shape) {
+    using Fault = DrawingLineCheck::Fault;
+    switch (check.fault) {
+        case Fault::None:
+            return {};
+        case Fault::Empty:
+            return "the line is empty";
+        case Fault::NoBlank:
+            return "no blank between the date and the numbers";
+        case Fault::NotADate:
+            return "'" + std::string(check.item) + "' is not a date";
+        case Fault::WrongCount:
+            return "expected " + IntToStr(shape.match) + " digits" +
+                   (shape.bonus > 0 ? " and at most " + IntToStr(shape.bonus) + " bonus numbers" : std::string()) +
+                   " after the date";
+        case Fault::BadNumber:
+            return "'" + std::string(check.item) + "' is not " + (check.bonusItem ? "a bonus number" : "a digit");
+    }
+    return {};
+}
+
+std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, const DrawingShape& shape) {
+    if (!RegularFileExists(drawingsFile)) return std::nullopt;
+    DrawingRecords records;
+    records.text_ = ReadWholeFile(drawingsFile, CannotReadMessage(drawingsFile));
+    if (records.text_.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw Exception(CannotReadMessage(drawingsFile));
+    const std::string_view text = records.text_;
+    const std::size_t bodyStart = text.size() - StripByteOrderMark(text).size();
+    const std::size_t width = static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0));
+    std::vector<int> numbers(width);
+    // A drawing line is some 15 bytes long.
+    records.drawings_.reserve(text.size() / 12);
+    records.numbers_.reserve(text.size() / 12 * static_cast<std::size_t>(std::max(shape.match, 0)));
+    std::size_t lineNumber = 0;
+    for (std::size_t start = bodyStart; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        ++lineNumber;
+        const std::string_view line = TrimView(text.substr(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        if (line.empty()) continue;
+        const DrawingLineCheck check = CheckDrawingLine(line, shape, numbers);
+        if (check.fault != DrawingLineCheck::Fault::None)
+            throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " +
+                            drawingsFile.string() + ": " + DrawingLineProblemText(check, shape) + ".");
+        const auto begin = static_cast<std::uint32_t>(line.data() - text.data());
+        const auto blank = static_cast<std::uint32_t>(line.find(' '));
+        records.drawings_.push_back({begin, begin + blank, begin + static_cast<std::uint32_t>(line.size()),
+                                     static_cast<std::uint32_t>(records.numbers_.size()),
+                                     static_cast<std::uint32_t>(check.count)});
+        records.numbers_.insert(records.numbers_.end(), numbers.begin(), numbers.begin() + check.count);
+    }
+    return records;
 }
 
 std::string GetWeekDayName(const std::string& key, bool cutAtBlank) {

@@ -5,16 +5,23 @@
 
 namespace {
 constexpr int kDigits = 10;
+
+DigitCounts CountsOf(const PositionHistory& history) {
+    DigitCounts counts{};
+    for (const auto& numbers : history)
+        for (const int value : numbers)
+            if (value >= 0 && value < kDigits) ++counts[static_cast<std::size_t>(value)];
+    return counts;
+}
+
 }  // namespace
 
 int SortDigitCounts(std::span<CountPair> pairs) { return SortPairsByCount(pairs); }
 
-std::vector<int> CountDigitFrequency(const PositionHistory& history, int from) {
+std::vector<int> RankDigitCounts(const DigitCounts& counts, int from) {
     std::array<CountPair, kDigits> table{};
-    for (int digit = 0; digit < kDigits; ++digit) table[static_cast<std::size_t>(digit)].value = digit;
-    for (const auto& numbers : history)
-        for (const int value : numbers)
-            if (value >= 0 && value < kDigits) ++table[static_cast<std::size_t>(value)].count;
+    for (int digit = 0; digit < kDigits; ++digit)
+        table[static_cast<std::size_t>(digit)] = {counts[static_cast<std::size_t>(digit)], digit};
     SortDigitCounts(table);
 
     const int size = std::clamp(from, 0, kDigits);
@@ -24,10 +31,18 @@ std::vector<int> CountDigitFrequency(const PositionHistory& history, int from) {
     return ranking;
 }
 
-std::vector<int> PickPredictionDigits(const PositionHistory& history, int from, int predictionCount) {
-    std::vector<int> set = CountDigitFrequency(history, from);
+std::vector<int> CountDigitFrequency(const PositionHistory& history, int from) {
+    return RankDigitCounts(CountsOf(history), from);
+}
+
+std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount) {
+    std::vector<int> set = RankDigitCounts(counts, from);
     set.resize(std::min(set.size(), static_cast<std::size_t>(std::max(predictionCount, 0))));
     return set;
+}
+
+std::vector<int> PickPredictionDigits(const PositionHistory& history, int from, int predictionCount) {
+    return PredictionDigitsOf(CountsOf(history), from, predictionCount);
 }
 
 std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vector<int>& positions) {
