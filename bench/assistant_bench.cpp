@@ -4,7 +4,6 @@
 
 #include "core/assistant/assistant_values.h"
 #include "core/assistant/value_distribution.h"
-#include "core/drawings/drawing_file.h"
 #include "history_floor.h"
 
 namespace {
@@ -15,14 +14,8 @@ void BM_RefreshNumberSum(benchmark::State& state) {
     const AssistantInputs inputs{.kind = 6, .positions = {1, 2, 3, 4}, .match = 4};
     const auto chart = state.range(0) ? DistributionChart::Line : DistributionChart::Bar;
     for (auto _ : state) {
-        DrawingTexts drawings;
-        std::vector<std::string> keys;
-        const auto lines = LoadDrawingLines(kNewYorkWin4Evening);
-        for (const DrawingLine& line : *lines) {
-            keys.push_back(DrawingKey(line.text));
-            drawings.push_back(DrawingNumbersText(line.text));
-        }
-        const AssistantValues values = ComputeAssistantValues(inputs, drawings, keys);
+        const DrawingRecords history = ReadDrawingRecords(kNewYorkWin4Evening, {4, 0}).value();
+        const AssistantValues values = ComputeHistoryAssistantValues(inputs, history, {0, history.size()});
         benchmark::DoNotOptimize(DistributeValues(values.values, chart));
         if (chart == DistributionChart::Line) benchmark::DoNotOptimize(LineHeights(values.values));
     }

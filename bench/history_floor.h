@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/drawings/drawing_file.h"
+
 inline const std::filesystem::path kNewYorkWin4Evening =
     std::filesystem::path(TICKETS_TEST_DATA_DIR) / "NY_Win4_Evening.txt";
 

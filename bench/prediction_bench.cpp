@@ -1,8 +1,7 @@
-// The back-test over the whole real history with the default formula (file read included),
-// beside the floor of reading and scanning the same file.
+// The back-test over the whole real history with the default formula, file read included, beside
+// the floor of reading and scanning the same file.
 #include <benchmark/benchmark.h>
 
-#include "core/drawings/drawing_file.h"
 #include "core/prediction/prediction.h"
 #include "history_floor.h"
 
@@ -14,9 +13,9 @@ BENCHMARK(BM_FloorReadAndScan)->Unit(benchmark::kMillisecond);
 void BM_VerificationWholeHistory(benchmark::State& state) {
     const PredictionSettings settings{4, 9, FormulaWindow(0), 6};
     for (auto _ : state) {
-        const auto lines = *LoadDrawingTexts(kNewYorkWin4Evening);
+        const DrawingRecords history = ReadDrawingRecords(kNewYorkWin4Evening, {4, 0}).value();
         const auto rows =
-            RunVerification(lines, settings, settings.window, static_cast<int>(lines.size()) - 1);
+            RunVerification(history, settings, settings.window, static_cast<int>(history.size()) - 1);
         benchmark::DoNotOptimize(rows.data());
     }
 }

@@ -1,6 +1,7 @@
 #include "core/drawings/drawing_file.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/common/exception.h"
@@ -27,15 +28,23 @@ std::optional<int> DigitsValue(std::string_view text) {
 // Three digit runs joined by "/" (or by "-" when the key holds one) naming a possible day.
 bool IsDateKey(std::string_view key) {
     const char separator = key.find('-') != std::string_view::npos ? '-' : '/';
-    const auto first = key.find(separator);
-    const auto second = first == std::string_view::npos ? first : key.find(separator, first + 1);
-    if (second == std::string_view::npos || key.find(separator, second + 1) != std::string_view::npos)
-        return false;
-    const auto month = DigitsValue(key.substr(0, first));
-    const auto day = DigitsValue(key.substr(first + 1, second - first - 1));
-    const auto year = DigitsValue(key.substr(second + 1));
-    return month && day && year && *month >= 1 && *month <= 12 && *day >= 1 && *day <= 31 && *year >= 1 &&
-           *year <= 9999;
+    std::array<int, 3> parts{};
+    std::size_t part = 0;
+    bool digits = false;
+    for (const char c : key) {
+        if (c == separator) {
+            if (!digits || part == 2) return false;
+            ++part;
+            digits = false;
+        } else if (IsDigit(c)) {
+            parts[part] = std::min(parts[part] * 10 + (c - '0'), 100000);
+            digits = true;
+        } else {
+            return false;
+        }
+    }
+    const auto [month, day, year] = parts;
+    return digits && part == 2 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 1 && year <= 9999;
 }
 
 bool IsTrimmedAway(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -124,19 +133,24 @@ DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& sha
     if (blank == std::string_view::npos) return failed(Fault::NoBlank);
     const std::string_view key = line.substr(0, blank);
     if (!IsDateKey(key)) return failed(Fault::NotADate, key);
+    // One pass over the items; a wrong count outranks a bad item.
     const std::string_view rest = line.substr(blank + 1);
-    check.count = 1 + static_cast<int>(std::count(rest.begin(), rest.end(), ' '));
-    if (check.count < shape.match || check.count > shape.match + shape.bonus) return failed(Fault::WrongCount);
+    std::optional<DrawingLineCheck> badItem;
     std::size_t start = 0;
-    for (int i = 0; i < check.count; ++i) {
-        const auto end = std::min(rest.find(' ', start), rest.size());
-        const std::string_view item = rest.substr(start, end - start);
-        const bool bonus = i >= shape.match;
+    for (std::size_t at = 0; at <= rest.size(); ++at) {
+        if (at < rest.size() && rest[at] != ' ') continue;
+        const std::string_view item = rest.substr(start, at - start);
+        const bool bonus = check.count >= shape.match;
         const auto value = DigitsValue(item);
-        if (!value || item.size() > (bonus ? 2u : 1u)) return failed(Fault::BadNumber, item, bonus);
-        numbers[static_cast<std::size_t>(i)] = *value;
-        start = end + 1;
+        if (!badItem && (!value || item.size() > (bonus ? 2u : 1u)))
+            badItem = DrawingLineCheck{Fault::BadNumber, item, bonus, 0};
+        if (value && static_cast<std::size_t>(check.count) < numbers.size())
+            numbers[static_cast<std::size_t>(check.count)] = *value;
+        ++check.count;
+        start = at + 1;
     }
+    if (check.count < shape.match || check.count > shape.match + shape.bonus) return failed(Fault::WrongCount);
+    if (badItem) return failed(Fault::BadNumber, badItem->item, badItem->bonusItem);
     return check;
 }
 

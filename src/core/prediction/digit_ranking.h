@@ -20,6 +20,8 @@ using DigitCounts = std::array<int, 10>;
 std::vector<int> RankDigitCounts(const DigitCounts& counts, int from);
 // The prediction set of PickPredictionDigits from counts already made.
 std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount);
+// The same into a buffer that a loop reuses.
+void PredictionDigitsInto(const DigitCounts& counts, int from, int predictionCount, std::vector<int>& set);
 
 // Orders (count, digit) pairs by count, largest first, equal counts keeping their order.
 int SortDigitCounts(std::span<CountPair> pairs);

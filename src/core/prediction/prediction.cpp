@@ -6,6 +6,7 @@
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/drawings/drawing_file.h"
 #include "core/prediction/digit_ranking.h"
 
@@ -44,11 +45,14 @@ public:
     }
     // The prediction sets, one per position.
     std::vector<std::vector<int>> Sets(const PredictionSettings& settings) const {
-        std::vector<std::vector<int>> sets;
-        sets.reserve(positions_);
-        for (std::size_t k = 0; k < positions_; ++k)
-            sets.push_back(PredictionDigitsOf(counts_[k], settings.from, settings.predictionCount));
+        std::vector<std::vector<int>> sets(positions_);
+        SetsInto(settings, sets);
         return sets;
+    }
+    // The same into sets of a buffer that a loop reuses.
+    void SetsInto(const PredictionSettings& settings, std::vector<std::vector<int>>& sets) const {
+        for (std::size_t k = 0; k < positions_; ++k)
+            PredictionDigitsInto(counts_[k], settings.from, settings.predictionCount, sets[k]);
     }
 
 private:
@@ -93,15 +97,16 @@ std::vector<TextRow> Verify(std::size_t count, DrawingOf drawingOf, const Predic
     const auto total = static_cast<std::uint64_t>(last - fromIndex + 1);
     rows.reserve(total);
     std::vector<int> drawn;
+    std::vector<std::vector<int>> sets(static_cast<std::size_t>(positions));
     std::string correct;
     for (int p = fromIndex; p <= last; ++p) {
         if (rows.size() % kDrawingsPerReport == 0) ReportProgress(progress, rows.size(), total);
         const VerifiedDrawing drawing = drawingOf(static_cast<std::size_t>(p));
         if (drawing.numbers)
-            drawn = SelectPositions({drawing.numbers->begin(), drawing.numbers->end()}, positionList);
+            PickPositionsInto(*drawing.numbers, positionList, drawn);
         else
             drawn = SelectPositions(ParseNumberList(drawing.numbersText), positionList);
-        const auto sets = counts.Sets(settings);
+        counts.SetsInto(settings, sets);
         const auto at = static_cast<std::size_t>(p) - first;
         counts.Add(digits[at], 1);
         counts.Add(digits[at - static_cast<std::size_t>(window)], -1);

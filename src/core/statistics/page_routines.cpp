@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "core/common/pair_sort.h"
 #include "core/common/text_routines.h"
@@ -26,14 +28,59 @@ StatisticsTable DrawingRowsTable(const StatisticsRange& range, int fieldCount) {
     return table;
 }
 
-// Fields 2 on, one catalogue statistic each.
+// The place of up to four digits in a table of every such list, or nothing for another list.
+constexpr std::size_t kShortDigitLists = 11111;
+std::optional<std::size_t> ShortDigitListIndex(const Numbers& numbers) {
+    if (numbers.size() > 4) return std::nullopt;
+    std::size_t index = 0;
+    for (const int n : numbers) {
+        if (n < 0 || n > 9) return std::nullopt;
+        index = index * 10 + static_cast<std::size_t>(n) + 1;
+    }
+    return index;
+}
+
+// Fields 2 on, one catalogue statistic each. A drawing repeats the figures of an earlier one
+// with the same ticked digits: a history of thousands holds only so many distinct lists.
 StatisticsTable StatisticColumnsTable(const StatisticsRange& range, std::span<const Statistic> statistics,
                                       int fieldCount) {
     StatisticsTable table = DrawingRowsTable(range, fieldCount);
-    for (std::size_t i = 0; i < table.RowCount(); ++i)
+    const int endField = static_cast<int>(statistics.size()) + 2;
+    std::vector<std::int32_t> firstRowOf(kShortDigitLists, -1);
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
+        const auto list = ShortDigitListIndex(range.ticked[i]);
+        if (list && firstRowOf[*list] >= 0) {
+            table.CopyNumbers(static_cast<std::size_t>(firstRowOf[*list]), i, 2, endField);
+            continue;
+        }
+        if (list) firstRowOf[*list] = static_cast<std::int32_t>(i);
         for (std::size_t k = 0; k < statistics.size(); ++k)
             table.SetNumber(i, static_cast<int>(k) + 2, statistics[k](range.ticked[i]));
+    }
     return table;
+}
+
+// The numbers 0 to 63 of a drawing as bits, so that "how many of these are among those" is a
+// bit test; nothing when it holds another number.
+std::vector<std::optional<std::uint64_t>> NumberMasks(const std::vector<Numbers>& drawings) {
+    std::vector<std::optional<std::uint64_t>> masks;
+    masks.reserve(drawings.size());
+    for (const Numbers& drawing : drawings) {
+        std::uint64_t mask = 0;
+        bool fits = true;
+        for (const int n : drawing) {
+            fits = fits && n >= 0 && n < 64;
+            if (fits) mask |= std::uint64_t{1} << n;
+        }
+        masks.push_back(fits ? std::optional(mask) : std::nullopt);
+    }
+    return masks;
+}
+
+int CountInMask(const Numbers& entries, std::uint64_t mask) {
+    int count = 0;
+    for (const int e : entries) count += static_cast<int>((mask >> e) & 1U);
+    return count;
 }
 
 // Appends the decimal text of n.
@@ -89,32 +136,44 @@ void WriteCountsWithPattern(const Numbers& counts, StatisticsTable& table, std::
 
 }  // namespace
 
+// CountFoundIn of drawing j's numbers among those of the drawings `back` before it.
+class PriorHits {
+public:
+    explicit PriorHits(const std::vector<Numbers>& drawings) : drawings_(drawings), masks_(NumberMasks(drawings)) {}
+    int Count(std::size_t j, std::size_t firstBack, std::size_t lastBack) {
+        std::uint64_t mask = 0;
+        bool fits = static_cast<bool>(masks_[j]);
+        for (std::size_t back = firstBack; back <= lastBack && fits; ++back) {
+            fits = static_cast<bool>(masks_[j - back]);
+            if (fits) mask |= *masks_[j - back];
+        }
+        if (fits) return CountInMask(drawings_[j], mask);
+        together_.clear();
+        for (std::size_t back = firstBack; back <= lastBack; ++back)
+            together_.insert(together_.end(), drawings_[j - back].begin(), drawings_[j - back].end());
+        return CountFoundIn(drawings_[j], together_);
+    }
+
+private:
+    const std::vector<Numbers>& drawings_;
+    std::vector<std::optional<std::uint64_t>> masks_;
+    Numbers together_;
+};
+
 StatisticsTable BaseTable(const StatisticsRange& range) {
     StatisticsTable table = StatisticColumnsTable(range, kBaseStatistics, kBaseFields);
-    for (std::size_t i = 0; i < table.RowCount(); ++i)
-        table.SetNumber(i, 32, i == 0 ? 0 : CountFoundIn(range.ticked[i], range.ticked[i - 1]));
+    PriorHits hits(range.ticked);
+    for (std::size_t i = 0; i < table.RowCount(); ++i) table.SetNumber(i, 32, i == 0 ? 0 : hits.Count(i, 1, 1));
     return table;
 }
 
 StatisticsTable BeforeDrawingsTable(const StatisticsRange& range) {
     StatisticsTable table = DrawingRowsTable(range, kBeforeDrawingsFields);
-    const auto& ticked = range.ticked;
-    Numbers together;
-    for (std::size_t j = 0; j < ticked.size(); ++j) {
-        for (std::size_t k = 1; k <= 4; ++k)
-            table.SetNumber(j, static_cast<int>(1 + k), j >= k ? CountFoundIn(ticked[j], ticked[j - k]) : 0);
-        // The union of n drawings is counted only from the row with n + 1 drawings before it; it
-        // grows by one drawing from each n to the next.
-        together.clear();
-        if (j > 0) together.assign(ticked[j - 1].begin(), ticked[j - 1].end());
-        for (std::size_t n = 2; n <= 5; ++n) {
-            if (j <= n) {
-                table.SetNumber(j, static_cast<int>(n + 4), 0);
-                continue;
-            }
-            together.insert(together.end(), ticked[j - n].begin(), ticked[j - n].end());
-            table.SetNumber(j, static_cast<int>(n + 4), CountFoundIn(ticked[j], together));
-        }
+    PriorHits hits(range.ticked);
+    for (std::size_t j = 0; j < range.ticked.size(); ++j) {
+        for (std::size_t k = 1; k <= 4; ++k) table.SetNumber(j, static_cast<int>(1 + k), j >= k ? hits.Count(j, k, k) : 0);
+        // The union of n drawings is counted only from the row with n + 1 drawings before it.
+        for (std::size_t n = 2; n <= 5; ++n) table.SetNumber(j, static_cast<int>(n + 4), j > n ? hits.Count(j, 1, n) : 0);
     }
     return table;
 }
@@ -196,9 +255,11 @@ struct HotColdClasses {
     Numbers hot, cold, warm;
 };
 
-HotColdClasses ClassesOf(const Numbers& ranking, int from) {
+void ClassesInto(const Numbers& ranking, int from, HotColdClasses& classes) {
     const auto t = static_cast<std::size_t>(std::max(from, 0) / 3);
-    HotColdClasses classes;
+    classes.hot.clear();
+    classes.cold.clear();
+    classes.warm.clear();
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         if (i < t)
             classes.hot.push_back(ranking[i]);
@@ -207,8 +268,33 @@ HotColdClasses ClassesOf(const Numbers& ranking, int from) {
         else
             classes.warm.push_back(ranking[i]);
     }
-    return classes;
 }
+
+// How often each number 0..from was drawn in the 20 drawings before a row: the window slides
+// by the drawing it passes.
+class LookBackCounts {
+public:
+    LookBackCounts(const std::vector<Numbers>& drawings, int from)
+        : drawings_(drawings), from_(from), counts_(static_cast<std::size_t>(std::max(from, -1) + 1), 0) {}
+    // Moves the window to the drawings before row j (rows in ascending order).
+    void MoveTo(std::size_t j) {
+        for (; next_ < j; ++next_) {
+            Count(drawings_[next_], 1);
+            if (next_ >= kHotColdLookBack) Count(drawings_[next_ - kHotColdLookBack], -1);
+        }
+    }
+    std::span<const int> counts() const { return counts_; }
+
+private:
+    void Count(const Numbers& drawing, int step) {
+        for (const int n : drawing)
+            if (n >= 0 && n <= from_) counts_[static_cast<std::size_t>(n)] += step;
+    }
+    const std::vector<Numbers>& drawings_;
+    int from_;
+    Numbers counts_;
+    std::size_t next_ = 0;
+};
 
 void WriteClasses(const HotColdClasses& classes, StatisticsTable& table, std::size_t row, std::string& list) {
     table.SetText(row, 2, JoinedInto(list, classes.hot));
@@ -227,18 +313,22 @@ int HitsIn(const Numbers& numbers, const Numbers& someClass) {
 StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
     StatisticsTable table = DrawingRowsTable(range, kHotColdFields);
     const std::size_t count = range.ticked.size();
-    const std::span<const Numbers> all(range.ticked);
-    auto lookBack = [&](std::size_t j) {
-        const std::size_t first = j > kHotColdLookBack ? j - kHotColdLookBack : 0;
-        return all.subspan(first, j - first);
-    };
+    LookBackCounts lookBack(range.ticked, from);
+    Numbers ranking;
+    HotColdClasses classes;
     std::string list;
+    auto classesBefore = [&](std::size_t j) {
+        lookBack.MoveTo(j);
+        ranking.clear();
+        if (from >= 0) RankHotColdCountsInto(lookBack.counts(), ranking);
+        ClassesInto(ranking, from, classes);
+    };
     for (std::size_t j = 0; j < count; ++j) {
         if (j < 2) {
             for (int field = 2; field < kHotColdFields; ++field) table.SetNumber(j, field, 0);
             continue;
         }
-        const HotColdClasses classes = ClassesOf(RankHotCold(lookBack(j), from), from);
+        classesBefore(j);
         WriteClasses(classes, table, j, list);
         table.SetNumber(j, 5, HitsIn(range.ticked[j], classes.hot));
         table.SetNumber(j, 6, HitsIn(range.ticked[j], classes.cold));
@@ -248,7 +338,8 @@ StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
         table.AddRows(1);
         table.SetText(count, 0, "Next Drawing");
         table.SetText(count, 1, " ============== ");
-        WriteClasses(ClassesOf(RankHotCold(lookBack(count), from), from), table, count, list);
+        classesBefore(count);
+        WriteClasses(classes, table, count, list);
         for (int field = 5; field <= 7; ++field) table.SetNumber(count, field, 0);
     }
     return table;

@@ -1,5 +1,6 @@
 #include "core/statistics/statistics_range.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "core/common/text_routines.h"
@@ -81,9 +82,11 @@ StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::ve
 
 std::string JoinNumbers(const std::vector<int>& numbers) {
     std::string text;
-    for (int n : numbers) {
+    text.reserve(numbers.size() * 2);
+    char digits[16];
+    for (const int n : numbers) {
         if (!text.empty()) text += ' ';
-        text += IntToStr(n);
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
     }
     return text;
 }

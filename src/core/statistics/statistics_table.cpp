@@ -15,6 +15,11 @@ void StatisticsTable::SetText(std::size_t row, int field, std::string_view text)
     texts_.emplace_back(begin, static_cast<std::uint32_t>(chars_.size()));
 }
 
+void StatisticsTable::CopyNumbers(std::size_t from, std::size_t to, int firstField, int endField) {
+    for (int field = firstField; field < endField; ++field)
+        if (const auto number = Number(from, field)) SetNumber(to, field, *number);
+}
+
 std::optional<int> StatisticsTable::Number(std::size_t row, int field) const {
     if (kinds_[At(row, field)] != Kind::Number) return std::nullopt;
     return values_[At(row, field)];

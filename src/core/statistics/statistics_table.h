@@ -23,6 +23,8 @@ public:
 
     void SetNumber(std::size_t row, int field, int value) { Set(row, field, Kind::Number, value); }
     void SetText(std::size_t row, int field, std::string_view text);
+    // Copies the number cells [firstField, endField) of row `from` into row `to`.
+    void CopyNumbers(std::size_t from, std::size_t to, int firstField, int endField);
 
     bool IsEmpty(std::size_t row, int field) const { return kinds_[At(row, field)] == Kind::Empty; }
     // The cell's number; nothing for an empty or a text cell.
