@@ -317,4 +317,17 @@ TEST_F(AssistantTest, AShortHistoryOpensWithoutARange) {
     });
 }
 
+// A hand-edited range in the history is refused by the drawing-line rule, naming its line,
+// instead of being read as 89,220 numbers by every value of the chart.
+TEST_F(AssistantTest, AHistoryLineThatBreaksTheDrawingLineRuleIsNamed) {
+    UseHistory(History(30, [](int n) { return n == 25 ? std::string("1-89220 2 3") : Digits(n); }), 3);
+    Open(NumberSum(), [](TassistantfilterForm& w) {
+        EXPECT_EQ(w.fromComboBox->count(), 0);
+        EXPECT_EQ(w.EditDefaultValue->text(), QString());
+    });
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages[0].text,
+              ToQString("Line 26 of " + g_sDrawingsFile + ": '1-89220' is not a digit."));
+}
+
 }  // namespace

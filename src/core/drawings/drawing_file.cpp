@@ -175,6 +175,39 @@ std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingS
     return {};
 }
 
+namespace {
+
+[[noreturn]] void ThrowLineProblem(std::size_t lineNumber, const std::string& source, const DrawingLineCheck& check,
+                                   const DrawingShape& shape) {
+    throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " + source + ": " +
+                    DrawingLineProblemText(check, shape) + ".");
+}
+
+std::vector<int> NumbersBuffer(const DrawingShape& shape) {
+    return std::vector<int>(static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0)));
+}
+
+}  // namespace
+
+std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape) {
+    std::vector<int> numbers = NumbersBuffer(shape);
+    return DrawingLineProblemText(CheckDrawingLine(line, shape, numbers), shape);
+}
+
+void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape, const std::string& source) {
+    std::vector<int> numbers = NumbersBuffer(shape);
+    for (const DrawingLine& line : lines) {
+        const DrawingLineCheck check = CheckDrawingLine(line.text, shape, numbers);
+        if (check.fault != DrawingLineCheck::Fault::None) ThrowLineProblem(line.lineNumber, source, check, shape);
+    }
+}
+
+std::optional<std::vector<DrawingLine>> LoadDrawingLines(const fs::path& drawingsFile, const DrawingShape& shape) {
+    auto lines = LoadDrawingLines(drawingsFile);
+    if (lines) CheckDrawingLines(*lines, shape, drawingsFile.string());
+    return lines;
+}
+
 std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, const DrawingShape& shape) {
     if (!RegularFileExists(drawingsFile)) return std::nullopt;
     DrawingRecords records;
@@ -183,8 +216,7 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         throw Exception(CannotReadMessage(drawingsFile));
     const std::string_view text = records.text_;
     const std::size_t bodyStart = text.size() - StripByteOrderMark(text).size();
-    const std::size_t width = static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0));
-    std::vector<int> numbers(width);
+    std::vector<int> numbers = NumbersBuffer(shape);
     // A drawing line is some 15 bytes long.
     records.drawings_.reserve(text.size() / 12);
     records.numbers_.reserve(text.size() / 12 * static_cast<std::size_t>(std::max(shape.match, 0)));
@@ -198,8 +230,7 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         if (line.empty()) continue;
         const DrawingLineCheck check = CheckDrawingLine(line, shape, numbers);
         if (check.fault != DrawingLineCheck::Fault::None)
-            throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " +
-                            drawingsFile.string() + ": " + DrawingLineProblemText(check, shape) + ".");
+            ThrowLineProblem(lineNumber, drawingsFile.string(), check, shape);
         const auto begin = static_cast<std::uint32_t>(line.data() - text.data());
         const auto blank = static_cast<std::uint32_t>(line.find(' '));
         records.drawings_.push_back({begin, begin + blank, begin + static_cast<std::uint32_t>(line.size()),

@@ -58,6 +58,17 @@ DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& sha
 // Why the check failed, as the editor, the import and the download say it; empty when it did not.
 std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingShape& shape);
 
+// Why a (trimmed) line is no drawing of `shape`, or the empty text when it is one: a date key
+// (month/day/year or month-day-year), one blank, the numbers separated by single blanks.
+std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape);
+
+// Every line checked by the drawing-line rule; the first that breaks it throws
+// "Line <n> of <source>: <problem>.".
+void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape, const std::string& source);
+// The lines of LoadDrawingLines read through the drawing-line rule, as CheckDrawingLines throws.
+std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile,
+                                                         const DrawingShape& shape);
+
 // The drawing history read once through the drawing-line rule: the file's bytes kept whole, every
 // drawing's key and numbers text as places in them, its numbers in one flat list.
 class DrawingRecords {

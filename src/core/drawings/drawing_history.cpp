@@ -65,22 +65,12 @@ std::string DrawingsExportTarget(const std::string& chosenName) {
     return name + ".Txt";
 }
 
-std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape) {
-    std::vector<int> numbers(static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0)));
-    return DrawingLineProblemText(CheckDrawingLine(line, shape, numbers), shape);
-}
-
 std::vector<std::string> CheckedDrawings(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
                                          const std::string& source) {
+    CheckDrawingLines(lines, shape, source);
     std::vector<std::string> drawings;
     drawings.reserve(lines.size());
-    for (const auto& line : lines) {
-        const std::string problem = DrawingLineProblem(line.text, shape);
-        if (!problem.empty())
-            throw Exception("Line " + IntToStr(static_cast<long long>(line.lineNumber)) + " of " + source +
-                            ": " + problem + ".");
-        drawings.push_back(line.text);
-    }
+    for (const auto& line : lines) drawings.push_back(line.text);
     return drawings;
 }
 
