@@ -16,6 +16,7 @@
 #include "core/prediction/trend_table.h"
 #include "core/statistics/hits_skip_report.h"
 #include "core/statistics/page_routines.h"
+#include "charted_kinds.h"
 #include "test_folder.h"
 
 namespace {
@@ -187,27 +188,6 @@ std::uint64_t PredictionDigest(const Source& source, int match) {
     return digest.value();
 }
 
-// The charted kinds with the editor inputs they read.
-std::vector<AssistantInputs> ChartedKinds(int match) {
-    std::vector<AssistantInputs> kinds;
-    auto add = [&](int kind, AssistantEditorInputs editor = {}) {
-        kinds.push_back(
-            {.kind = kind, .positions = AllPositions(match), .match = match, .from = kFrom, .editor = editor});
-    };
-    for (int kind = 1; kind <= 21; ++kind) add(kind);
-    for (int part = 0; part < 8; ++part) {
-        add(22, {.partIndex = part});
-        add(23, {.partIndex = part});
-        add(24, {.partIndex = part});
-    }
-    add(25, {.lowBound = "2", .highBound = "5"});
-    add(26, {.numbersText = " 1 3 5 "});
-    for (int kind = 29; kind <= 37; ++kind) add(kind, {.numbersText = "0 3 6 9", .residues = {"0"}});
-    for (int kind = 45; kind <= 56; ++kind) add(kind);
-    for (int kind = 100; kind <= 103; ++kind) add(kind);
-    return kinds;
-}
-
 void AddAssistant(Digest& digest, const AssistantValues& chart) {
     for (const std::string& value : chart.values) digest.Add(value);
     for (const std::string& key : chart.keys) digest.Add(key);
@@ -238,9 +218,9 @@ std::uint64_t AssistantDigest(const Source& source, int match) {
     const auto at = static_cast<std::ptrdiff_t>(newest);
     const DrawingTexts newestNumbers(numbers.begin() + at, numbers.end());
     const std::vector<std::string> newestKeys(keys.begin() + at, keys.end());
-    for (const AssistantInputs& inputs : ChartedKinds(match))
+    for (const AssistantInputs& inputs : EveryChartedKind(match))
         AddAssistant(digest, AssistantOf(source, inputs, newestNumbers, newestKeys, newest));
-    const AssistantValues sums = AssistantOf(source, ChartedKinds(match)[5], numbers, keys, 0);
+    const AssistantValues sums = AssistantOf(source, EveryChartedKind(match)[5], numbers, keys, 0);
     AddAssistant(digest, sums);
     for (const auto chart : {DistributionChart::Bar, DistributionChart::Line})
         for (const FrequencyRow& row : DistributeValues(sums.values, chart).rows) {
@@ -255,10 +235,10 @@ struct Expected {
     std::uint64_t pages, prediction, assistant;
 };
 constexpr Expected kExpected[] = {
-    {7182436579678703356ULL, 4883406148003529707ULL, 7850487651249725478ULL},
-    {12129967442965172439ULL, 8332271173752435982ULL, 10707602090449408040ULL},
-    {16124967330440750264ULL, 12245793980562627633ULL, 9284313552891106209ULL},
-    {1872528416554841631ULL, 3265842052750572693ULL, 14465117551700270339ULL},
+    {7182436579678703356ULL, 4883406148003529707ULL, 11463084376681948868ULL},
+    {12129967442965172439ULL, 8332271173752435982ULL, 17597887411550055022ULL},
+    {16124967330440750264ULL, 12245793980562627633ULL, 16689061521133389647ULL},
+    {1872528416554841631ULL, 3265842052750572693ULL, 1714200366225529121ULL},
 };
 
 // The text entry points the windows have always called, and the ones over the history read once.
