@@ -67,7 +67,8 @@ BENCHMARK(BM_PageHitsSkip)->Unit(benchmark::kMillisecond);
 // Distributing over the history twice over, to show the page grows with the history alone.
 void BM_PageDrawingsDistributingDoubled(benchmark::State& state) {
     const DrawingRecords history = ReadHistory();
-    StatisticsRange range = SelectStatisticsRange(history, history.Key(0), history.Key(history.size() - 1), kPositions);
+    StatisticsRange range =
+        SelectStatisticsRange(history, history.Key(0), history.Key(history.size() - 1), kPositions);
     const std::size_t once = range.rows.size();
     for (std::size_t i = 0; i < once * static_cast<std::size_t>(state.range(0) - 1); ++i) {
         range.rows.push_back(range.rows[i]);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "charted_kinds.h"
 #include "core/assistant/drawing_range.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/drawing_file.h"
-#include "charted_kinds.h"
 #include "test_folder.h"
 
 namespace {

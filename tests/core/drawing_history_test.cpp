@@ -139,8 +139,9 @@ TEST(DrawingLineGrammar, AcceptsDrawingsOfTheShapeOnly) {
 }
 
 TEST_F(DrawingHistoryTest, RecordsHoldEveryDrawingOfTheFileReadOnce) {
-    const fs::path file =
-        Write("d.Txt", "\xEF\xBB\xBF" "1/2/2006 1 0 7\r\n\r\n \t1/3/2006 2 2 2 31\t\r1/4/2006 3 4 5\n\n");
+    const fs::path file = Write("d.Txt",
+                                "\xEF\xBB\xBF"
+                                "1/2/2006 1 0 7\r\n\r\n \t1/3/2006 2 2 2 31\t\r1/4/2006 3 4 5\n\n");
     const auto records = ReadDrawingRecords(file, {3, 1});
     ASSERT_TRUE(records.has_value());
     ASSERT_EQ(records->size(), 3u);
@@ -160,7 +161,8 @@ TEST_F(DrawingHistoryTest, RecordsHoldEveryDrawingOfTheFileReadOnce) {
     const auto lines = LoadDrawingLines(file);
     ASSERT_EQ(lines->size(), records->size());
     for (std::size_t i = 0; i < lines->size(); ++i)
-        EXPECT_EQ(std::string(records->Key(i)) + " " + std::string(records->NumbersText(i)), (*lines)[i].text);
+        EXPECT_EQ(std::string(records->Key(i)) + " " + std::string(records->NumbersText(i)),
+                  (*lines)[i].text);
 
     EXPECT_FALSE(ReadDrawingRecords(dir_ / "none.Txt", {3, 0}).has_value());
     EXPECT_TRUE(ReadDrawingRecords(Write("empty.Txt", ""), {3, 0})->empty());
@@ -172,7 +174,9 @@ TEST_F(DrawingHistoryTest, HistoryReadersRefuseALineThatBreaksTheDrawingLineRule
     const std::string message = "Line 3 of " + file.string() + ": '1-89220' is not a digit.";
     EXPECT_EQ(MessageOf([&] { ReadDrawingRecords(file, {3, 0}); }), message);
     EXPECT_EQ(MessageOf([&] { LoadDrawingLines(file, {3, 0}); }), message);
-    EXPECT_EQ(MessageOf([&] { ReadDrawingRecords(file, {4, 0}); }),
+    EXPECT_EQ(MessageOf([&] {
+                  ReadDrawingRecords(file, {4, 0});
+              }),
               "Line 1 of " + file.string() + ": expected 4 digits after the date.");
     EXPECT_EQ(LoadDrawingLines(Write("good.Txt", "1/2/2006 1 0 7\n"), {3, 0})->size(), 1u);
     EXPECT_FALSE(LoadDrawingLines(dir_ / "none.Txt", {3, 0}).has_value());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "charted_kinds.h"
 #include "core/assistant/assistant_values.h"
 #include "core/assistant/value_distribution.h"
 #include "core/common/text_routines.h"
@@ -16,7 +17,6 @@
 #include "core/prediction/trend_table.h"
 #include "core/statistics/hits_skip_report.h"
 #include "core/statistics/page_routines.h"
-#include "charted_kinds.h"
 #include "test_folder.h"
 
 namespace {
@@ -83,7 +83,9 @@ struct Source {
     std::optional<DrawingRecords> records;
 };
 
-Source TextSource(const History& history) { return {LoadDrawingTexts(TestDataFile(history.file)).value(), {}}; }
+Source TextSource(const History& history) {
+    return {LoadDrawingTexts(TestDataFile(history.file)).value(), {}};
+}
 Source RecordSource(const History& history) {
     Source source = TextSource(history);
     source.records = ReadDrawingRecords(TestDataFile(history.file), {history.match, 0});
@@ -115,25 +117,25 @@ void AddPages(Digest& digest, const StatisticsRange& range, int match, int count
     for (int divisor = 3; divisor <= 10; ++divisor) AddPage(digest, Pages::Residue(range, divisor));
 }
 
-#define PAGE_SET(Name, Suffix)                                                                \
-    struct Name {                                                                             \
-        static auto Base(const StatisticsRange& r) { return Base##Suffix(r); }                \
-        static auto DrawingsDistributing(const StatisticsRange& r, int m) {                   \
-            return DrawingsDistributing##Suffix(r, m);                                        \
-        }                                                                                     \
+#define PAGE_SET(Name, Suffix)                                                                               \
+    struct Name {                                                                                            \
+        static auto Base(const StatisticsRange& r) { return Base##Suffix(r); }                               \
+        static auto DrawingsDistributing(const StatisticsRange& r, int m) {                                  \
+            return DrawingsDistributing##Suffix(r, m);                                                       \
+        }                                                                                                    \
         static auto DrawingsNumber(const StatisticsRange& r, int c) { return DrawingsNumber##Suffix(r, c); } \
-        static auto HotCold(const StatisticsRange& r, int f) { return HotCold##Suffix(r, f); } \
-        static auto OddEven(const StatisticsRange& r) { return OddEven##Suffix(r); }          \
-        static auto BigSmall(const StatisticsRange& r, int f) { return BigSmall##Suffix(r, f); } \
-        static auto BeJoined(const StatisticsRange& r) { return BeJoined##Suffix(r); }        \
-        static auto Sum(const StatisticsRange& r, int f) { return Sum##Suffix(r, f); }        \
-        static auto Apart(const StatisticsRange& r) { return Apart##Suffix(r); }              \
-        static auto AC(const StatisticsRange& r) { return AC##Suffix(r); }                    \
-        static auto Multiple(const StatisticsRange& r, int f) { return Multiple##Suffix(r, f); } \
-        static auto AppearCount(const StatisticsRange& r, int f) { return AppearCount##Suffix(r, f); } \
-        static auto BeforeDrawings(const StatisticsRange& r) { return BeforeDrawings##Suffix(r); } \
-        static auto Interval(const StatisticsRange& r, int n) { return Interval##Suffix(r, n); } \
-        static auto Residue(const StatisticsRange& r, int d) { return Residue##Suffix(r, d); } \
+        static auto HotCold(const StatisticsRange& r, int f) { return HotCold##Suffix(r, f); }               \
+        static auto OddEven(const StatisticsRange& r) { return OddEven##Suffix(r); }                         \
+        static auto BigSmall(const StatisticsRange& r, int f) { return BigSmall##Suffix(r, f); }             \
+        static auto BeJoined(const StatisticsRange& r) { return BeJoined##Suffix(r); }                       \
+        static auto Sum(const StatisticsRange& r, int f) { return Sum##Suffix(r, f); }                       \
+        static auto Apart(const StatisticsRange& r) { return Apart##Suffix(r); }                             \
+        static auto AC(const StatisticsRange& r) { return AC##Suffix(r); }                                   \
+        static auto Multiple(const StatisticsRange& r, int f) { return Multiple##Suffix(r, f); }             \
+        static auto AppearCount(const StatisticsRange& r, int f) { return AppearCount##Suffix(r, f); }       \
+        static auto BeforeDrawings(const StatisticsRange& r) { return BeforeDrawings##Suffix(r); }           \
+        static auto Interval(const StatisticsRange& r, int n) { return Interval##Suffix(r, n); }             \
+        static auto Residue(const StatisticsRange& r, int d) { return Residue##Suffix(r, d); }               \
     }
 PAGE_SET(TextPages, Analyze);
 PAGE_SET(TablePages, Table);
@@ -178,7 +180,8 @@ std::uint64_t PredictionDigest(const Source& source, int match) {
             const int last = static_cast<int>(lines.size()) - 1;
             digest.AddRows(source.records ? RunVerification(*source.records, settings, settings.window, last)
                                           : RunVerification(lines, settings, settings.window, last));
-            const auto sets = source.records ? PredictNow(*source.records, settings) : PredictNow(lines, settings);
+            const auto sets =
+                source.records ? PredictNow(*source.records, settings) : PredictNow(lines, settings);
             for (const std::string& line : PredictionMemoLines(sets)) digest.Add(line);
         }
     }
@@ -200,7 +203,8 @@ void AddAssistant(Digest& digest, const AssistantValues& chart) {
 AssistantValues AssistantOf(const Source& source, const AssistantInputs& inputs, const DrawingTexts& numbers,
                             const std::vector<std::string>& keys, std::size_t first) {
     if (source.records)
-        return ComputeHistoryAssistantValues(inputs, *source.records, {first, source.records->size() - first});
+        return ComputeHistoryAssistantValues(inputs, *source.records,
+                                             {first, source.records->size() - first});
     return ComputeAssistantValues(inputs, numbers, keys);
 }
 

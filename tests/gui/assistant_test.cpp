@@ -49,10 +49,11 @@ protected:
         g_sAppDir = AppDir();
         std::filesystem::create_directories(TICKETS_SCREENSHOT_DIR);
     }
-    void UseHistory(const std::string& text, int match) {
+    void UseHistory(const std::string& text, int match, int bonus = 0) {
         WriteFile("Drawings/History.txt", text);
         g_sDrawingsFile = AppDir() + "Drawings/History.txt";
         g_iMatch = match;
+        g_iBouns = bonus;
         g_iFrom = 9;
     }
     // Opens the assistant for `request`, runs `body` on the shown window, and returns what the
@@ -180,7 +181,8 @@ TEST_F(AssistantTest, SwitchingPagingAndClosingWhileTheChartAnimates) {
 }
 
 TEST_F(AssistantTest, SeventyDistinctValuesTakeTwoBarPages) {
-    UseHistory(History(70, [](int n) { return "0 0 0 " + std::to_string(n); }), 4);
+    // The bonus number after three digits takes 70 values.
+    UseHistory(History(70, [](int n) { return "0 0 0 " + std::to_string(n); }), 3, 1);
     const AssistantRequest largest{15, " - Maximum Number", {{"4", true}}, {}};
     Open(largest, [](TassistantfilterForm& w) {
         w.fromComboBox->setCurrentIndex(0);
@@ -327,7 +329,7 @@ TEST_F(AssistantTest, AHistoryLineThatBreaksTheDrawingLineRuleIsNamed) {
     });
     ASSERT_FALSE(dialogs_.messages.empty());
     EXPECT_EQ(dialogs_.messages[0].text,
-              ToQString("Line 26 of " + g_sDrawingsFile + ": '1-89220' is not a digit."));
+              platform::ToQString("Line 26 of " + g_sDrawingsFile + ": '1-89220' is not a digit."));
 }
 
 }  // namespace

@@ -333,7 +333,8 @@ std::optional<ValueTexts> KindSeries(const ConditionKind& kind, const std::vecto
             return StatisticSeries(SeriesStatisticOf(kind), PickedNumbers(drawings, inputs.positions),
                                    {inputs.from, inputs.match, kind.digit, nullptr});
         case SeriesForm::WholeDrawing:
-            return StatisticSeries(SeriesStatisticOf(kind), drawings, {inputs.from, inputs.match, kind.digit, nullptr});
+            return StatisticSeries(SeriesStatisticOf(kind), drawings,
+                                   {inputs.from, inputs.match, kind.digit, nullptr});
         case SeriesForm::GroupHits:
             return GroupHitSeries(drawings, inputs);
         case SeriesForm::RepeatsBefore:
@@ -366,7 +367,8 @@ ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, co
     return PartKindSeries(kind, ParseDrawingNumbers(drawings), inputs);
 }
 
-ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings, const SeriesInputs& inputs) {
+ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings,
+                          const SeriesInputs& inputs) {
     return StatisticSeries(SeriesStatisticOf(kind), PickedNumbers(drawings, inputs.positions),
                            {inputs.from, inputs.match, 0, nullptr});
 }

@@ -126,6 +126,7 @@ std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const D
                                               const SeriesInputs& inputs);
 // The part kind's values over the drawings (picked numbers at `inputs.positions`).
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs);
-ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings, const SeriesInputs& inputs);
+ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings,
+                          const SeriesInputs& inputs);
 // The number sum of the picked numbers in every drawing (the SUM page's range).
 ValueTexts SeriesNumberSum(const DrawingTexts& drawings, const std::vector<int>& positions);

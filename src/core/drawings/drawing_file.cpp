@@ -44,7 +44,8 @@ bool IsDateKey(std::string_view key) {
         }
     }
     const auto [month, day, year] = parts;
-    return digits && part == 2 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 1 && year <= 9999;
+    return digits && part == 2 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 1 &&
+           year <= 9999;
 }
 
 bool IsTrimmedAway(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -149,7 +150,8 @@ DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& sha
         ++check.count;
         start = at + 1;
     }
-    if (check.count < shape.match || check.count > shape.match + shape.bonus) return failed(Fault::WrongCount);
+    if (check.count < shape.match || check.count > shape.match + shape.bonus)
+        return failed(Fault::WrongCount);
     if (badItem) return failed(Fault::BadNumber, badItem->item, badItem->bonusItem);
     return check;
 }
@@ -167,18 +169,20 @@ std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingS
             return "'" + std::string(check.item) + "' is not a date";
         case Fault::WrongCount:
             return "expected " + IntToStr(shape.match) + " digits" +
-                   (shape.bonus > 0 ? " and at most " + IntToStr(shape.bonus) + " bonus numbers" : std::string()) +
+                   (shape.bonus > 0 ? " and at most " + IntToStr(shape.bonus) + " bonus numbers"
+                                    : std::string()) +
                    " after the date";
         case Fault::BadNumber:
-            return "'" + std::string(check.item) + "' is not " + (check.bonusItem ? "a bonus number" : "a digit");
+            return "'" + std::string(check.item) + "' is not " +
+                   (check.bonusItem ? "a bonus number" : "a digit");
     }
     return {};
 }
 
 namespace {
 
-[[noreturn]] void ThrowLineProblem(std::size_t lineNumber, const std::string& source, const DrawingLineCheck& check,
-                                   const DrawingShape& shape) {
+[[noreturn]] void ThrowLineProblem(std::size_t lineNumber, const std::string& source,
+                                   const DrawingLineCheck& check, const DrawingShape& shape) {
     throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " + source + ": " +
                     DrawingLineProblemText(check, shape) + ".");
 }
@@ -194,15 +198,18 @@ std::string DrawingLineProblem(const std::string& line, const DrawingShape& shap
     return DrawingLineProblemText(CheckDrawingLine(line, shape, numbers), shape);
 }
 
-void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape, const std::string& source) {
+void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
+                       const std::string& source) {
     std::vector<int> numbers = NumbersBuffer(shape);
     for (const DrawingLine& line : lines) {
         const DrawingLineCheck check = CheckDrawingLine(line.text, shape, numbers);
-        if (check.fault != DrawingLineCheck::Fault::None) ThrowLineProblem(line.lineNumber, source, check, shape);
+        if (check.fault != DrawingLineCheck::Fault::None)
+            ThrowLineProblem(line.lineNumber, source, check, shape);
     }
 }
 
-std::optional<std::vector<DrawingLine>> LoadDrawingLines(const fs::path& drawingsFile, const DrawingShape& shape) {
+std::optional<std::vector<DrawingLine>> LoadDrawingLines(const fs::path& drawingsFile,
+                                                         const DrawingShape& shape) {
     auto lines = LoadDrawingLines(drawingsFile);
     if (lines) CheckDrawingLines(*lines, shape, drawingsFile.string());
     return lines;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,7 +64,8 @@ std::string DrawingLineProblem(const std::string& line, const DrawingShape& shap
 
 // Every line checked by the drawing-line rule; the first that breaks it throws
 // "Line <n> of <source>: <problem>.".
-void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape, const std::string& source);
+void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
+                       const std::string& source);
 // The lines of LoadDrawingLines read through the drawing-line rule, as CheckDrawingLines throws.
 std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile,
                                                          const DrawingShape& shape);
@@ -89,7 +90,8 @@ public:
     }
 
 private:
-    friend std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path&, const DrawingShape&);
+    friend std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path&,
+                                                            const DrawingShape&);
     struct Drawing {
         std::uint32_t keyBegin, keyEnd, lineEnd;
         std::uint32_t firstNumber, numberCount;

@@ -145,7 +145,8 @@ std::vector<std::vector<int>> PredictFromNewest(std::size_t count, NumbersTextOf
     if (count < window) throw Exception(TooFewDrawingsMessage(settings.window));
     const int positions = Positions(settings.match);
     WindowCounts counts(positions);
-    for (std::size_t i = count - window; i < count; ++i) counts.Add(DigitsByCharacter(numbersTextOf(i), positions), 1);
+    for (std::size_t i = count - window; i < count; ++i)
+        counts.Add(DigitsByCharacter(numbersTextOf(i), positions), 1);
     return counts.Sets(settings);
 }
 
@@ -194,7 +195,9 @@ std::vector<TextRow> RunVerification(const DrawingRecords& history, const Predic
                                      int fromIndex, int toIndex, const WorkProgress& progress) {
     return Verify(
         history.size(),
-        [&](std::size_t i) { return VerifiedDrawing{history.Key(i), history.NumbersText(i), history.Numbers(i)}; },
+        [&](std::size_t i) {
+            return VerifiedDrawing{history.Key(i), history.NumbersText(i), history.Numbers(i)};
+        },
         settings, fromIndex, toIndex, progress);
 }
 

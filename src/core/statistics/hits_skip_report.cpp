@@ -58,7 +58,8 @@ namespace {
 
 HitsSkipResult ReportOf(const DigitTally& tally) {
     std::array<CountPair, kDigits> hits;
-    for (int d = 0; d < kDigits; ++d) hits[static_cast<std::size_t>(d)] = {tally.hits[static_cast<std::size_t>(d)], d};
+    for (int d = 0; d < kDigits; ++d)
+        hits[static_cast<std::size_t>(d)] = {tally.hits[static_cast<std::size_t>(d)], d};
     SortPairsByCount(hits);
 
     std::vector<std::string> hitItems, orderItems;

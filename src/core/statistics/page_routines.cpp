@@ -127,7 +127,8 @@ bool Contains(const Numbers& numbers, int value) {
 }
 
 // Counts, and before them in field 2 the pattern: the counts written one after the other ("00111").
-void WriteCountsWithPattern(const Numbers& counts, StatisticsTable& table, std::size_t row, std::string& pattern) {
+void WriteCountsWithPattern(const Numbers& counts, StatisticsTable& table, std::size_t row,
+                            std::string& pattern) {
     pattern.clear();
     for (const int count : counts) AppendNumber(pattern, count);
     table.SetText(row, 2, pattern);
@@ -139,7 +140,8 @@ void WriteCountsWithPattern(const Numbers& counts, StatisticsTable& table, std::
 // CountFoundIn of drawing j's numbers among those of the drawings `back` before it.
 class PriorHits {
 public:
-    explicit PriorHits(const std::vector<Numbers>& drawings) : drawings_(drawings), masks_(NumberMasks(drawings)) {}
+    explicit PriorHits(const std::vector<Numbers>& drawings)
+        : drawings_(drawings), masks_(NumberMasks(drawings)) {}
     int Count(std::size_t j, std::size_t firstBack, std::size_t lastBack) {
         std::uint64_t mask = 0;
         bool fits = static_cast<bool>(masks_[j]);
@@ -163,7 +165,8 @@ private:
 StatisticsTable BaseTable(const StatisticsRange& range) {
     StatisticsTable table = StatisticColumnsTable(range, kBaseStatistics, kBaseFields);
     PriorHits hits(range.ticked);
-    for (std::size_t i = 0; i < table.RowCount(); ++i) table.SetNumber(i, 32, i == 0 ? 0 : hits.Count(i, 1, 1));
+    for (std::size_t i = 0; i < table.RowCount(); ++i)
+        table.SetNumber(i, 32, i == 0 ? 0 : hits.Count(i, 1, 1));
     return table;
 }
 
@@ -171,9 +174,11 @@ StatisticsTable BeforeDrawingsTable(const StatisticsRange& range) {
     StatisticsTable table = DrawingRowsTable(range, kBeforeDrawingsFields);
     PriorHits hits(range.ticked);
     for (std::size_t j = 0; j < range.ticked.size(); ++j) {
-        for (std::size_t k = 1; k <= 4; ++k) table.SetNumber(j, static_cast<int>(1 + k), j >= k ? hits.Count(j, k, k) : 0);
+        for (std::size_t k = 1; k <= 4; ++k)
+            table.SetNumber(j, static_cast<int>(1 + k), j >= k ? hits.Count(j, k, k) : 0);
         // The union of n drawings is counted only from the row with n + 1 drawings before it.
-        for (std::size_t n = 2; n <= 5; ++n) table.SetNumber(j, static_cast<int>(n + 4), j > n ? hits.Count(j, 1, n) : 0);
+        for (std::size_t n = 2; n <= 5; ++n)
+            table.SetNumber(j, static_cast<int>(n + 4), j > n ? hits.Count(j, 1, n) : 0);
     }
     return table;
 }
@@ -361,7 +366,8 @@ StatisticsTable IntervalTable(const StatisticsRange& range, int rangeCount) {
         std::fill(counts.begin(), counts.end(), 0);
         for (int d : range.ticked[i])
             if (d >= 0 && d <= 9) ++counts[static_cast<std::size_t>(rangeOf(d))];
-        for (std::size_t r = 0; r < counts.size(); ++r) table.SetNumber(i, 2 + static_cast<int>(r), counts[r]);
+        for (std::size_t r = 0; r < counts.size(); ++r)
+            table.SetNumber(i, 2 + static_cast<int>(r), counts[r]);
     }
     return table;
 }
@@ -493,8 +499,12 @@ StatisticsPage IntervalAnalyze(const StatisticsRange& range, int rangeCount) {
     return ToStatisticsPage(IntervalTable(range, rangeCount));
 }
 StatisticsPage ApartAnalyze(const StatisticsRange& range) { return ToStatisticsPage(ApartTable(range)); }
-StatisticsPage SumAnalyze(const StatisticsRange& range, int from) { return ToStatisticsPage(SumTable(range, from)); }
-StatisticsPage BeJoinedAnalyze(const StatisticsRange& range) { return ToStatisticsPage(BeJoinedTable(range)); }
+StatisticsPage SumAnalyze(const StatisticsRange& range, int from) {
+    return ToStatisticsPage(SumTable(range, from));
+}
+StatisticsPage BeJoinedAnalyze(const StatisticsRange& range) {
+    return ToStatisticsPage(BeJoinedTable(range));
+}
 StatisticsPage BigSmallAnalyze(const StatisticsRange& range, int from) {
     return ToStatisticsPage(BigSmallTable(range, from));
 }

@@ -17,7 +17,9 @@ public:
     explicit StatisticsTable(int fields = 0) : fields_(fields) {}
 
     int Fields() const { return fields_; }
-    std::size_t RowCount() const { return fields_ > 0 ? kinds_.size() / static_cast<std::size_t>(fields_) : 0; }
+    std::size_t RowCount() const {
+        return fields_ > 0 ? kinds_.size() / static_cast<std::size_t>(fields_) : 0;
+    }
     // Appends `count` rows of empty cells.
     void AddRows(std::size_t count);
 
@@ -48,7 +50,7 @@ private:
 
     int fields_ = 0;
     std::vector<Kind> kinds_;
-    std::vector<std::int32_t> values_;                          // a number, or a text's index
+    std::vector<std::int32_t> values_;                            // a number, or a text's index
     std::vector<std::pair<std::uint32_t, std::uint32_t>> texts_;  // begin and end in chars_
     std::string chars_;
 };
