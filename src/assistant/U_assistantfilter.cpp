@@ -403,7 +403,7 @@ void TassistantfilterForm::showEvent(QShowEvent* event) {
 }
 
 void TassistantfilterForm::FormShow() {
-    const std::optional<std::vector<DrawingLine>> lines = LoadDrawingLines(g_sDrawingsFile);
+    const std::optional<std::vector<DrawingLine>> lines = LoadDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns});
     allKeys_.clear();
     allNumbers_.clear();
     if (lines) {

@@ -567,7 +567,8 @@ void TPredictionForm::RunPredictNow() {
     try {
         ProgressScope progress(this, 4, {}, Qt::ApplicationModal);
         progress->Step();
-        sets = PredictNow(DrawingTextsOrEmpty(), Settings());
+        sets = PredictNow(
+            ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}).value_or(DrawingRecords{}), Settings());
     } catch (const Exception& e) {
         // The progress dialog has gone with its scope: nothing covers the message.
         platform::ShowMessage(ToQString(e.what()), this);
@@ -587,8 +588,9 @@ void TPredictionForm::RunVerification() {
     std::vector<TextRow> rows;
     try {
         ProgressScope progress(this, 0, {}, Qt::ApplicationModal, Cancel::Allowed);
-        rows = ::RunVerification(DrawingTextsOrEmpty(), Settings(), fromComboBox->currentIndex(),
-                                 toComboBox->currentIndex(), progress.Reporter());
+        rows = ::RunVerification(
+            ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}).value_or(DrawingRecords{}), Settings(),
+            fromComboBox->currentIndex(), toComboBox->currentIndex(), progress.Reporter());
     } catch (const WorkCancelled& e) {
         // The table keeps the rows of the last finished run.
         platform::MessageBox(this, ToQString(e.what()), platform::ApplicationTitle());

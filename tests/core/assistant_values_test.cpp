@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "charted_kinds.h"
 #include "core/assistant/drawing_range.h"
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
@@ -33,26 +34,6 @@ Range LastDrawingsOf(const char* file, std::size_t count) {
 
 AssistantValues Compute(const AssistantInputs& inputs, const Range& range) {
     return ComputeAssistantValues(inputs, range.drawings, range.keys);
-}
-
-// Every kind the assistant charts, with the editor inputs it reads.
-std::vector<AssistantInputs> EveryChartedKind(int match) {
-    std::vector<AssistantInputs> kinds;
-    std::vector<int> positions;
-    for (int p = 1; p <= match; ++p) positions.push_back(p);
-    auto add = [&](int kind, AssistantEditorInputs editor = {}) {
-        kinds.push_back({.kind = kind, .positions = positions, .match = match, .from = 9, .editor = editor});
-    };
-    for (int kind = 1; kind <= 21; ++kind) add(kind);
-    for (int part = 0; part < 5; ++part) add(22, {.partIndex = part});
-    for (int part = 0; part < 7; ++part) add(23, {.partIndex = part});
-    for (int part = 0; part < 8; ++part) add(24, {.partIndex = part});
-    add(25, {.lowBound = "2", .highBound = "5"});
-    add(26, {.numbersText = " 1 3 5 "});
-    for (int kind = 29; kind <= 37; ++kind) add(kind, {.numbersText = "0 3 6 9", .residues = {"0"}});
-    for (int kind = 45; kind <= 56; ++kind) add(kind);
-    for (int kind = 100; kind <= 103; ++kind) add(kind);
-    return kinds;
 }
 
 }  // namespace

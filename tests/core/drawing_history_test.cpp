@@ -101,29 +101,85 @@ TEST(DrawingLineGrammar, AcceptsDrawingsOfTheShapeOnly) {
         const char* name;
         const char* line;
         DrawingShape shape;
-        bool good;
+        std::string problem;  // empty for a drawing
     } cases[] = {
-        {"Pick3", "1/2/2006 1 0 7", pick3, true},
-        {"DashedDate", "1-2-2006 1 0 7", pick3, true},
-        {"Pick4WithBonus", "1/2/2006 1 0 7 3 12", pick4Bonus, true},
-        {"Pick4WithoutBonus", "1/2/2006 1 0 7 3", pick4Bonus, true},
-        {"TooFewDigits", "1/2/2006 1 0", pick3, false},
-        {"TooManyDigits", "1/2/2006 1 0 7 3", pick3, false},
-        {"TwoDigitNumber", "1/2/2006 10 0 7", pick3, false},
-        {"Range", "1/2/2006 0-9 0 7", pick3, false},
-        {"Letter", "1/2/2006 1 x 7", pick3, false},
-        {"DoubleBlank", "1/2/2006 1  0 7", pick3, false},
-        {"NoNumbers", "1/2/2006", pick3, false},
-        {"Empty", "", pick3, false},
-        {"NotADate", "Monday 1 0 7", pick3, false},
-        {"ImpossibleDate", "13/2/2006 1 0 7", pick3, false},
-        {"DateWithSign", "+1/2/2006 1 0 7", pick3, false},
-        {"HtmlPage", "<html><body>Not found</body></html>", pick3, false},
+        {"Pick3", "1/2/2006 1 0 7", pick3, ""},
+        {"DashedDate", "1-2-2006 1 0 7", pick3, ""},
+        {"LeadingZeros", "01/02/0001 1 0 7", pick3, ""},
+        {"Pick4WithBonus", "1/2/2006 1 0 7 3 12", pick4Bonus, ""},
+        {"Pick4WithoutBonus", "1/2/2006 1 0 7 3", pick4Bonus, ""},
+        {"TooFewDigits", "1/2/2006 1 0", pick3, "expected 3 digits after the date"},
+        {"TooManyDigits", "1/2/2006 1 0 7 3", pick3, "expected 3 digits after the date"},
+        {"TooManyBonus", "1/2/2006 1 0 7 3 1 2", pick4Bonus,
+         "expected 4 digits and at most 1 bonus numbers after the date"},
+        {"CountBeforeItems", "1/2/2006 x 0", pick3, "expected 3 digits after the date"},
+        {"TwoDigitNumber", "1/2/2006 10 0 7", pick3, "'10' is not a digit"},
+        {"Range", "1/2/2006 0-9 0 7", pick3, "'0-9' is not a digit"},
+        {"LongRange", "1/2/2006 1-89220 0 7", pick3, "'1-89220' is not a digit"},
+        {"Letter", "1/2/2006 1 x 7", pick3, "'x' is not a digit"},
+        {"ThreeDigitBonus", "1/2/2006 1 0 7 3 123", pick4Bonus, "'123' is not a bonus number"},
+        {"DoubleBlank", "1/2/2006 1  0 7", pick3, "expected 3 digits after the date"},
+        {"TrailingBlank", "1/2/2006 1 0 ", pick3, "'' is not a digit"},
+        {"NoNumbers", "1/2/2006", pick3, "no blank between the date and the numbers"},
+        {"Empty", "", pick3, "the line is empty"},
+        {"NotADate", "Monday 1 0 7", pick3, "'Monday' is not a date"},
+        {"ImpossibleDate", "13/2/2006 1 0 7", pick3, "'13/2/2006' is not a date"},
+        {"YearZero", "1/2/0 1 0 7", pick3, "'1/2/0' is not a date"},
+        {"HugeYear", "1/2/99999999999 1 0 7", pick3, "'1/2/99999999999' is not a date"},
+        {"EmptyDay", "1//2006 1 0 7", pick3, "'1//2006' is not a date"},
+        {"MixedSeparators", "1-2/2006 1 0 7", pick3, "'1-2/2006' is not a date"},
+        {"FourParts", "1/2/3/2006 1 0 7", pick3, "'1/2/3/2006' is not a date"},
+        {"DateWithSign", "+1/2/2006 1 0 7", pick3, "'+1/2/2006' is not a date"},
+        {"HtmlPage", "<html><body>Not found</body></html>", pick3, "'<html><body>Not' is not a date"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DrawingLineProblem(c.line, c.shape).empty(), c.good) << DrawingLineProblem(c.line, c.shape);
+        EXPECT_EQ(DrawingLineProblem(c.line, c.shape), c.problem);
     }
+}
+
+TEST_F(DrawingHistoryTest, RecordsHoldEveryDrawingOfTheFileReadOnce) {
+    const fs::path file = Write("d.Txt",
+                                "\xEF\xBB\xBF"
+                                "1/2/2006 1 0 7\r\n\r\n \t1/3/2006 2 2 2 31\t\r1/4/2006 3 4 5\n\n");
+    const auto records = ReadDrawingRecords(file, {3, 1});
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 3u);
+    const struct {
+        std::string_view key, numbersText;
+        std::vector<int> numbers;
+    } expected[] = {{"1/2/2006", "1 0 7", {1, 0, 7}},
+                    {"1/3/2006", "2 2 2 31", {2, 2, 2, 31}},
+                    {"1/4/2006", "3 4 5", {3, 4, 5}}};
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records->Key(i), expected[i].key);
+        EXPECT_EQ(records->NumbersText(i), expected[i].numbersText);
+        EXPECT_EQ(records->NumberList(i), expected[i].numbers);
+    }
+    // The same lines as the text reader takes.
+    const auto lines = LoadDrawingLines(file);
+    ASSERT_EQ(lines->size(), records->size());
+    for (std::size_t i = 0; i < lines->size(); ++i)
+        EXPECT_EQ(std::string(records->Key(i)) + " " + std::string(records->NumbersText(i)),
+                  (*lines)[i].text);
+
+    EXPECT_FALSE(ReadDrawingRecords(dir_ / "none.Txt", {3, 0}).has_value());
+    EXPECT_TRUE(ReadDrawingRecords(Write("empty.Txt", ""), {3, 0})->empty());
+}
+
+// A hand-edited range would otherwise be read as 89,220 numbers by every statistic.
+TEST_F(DrawingHistoryTest, HistoryReadersRefuseALineThatBreaksTheDrawingLineRule) {
+    const fs::path file = Write("d.Txt", "1/2/2006 1 0 7\r\n\r\n1/3/2006 1-89220 2 2\r\n1/4/2006 3 4 5\r\n");
+    const std::string message = "Line 3 of " + file.string() + ": '1-89220' is not a digit.";
+    EXPECT_EQ(MessageOf([&] { ReadDrawingRecords(file, {3, 0}); }), message);
+    EXPECT_EQ(MessageOf([&] { LoadDrawingLines(file, {3, 0}); }), message);
+    EXPECT_EQ(MessageOf([&] {
+                  ReadDrawingRecords(file, {4, 0});
+              }),
+              "Line 1 of " + file.string() + ": expected 4 digits after the date.");
+    EXPECT_EQ(LoadDrawingLines(Write("good.Txt", "1/2/2006 1 0 7\n"), {3, 0})->size(), 1u);
+    EXPECT_FALSE(LoadDrawingLines(dir_ / "none.Txt", {3, 0}).has_value());
 }
 
 TEST_F(DrawingHistoryTest, WritesWholeLinesAndReadsThemBack) {

@@ -50,10 +50,11 @@ protected:
         g_sAppDir = AppDir();
         std::filesystem::create_directories(TICKETS_SCREENSHOT_DIR);
     }
-    void UseHistory(const std::string& text, int match) {
+    void UseHistory(const std::string& text, int match, int bonus = 0) {
         WriteFile("Drawings/History.txt", text);
         g_sDrawingsFile = AppDir() + "Drawings/History.txt";
         g_iMatch = match;
+        g_iBouns = bonus;
         g_iFrom = 9;
     }
     // Opens the assistant for `request`, runs `body` on the shown window, and returns what the
@@ -181,7 +182,8 @@ TEST_F(AssistantTest, SwitchingPagingAndClosingWhileTheChartAnimates) {
 }
 
 TEST_F(AssistantTest, SeventyDistinctValuesTakeTwoBarPages) {
-    UseHistory(History(70, [](int n) { return "0 0 0 " + std::to_string(n); }), 4);
+    // The bonus number after three digits takes 70 values.
+    UseHistory(History(70, [](int n) { return "0 0 0 " + std::to_string(n); }), 3, 1);
     const AssistantRequest largest{15, " - Maximum Number", {{"4", true}}, {}};
     Open(largest, [](TassistantfilterForm& w) {
         w.fromComboBox->setCurrentIndex(0);
@@ -361,6 +363,19 @@ TEST_F(AssistantTest, LineChartLabelsAsManyKeysAsFitAndNamesTheHoveredPoint) {
         QTest::qWait(1200);  // the axes fade in
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line_keys.png"));
     });
+}
+
+// A hand-edited range in the history is refused by the drawing-line rule, naming its line,
+// instead of being read as 89,220 numbers by every value of the chart.
+TEST_F(AssistantTest, AHistoryLineThatBreaksTheDrawingLineRuleIsNamed) {
+    UseHistory(History(30, [](int n) { return n == 25 ? std::string("1-89220 2 3") : Digits(n); }), 3);
+    Open(NumberSum(), [](TassistantfilterForm& w) {
+        EXPECT_EQ(w.fromComboBox->count(), 0);
+        EXPECT_EQ(w.EditDefaultValue->text(), QString());
+    });
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages[0].text,
+              platform::ToQString("Line 26 of " + g_sDrawingsFile + ": '1-89220' is not a digit."));
 }
 
 }  // namespace

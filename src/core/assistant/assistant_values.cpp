@@ -86,10 +86,12 @@ Group GroupOf(int kind, const AssistantEditorInputs& editor) {
     return {ParseNumberList(numbers), Joined(editor.residues, ",")};
 }
 
+DrawingNumberLists NumberListsOf(const DrawingTexts& drawings) { return ParseDrawingNumbers(drawings); }
+const DrawingNumberLists& NumberListsOf(const DrawingNumberLists& drawings) { return drawings; }
+
 // Drops the values (and keys) of drawings with fewer than `minimum` numbers at the positions.
-void KeepDrawingsWithPicks(const DrawingTexts& drawings, const std::vector<int>& positions, int minimum,
+void KeepDrawingsWithPicks(const DrawingNumberLists& numbers, const std::vector<int>& positions, int minimum,
                            AssistantValues& result) {
-    const std::vector<std::vector<int>> numbers = ParseDrawingNumbers(drawings);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < numbers.size() && i < result.values.size(); ++i) {
         const auto size = static_cast<int>(numbers[i].size());
@@ -131,8 +133,12 @@ std::string PositionText(const std::vector<int>& positions) {
     return text;
 }
 
-AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const DrawingTexts& drawings,
-                                       const std::vector<std::string>& keys) {
+namespace {
+
+// Over drawing texts or over number lists alike.
+template <class Drawings>
+AssistantValues Compute(const AssistantInputs& inputs, const Drawings& drawings,
+                        const std::vector<std::string>& keys) {
     AssistantValues result;
     result.positionText = PositionText(inputs.positions);
     const AssistantKind* entry = FindAssistantKind(inputs.kind);
@@ -195,11 +201,31 @@ AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const Draw
     result.keys.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(
                                                         std::min(keys.size(), result.values.size())));
     if (entry->minimumPicks > 0)
-        KeepDrawingsWithPicks(drawings, inputs.positions, entry->minimumPicks, result);
+        KeepDrawingsWithPicks(NumberListsOf(drawings), inputs.positions, entry->minimumPicks, result);
 
     if (result.values.empty())
         result.message = entry->form == Form::Place
                              ? "A game of " + IntToStr(inputs.match) + " positions has no such place."
                              : "No drawing has a value at the ticked positions.";
     return result;
+}
+
+}  // namespace
+
+AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const DrawingTexts& drawings,
+                                       const std::vector<std::string>& keys) {
+    return Compute(inputs, drawings, keys);
+}
+
+AssistantValues ComputeHistoryAssistantValues(const AssistantInputs& inputs, const DrawingRecords& history,
+                                              const DrawingRange& range) {
+    DrawingNumberLists drawings;
+    std::vector<std::string> keys;
+    drawings.reserve(range.count);
+    keys.reserve(range.count);
+    for (std::size_t i = range.first; i < range.first + range.count && i < history.size(); ++i) {
+        drawings.push_back(history.NumberList(i));
+        keys.emplace_back(history.Key(i));
+    }
+    return Compute(inputs, drawings, keys);
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/assistant/drawing_range.h"
 #include "core/conditions/value_series.h"
+#include "core/drawings/drawing_file.h"
 
 // The place kinds that exist only in the assistant: the number at the thousands, hundreds, tens
 // and units place of a drawing. They chart the place that the ticket test of the place
@@ -59,6 +61,11 @@ struct AssistantValues {
 // and on a drawing too short for a place.
 AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const DrawingTexts& drawings,
                                        const std::vector<std::string>& keys);
+
+// The same over a range of the history read once, without parsing a text (a place error names
+// the drawing by its numbers).
+AssistantValues ComputeHistoryAssistantValues(const AssistantInputs& inputs, const DrawingRecords& history,
+                                              const DrawingRange& range);
 
 // "Position: " and the positions joined by ",".
 std::string PositionText(const std::vector<int>& positions);

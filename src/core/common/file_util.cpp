@@ -328,6 +328,10 @@ void ReadFileBlocks(const fs::path& path, const std::string& errorMessage, Missi
 
 std::string ReadWholeFile(const fs::path& path, const std::string& errorMessage) {
     std::string data;
+    // One buffer of the final size: growing it block by block copies the bytes again and again.
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size <= kFileBlockSize * 1024) data.reserve(static_cast<std::size_t>(size));
     ReadFileBlocks(path, errorMessage, MissingFile::Throws, [&](std::string_view block) {
         data.append(block);
         return true;

@@ -222,8 +222,7 @@ ValueTexts ValuesOf(const std::vector<Numbers>& lists, Value value) {
     return values;
 }
 
-std::vector<Numbers> PickedNumbers(const DrawingTexts& drawings, std::span<const int> positions) {
-    std::vector<Numbers> lists = ParseDrawingNumbers(drawings);
+std::vector<Numbers> PickedNumbers(std::vector<Numbers> lists, std::span<const int> positions) {
     const Numbers wanted(positions.begin(), positions.end());
     Numbers picked;
     for (Numbers& list : lists) {
@@ -239,28 +238,29 @@ ValueTexts StatisticSeries(Statistic statistic, const std::vector<Numbers>& list
 }
 
 // A drawing too short for the place is an error: a Pick 3 history read as Pick 4 must not chart
-// a column of zeros.
-ValueTexts PlaceSeries(Place place, const DrawingTexts& drawings, int match) {
+// a column of zeros. describe(i) gives the drawing's text for the message.
+template <class Describe>
+ValueTexts PlaceSeries(Place place, const std::vector<Numbers>& lists, int match, Describe describe) {
     const std::optional<int> index = PlaceIndex(place, match);
     if (!index) return {};
     const int at = *index;
-    return ValuesOf(ParseDrawingNumbers(drawings), [&](std::size_t i, const Numbers& numbers) {
+    return ValuesOf(lists, [&](std::size_t i, const Numbers& numbers) {
         const std::optional<int> number = NumberAt(numbers, at);
         if (!number)
-            throw Exception("Drawing " + IntToText(static_cast<int>(i) + 1) + " \"" + Trim(drawings[i]) +
+            throw Exception("Drawing " + IntToText(static_cast<int>(i) + 1) + " \"" + describe(i) +
                             "\" has no number at position " + IntToText(at + 1) + ".");
         return *number;
     });
 }
 
-ValueTexts GroupHitSeries(const DrawingTexts& drawings, const SeriesInputs& inputs) {
+ValueTexts GroupHitSeries(const std::vector<Numbers>& lists, const SeriesInputs& inputs) {
     const Numbers group(inputs.groupNumbers.begin(), inputs.groupNumbers.end());
-    return ValuesOf(PickedNumbers(drawings, inputs.positions),
+    return ValuesOf(PickedNumbers(lists, inputs.positions),
                     [&](std::size_t, const Numbers& picked) { return GroupHitCount(picked, group); });
 }
 
-ValueTexts RepeatsBeforeSeries(const DrawingTexts& drawings, const SeriesInputs& inputs) {
-    const std::vector<Numbers> lists = PickedNumbers(drawings, inputs.positions);
+ValueTexts RepeatsBeforeSeries(const std::vector<Numbers>& all, const SeriesInputs& inputs) {
+    const std::vector<Numbers> lists = PickedNumbers(all, inputs.positions);
     ValueTexts values;
     for (std::size_t j = 0; j + 1 < lists.size(); ++j)
         values.push_back(IntToText(CountFoundIn(lists[j + 1], lists[j])));
@@ -322,15 +322,18 @@ bool EvaluateConditionKind(const ConditionKind& kind, const TFilters_Structure& 
     return Holds(kind, picked, record.Values, inputs);
 }
 
-std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingTexts& drawings,
-                                              const SeriesInputs& inputs) {
+namespace {
+
+template <class Describe>
+std::optional<ValueTexts> KindSeries(const ConditionKind& kind, const std::vector<Numbers>& drawings,
+                                     const SeriesInputs& inputs, Describe describe) {
     switch (kind.series) {
         case SeriesForm::Statistic:
-            if (kind.reach == Reach::Place) return PlaceSeries(kind.place, drawings, inputs.match);
+            if (kind.reach == Reach::Place) return PlaceSeries(kind.place, drawings, inputs.match, describe);
             return StatisticSeries(SeriesStatisticOf(kind), PickedNumbers(drawings, inputs.positions),
                                    {inputs.from, inputs.match, kind.digit, nullptr});
         case SeriesForm::WholeDrawing:
-            return StatisticSeries(SeriesStatisticOf(kind), ParseDrawingNumbers(drawings),
+            return StatisticSeries(SeriesStatisticOf(kind), drawings,
                                    {inputs.from, inputs.match, kind.digit, nullptr});
         case SeriesForm::GroupHits:
             return GroupHitSeries(drawings, inputs);
@@ -343,7 +346,29 @@ std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const D
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingTexts& drawings,
+                                              const SeriesInputs& inputs) {
+    return KindSeries(kind, ParseDrawingNumbers(drawings), inputs,
+                      [&](std::size_t i) { return Trim(drawings[i]); });
+}
+
+std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingNumberLists& drawings,
+                                              const SeriesInputs& inputs) {
+    return KindSeries(kind, drawings, inputs, [&](std::size_t i) {
+        std::string text;
+        for (const int n : drawings[i]) text += (text.empty() ? "" : " ") + IntToText(n);
+        return text;
+    });
+}
+
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs) {
+    return PartKindSeries(kind, ParseDrawingNumbers(drawings), inputs);
+}
+
+ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings,
+                          const SeriesInputs& inputs) {
     return StatisticSeries(SeriesStatisticOf(kind), PickedNumbers(drawings, inputs.positions),
                            {inputs.from, inputs.match, 0, nullptr});
 }

@@ -121,7 +121,12 @@ struct SeriesInputs {
 // Exception on a drawing text that is no number list, and on a drawing too short for a place.
 std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingTexts& drawings,
                                               const SeriesInputs& inputs);
+// The same over drawings read already (a place error names the drawing by its numbers).
+std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingNumberLists& drawings,
+                                              const SeriesInputs& inputs);
 // The part kind's values over the drawings (picked numbers at `inputs.positions`).
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs);
+ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings,
+                          const SeriesInputs& inputs);
 // The number sum of the picked numbers in every drawing (the SUM page's range).
 ValueTexts SeriesNumberSum(const DrawingTexts& drawings, const std::vector<int>& positions);

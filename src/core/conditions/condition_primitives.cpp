@@ -4,8 +4,7 @@
 
 #include "core/common/text_routines.h"
 
-void PickPositionsInto(const std::vector<int>& line, const std::vector<int>& positions,
-                       std::vector<int>& out) {
+void PickPositionsInto(std::span<const int> line, const std::vector<int>& positions, std::vector<int>& out) {
     out.clear();
     const auto size = static_cast<long long>(line.size());
     for (int p : positions)

@@ -1,5 +1,6 @@
 #pragma once
 // Small routines that every condition test, compound evaluator and value series shares.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,7 @@ inline constexpr int kTagThousandPlace = 41;
 // Positions outside 1..line.size() are skipped; repeats pick their number again.
 std::vector<int> PickPositions(const std::vector<int>& line, const std::vector<int>& positions);
 // The same into a caller-owned buffer (cleared first), for loops that pick per ticket.
-void PickPositionsInto(const std::vector<int>& line, const std::vector<int>& positions,
-                       std::vector<int>& out);
+void PickPositionsInto(std::span<const int> line, const std::vector<int>& positions, std::vector<int>& out);
 
 // Negative numbers are not prime.
 bool IsPrime(int n);

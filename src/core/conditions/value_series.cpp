@@ -2,7 +2,7 @@
 
 #include "core/common/text_routines.h"
 
-std::vector<std::vector<int>> ParseDrawingNumbers(const DrawingTexts& drawings) {
+DrawingNumberLists ParseDrawingNumbers(const DrawingTexts& drawings) {
     std::vector<std::vector<int>> lists;
     lists.reserve(drawings.size());
     for (const std::string& drawing : drawings) lists.push_back(ParseNumberList(Trim(drawing)));

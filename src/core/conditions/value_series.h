@@ -10,6 +10,8 @@
 
 using DrawingTexts = std::vector<std::string>;
 using ValueTexts = std::vector<std::string>;
+// The numbers of every drawing, read already.
+using DrawingNumberLists = std::vector<std::vector<int>>;
 
 // The trimmed, parsed numbers of every drawing (the whole drawing, no positions applied).
-std::vector<std::vector<int>> ParseDrawingNumbers(const DrawingTexts& drawings);
+DrawingNumberLists ParseDrawingNumbers(const DrawingTexts& drawings);

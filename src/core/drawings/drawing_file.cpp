@@ -1,5 +1,9 @@
 #include "core/drawings/drawing_file.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
@@ -7,6 +11,50 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A non-empty run of digits as a number, capped well above every date part's range.
+std::optional<int> DigitsValue(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), 100000);
+    }
+    return value;
+}
+
+// Three digit runs joined by "/" (or by "-" when the key holds one) naming a possible day.
+bool IsDateKey(std::string_view key) {
+    const char separator = key.find('-') != std::string_view::npos ? '-' : '/';
+    std::array<int, 3> parts{};
+    std::size_t part = 0;
+    bool digits = false;
+    for (const char c : key) {
+        if (c == separator) {
+            if (!digits || part == 2) return false;
+            ++part;
+            digits = false;
+        } else if (IsDigit(c)) {
+            parts[part] = std::min(parts[part] * 10 + (c - '0'), 100000);
+            digits = true;
+        } else {
+            return false;
+        }
+    }
+    const auto [month, day, year] = parts;
+    return digits && part == 2 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 1 &&
+           year <= 9999;
+}
+
+bool IsTrimmedAway(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimView(std::string_view text) {
+    while (!text.empty() && IsTrimmedAway(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsTrimmedAway(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 std::vector<int> ParseDrawingNumbers(const DrawingLine& line) {
     return ParseNumberList(DrawingNumbersText(line.text));
@@ -70,6 +118,134 @@ std::optional<std::vector<int>> LoadDrawnNumbers(const fs::path& drawingsFile, i
     } catch (const Exception&) {
         return std::nullopt;
     }
+}
+
+DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& shape, std::span<int> numbers) {
+    using Fault = DrawingLineCheck::Fault;
+    DrawingLineCheck check;
+    auto failed = [&check](Fault fault, std::string_view item = {}, bool bonus = false) {
+        check.fault = fault;
+        check.item = item;
+        check.bonusItem = bonus;
+        return check;
+    };
+    if (line.empty()) return failed(Fault::Empty);
+    const auto blank = line.find(' ');
+    if (blank == std::string_view::npos) return failed(Fault::NoBlank);
+    const std::string_view key = line.substr(0, blank);
+    if (!IsDateKey(key)) return failed(Fault::NotADate, key);
+    // One pass over the items; a wrong count outranks a bad item.
+    const std::string_view rest = line.substr(blank + 1);
+    std::optional<DrawingLineCheck> badItem;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= rest.size(); ++at) {
+        if (at < rest.size() && rest[at] != ' ') continue;
+        const std::string_view item = rest.substr(start, at - start);
+        const bool bonus = check.count >= shape.match;
+        const auto value = DigitsValue(item);
+        if (!badItem && (!value || item.size() > (bonus ? 2u : 1u)))
+            badItem = DrawingLineCheck{Fault::BadNumber, item, bonus, 0};
+        if (value && static_cast<std::size_t>(check.count) < numbers.size())
+            numbers[static_cast<std::size_t>(check.count)] = *value;
+        ++check.count;
+        start = at + 1;
+    }
+    if (check.count < shape.match || check.count > shape.match + shape.bonus)
+        return failed(Fault::WrongCount);
+    if (badItem) return failed(Fault::BadNumber, badItem->item, badItem->bonusItem);
+    return check;
+}
+
+std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingShape& shape) {
+    using Fault = DrawingLineCheck::Fault;
+    switch (check.fault) {
+        case Fault::None:
+            return {};
+        case Fault::Empty:
+            return "the line is empty";
+        case Fault::NoBlank:
+            return "no blank between the date and the numbers";
+        case Fault::NotADate:
+            return "'" + std::string(check.item) + "' is not a date";
+        case Fault::WrongCount:
+            return "expected " + IntToStr(shape.match) + " digits" +
+                   (shape.bonus > 0 ? " and at most " + IntToStr(shape.bonus) + " bonus numbers"
+                                    : std::string()) +
+                   " after the date";
+        case Fault::BadNumber:
+            return "'" + std::string(check.item) + "' is not " +
+                   (check.bonusItem ? "a bonus number" : "a digit");
+    }
+    return {};
+}
+
+namespace {
+
+[[noreturn]] void ThrowLineProblem(std::size_t lineNumber, const std::string& source,
+                                   const DrawingLineCheck& check, const DrawingShape& shape) {
+    throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " + source + ": " +
+                    DrawingLineProblemText(check, shape) + ".");
+}
+
+std::vector<int> NumbersBuffer(const DrawingShape& shape) {
+    return std::vector<int>(static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0)));
+}
+
+}  // namespace
+
+std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape) {
+    std::vector<int> numbers = NumbersBuffer(shape);
+    return DrawingLineProblemText(CheckDrawingLine(line, shape, numbers), shape);
+}
+
+void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
+                       const std::string& source) {
+    std::vector<int> numbers = NumbersBuffer(shape);
+    for (const DrawingLine& line : lines) {
+        const DrawingLineCheck check = CheckDrawingLine(line.text, shape, numbers);
+        if (check.fault != DrawingLineCheck::Fault::None)
+            ThrowLineProblem(line.lineNumber, source, check, shape);
+    }
+}
+
+std::optional<std::vector<DrawingLine>> LoadDrawingLines(const fs::path& drawingsFile,
+                                                         const DrawingShape& shape) {
+    auto lines = LoadDrawingLines(drawingsFile);
+    if (lines) CheckDrawingLines(*lines, shape, drawingsFile.string());
+    return lines;
+}
+
+std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, const DrawingShape& shape) {
+    if (!RegularFileExists(drawingsFile)) return std::nullopt;
+    DrawingRecords records;
+    records.text_ = ReadWholeFile(drawingsFile, CannotReadMessage(drawingsFile));
+    if (records.text_.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw Exception(CannotReadMessage(drawingsFile));
+    const std::string_view text = records.text_;
+    const std::size_t bodyStart = text.size() - StripByteOrderMark(text).size();
+    std::vector<int> numbers = NumbersBuffer(shape);
+    // A drawing line is some 15 bytes long.
+    records.drawings_.reserve(text.size() / 12);
+    records.numbers_.reserve(text.size() / 12 * static_cast<std::size_t>(std::max(shape.match, 0)));
+    std::size_t lineNumber = 0;
+    for (std::size_t start = bodyStart; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        ++lineNumber;
+        const std::string_view line = TrimView(text.substr(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        if (line.empty()) continue;
+        const DrawingLineCheck check = CheckDrawingLine(line, shape, numbers);
+        if (check.fault != DrawingLineCheck::Fault::None)
+            ThrowLineProblem(lineNumber, drawingsFile.string(), check, shape);
+        const auto begin = static_cast<std::uint32_t>(line.data() - text.data());
+        const auto blank = static_cast<std::uint32_t>(line.find(' '));
+        records.drawings_.push_back({begin, begin + blank, begin + static_cast<std::uint32_t>(line.size()),
+                                     static_cast<std::uint32_t>(records.numbers_.size()),
+                                     static_cast<std::uint32_t>(check.count)});
+        records.numbers_.insert(records.numbers_.end(), numbers.begin(), numbers.begin() + check.count);
+    }
+    return records;
 }
 
 std::string GetWeekDayName(const std::string& key, bool cutAtBlank) {

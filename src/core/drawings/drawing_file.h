@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,79 @@ std::optional<std::vector<std::string>> LoadDrawingKeys(const std::filesystem::p
 // The numbers of drawing `index` (an index into LoadDrawingKeys). Nothing when the file is
 // missing, the index is outside the file, or the numbers do not parse.
 std::optional<std::vector<int>> LoadDrawnNumbers(const std::filesystem::path& drawingsFile, int index);
+
+// What a lottery's drawings look like: `match` single digits, then at most `bonus` bonus numbers.
+struct DrawingShape {
+    int match = 4;
+    int bonus = 0;
+};
+
+// The one drawing-line rule: a date key (month/day/year or month-day-year), one blank, the
+// numbers separated by single blanks, `match` single digits then at most `bonus` bonus numbers of
+// one or two digits. Checked on a trimmed line without building a text; the numbers of a good
+// line go to `numbers` (which must hold match + bonus values).
+struct DrawingLineCheck {
+    enum class Fault { None, Empty, NoBlank, NotADate, WrongCount, BadNumber };
+    Fault fault = Fault::None;
+    std::string_view item;   // the key (NotADate) or the number item (BadNumber)
+    bool bonusItem = false;  // BadNumber: the item stands at a bonus place
+    int count = 0;           // numbers on the line
+};
+DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& shape, std::span<int> numbers);
+// Why the check failed, as the editor, the import and the download say it; empty when it did not.
+std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingShape& shape);
+
+// Why a (trimmed) line is no drawing of `shape`, or the empty text when it is one: a date key
+// (month/day/year or month-day-year), one blank, the numbers separated by single blanks.
+std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape);
+
+// Every line checked by the drawing-line rule; the first that breaks it throws
+// "Line <n> of <source>: <problem>.".
+void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
+                       const std::string& source);
+// The lines of LoadDrawingLines read through the drawing-line rule, as CheckDrawingLines throws.
+std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile,
+                                                         const DrawingShape& shape);
+
+// The drawing history read once through the drawing-line rule: the file's bytes kept whole, every
+// drawing's key and numbers text as places in them, its numbers in one flat list.
+class DrawingRecords {
+public:
+    std::size_t size() const { return drawings_.size(); }
+    bool empty() const { return drawings_.empty(); }
+    std::string_view Key(std::size_t i) const { return Text(drawings_[i].keyBegin, drawings_[i].keyEnd); }
+    // The text after the key's blank, as written in the file.
+    std::string_view NumbersText(std::size_t i) const {
+        return Text(drawings_[i].keyEnd + 1, drawings_[i].lineEnd);
+    }
+    std::span<const int> Numbers(std::size_t i) const {
+        return std::span<const int>(numbers_).subspan(drawings_[i].firstNumber, drawings_[i].numberCount);
+    }
+    std::vector<int> NumberList(std::size_t i) const {
+        const auto numbers = Numbers(i);
+        return {numbers.begin(), numbers.end()};
+    }
+
+private:
+    friend std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path&,
+                                                            const DrawingShape&);
+    struct Drawing {
+        std::uint32_t keyBegin, keyEnd, lineEnd;
+        std::uint32_t firstNumber, numberCount;
+    };
+    std::string_view Text(std::uint32_t begin, std::uint32_t end) const {
+        return std::string_view(text_).substr(begin, end - begin);
+    }
+    std::string text_;
+    std::vector<Drawing> drawings_;
+    std::vector<int> numbers_;
+};
+
+// The drawings of the file (lines as LoadDrawingLines takes them) read in one pass. Nothing when
+// the file does not exist; a line that breaks the drawing-line rule throws
+// "Line <n> of <file>: <problem>.", so no drawing is read by another rule than import's.
+std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path& drawingsFile,
+                                                 const DrawingShape& shape);
 
 // English weekday name of a date key "m/d/yyyy" or "m-d-yyyy"; with `cutAtBlank` a
 // whole drawing line may be passed. A part that is no number throws the conversion error;

@@ -37,16 +37,6 @@ void ExportDrawingHistory(const std::filesystem::path& drawingsFile, const std::
 // then ".Txt" appended.
 std::string DrawingsExportTarget(const std::string& chosenName);
 
-// What a lottery's drawings look like: `match` single digits, then at most `bonus` bonus numbers.
-struct DrawingShape {
-    int match = 4;
-    int bonus = 0;
-};
-
-// Why a (trimmed) line is no drawing of `shape`, or the empty text when it is one: a date key
-// (month/day/year or month-day-year), one blank, the numbers separated by single blanks.
-std::string DrawingLineProblem(const std::string& line, const DrawingShape& shape);
-
 // Every drawing of `lines` checked; the first bad one throws "Line <n> of <source>: <problem>".
 std::vector<std::string> CheckedDrawings(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
                                          const std::string& source);

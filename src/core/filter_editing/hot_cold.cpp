@@ -25,19 +25,26 @@ namespace {
 template <class ForEachDrawn>
 std::vector<int> Rank(int from, ForEachDrawn&& forEachDrawn) {
     if (from < 0) return {};
-    std::vector<CountPair> table(static_cast<std::size_t>(from) + 1);
-    for (int number = 0; number <= from; ++number) table[static_cast<std::size_t>(number)].value = number;
+    std::vector<int> counts(static_cast<std::size_t>(from) + 1, 0);
     forEachDrawn([&](int number) {
-        if (number >= 0 && number <= from) ++table[static_cast<std::size_t>(number)].count;
+        if (number >= 0 && number <= from) ++counts[static_cast<std::size_t>(number)];
     });
-    SortPairsByCount(table);
     std::vector<int> ranking;
-    ranking.reserve(table.size());
-    for (const auto& pair : table) ranking.push_back(pair.value);
+    RankHotColdCountsInto(counts, ranking);
     return ranking;
 }
 
 }  // namespace
+
+void RankHotColdCountsInto(std::span<const int> counts, std::vector<int>& ranking) {
+    thread_local std::vector<CountPair> table;
+    table.clear();
+    for (std::size_t number = 0; number < counts.size(); ++number)
+        table.push_back({counts[number], static_cast<int>(number)});
+    SortPairsByCount(table);
+    ranking.clear();
+    for (const auto& pair : table) ranking.push_back(pair.value);
+}
 
 std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, const std::vector<int>& positions,
                              int from) {

@@ -12,6 +12,9 @@ std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, const s
                              int from);
 // The same over every number of each drawing.
 std::vector<int> RankHotCold(std::span<const std::vector<int>> drawings, int from);
+// The same from counts made already: counts[n] is how often n, 0 to counts.size() - 1, was drawn.
+// Into a buffer that a loop reuses.
+void RankHotColdCountsInto(std::span<const int> counts, std::vector<int>& ranking);
 
 // The texts of the Hot-Cold editor: `from` / 3 numbers each, numbers below 10 with two digits
 // ("06 01 03"). Hot is the head of the ranking, cold its tail read from the end.

@@ -2,32 +2,56 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 constexpr int kDigits = 10;
+
+DigitCounts CountsOf(const PositionHistory& history) {
+    DigitCounts counts{};
+    for (const auto& numbers : history)
+        for (const int value : numbers)
+            if (value >= 0 && value < kDigits) ++counts[static_cast<std::size_t>(value)];
+    return counts;
+}
+
 }  // namespace
 
 int SortDigitCounts(std::span<CountPair> pairs) { return SortPairsByCount(pairs); }
 
-std::vector<int> CountDigitFrequency(const PositionHistory& history, int from) {
-    std::array<CountPair, kDigits> table{};
-    for (int digit = 0; digit < kDigits; ++digit) table[static_cast<std::size_t>(digit)].value = digit;
-    for (const auto& numbers : history)
-        for (const int value : numbers)
-            if (value >= 0 && value < kDigits) ++table[static_cast<std::size_t>(value)].count;
-    SortDigitCounts(table);
-
-    const int size = std::clamp(from, 0, kDigits);
+std::vector<int> RankDigitCounts(const DigitCounts& counts, int from) {
     std::vector<int> ranking;
-    ranking.reserve(static_cast<std::size_t>(size));
-    for (int i = 0; i < size; ++i) ranking.push_back(table[static_cast<std::size_t>(i)].value);
+    PredictionDigitsInto(counts, from, kDigits, ranking);
     return ranking;
 }
 
-std::vector<int> PickPredictionDigits(const PositionHistory& history, int from, int predictionCount) {
-    std::vector<int> set = CountDigitFrequency(history, from);
-    set.resize(std::min(set.size(), static_cast<std::size_t>(std::max(predictionCount, 0))));
+void PredictionDigitsInto(const DigitCounts& counts, int from, int predictionCount, std::vector<int>& set) {
+    // Count first, then the lower digit: one key per digit, larger keys rank first, so the order
+    // is that of the stable sort by count with no buffer (the back-test ranks tens of thousands).
+    std::array<long long, kDigits> keys{};
+    for (int digit = 0; digit < kDigits; ++digit)
+        keys[static_cast<std::size_t>(digit)] =
+            static_cast<long long>(counts[static_cast<std::size_t>(digit)]) * 16 + (kDigits - 1 - digit);
+    std::sort(keys.begin(), keys.end(), std::greater<>());
+    // The first `from` of the ranking, then no more than the set takes.
+    const int size = std::min(std::clamp(from, 0, kDigits), std::max(predictionCount, 0));
+    set.clear();
+    for (int i = 0; i < size; ++i)
+        set.push_back(kDigits - 1 - static_cast<int>(((keys[static_cast<std::size_t>(i)] % 16) + 16) % 16));
+}
+
+std::vector<int> CountDigitFrequency(const PositionHistory& history, int from) {
+    return RankDigitCounts(CountsOf(history), from);
+}
+
+std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount) {
+    std::vector<int> set;
+    PredictionDigitsInto(counts, from, predictionCount, set);
     return set;
+}
+
+std::vector<int> PickPredictionDigits(const PositionHistory& history, int from, int predictionCount) {
+    return PredictionDigitsOf(CountsOf(history), from, predictionCount);
 }
 
 std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vector<int>& positions) {

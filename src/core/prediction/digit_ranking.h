@@ -1,6 +1,7 @@
 #pragma once
 // The prediction rule: how often each digit stood at one position over a history of drawings,
 // and the most frequent digits as the prediction set.
+#include <array>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,15 @@ using PositionHistory = std::vector<std::vector<int>>;
 // The digits 0-9 by how often they occur in the history, most frequent first, a tie ranking the
 // lower digit first; the first `from` of them (at most ten). Values outside 0-9 count nowhere.
 std::vector<int> CountDigitFrequency(const PositionHistory& history, int from);
+
+// How often each digit 0-9 occurs.
+using DigitCounts = std::array<int, 10>;
+// The ranking of CountDigitFrequency from counts already made.
+std::vector<int> RankDigitCounts(const DigitCounts& counts, int from);
+// The prediction set of PickPredictionDigits from counts already made.
+std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount);
+// The same into a buffer that a loop reuses.
+void PredictionDigitsInto(const DigitCounts& counts, int from, int predictionCount, std::vector<int>& set);
 
 // Orders (count, digit) pairs by count, largest first, equal counts keeping their order.
 int SortDigitCounts(std::span<CountPair> pairs);

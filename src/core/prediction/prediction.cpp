@@ -1,9 +1,12 @@
 #include "core/prediction/prediction.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/drawings/drawing_file.h"
 #include "core/prediction/digit_ranking.h"
 
@@ -15,43 +18,116 @@ using PositionDigits = std::array<int, 4>;
 
 int Positions(int match) { return match == 4 ? 4 : 3; }
 
-// Each position's digit is the character at place 2k-1 of the numbers text; a line too short
+// Each position's digit is the character at place 2k of the numbers text; a text too short
 // for a position has no digit there. Any other character fails the number-list conversion,
 // so a blank reads as an empty item like everywhere else.
-PositionDigits DigitsByCharacter(const std::string& line, int positions) {
-    const std::string numbers = DrawingNumbersText(line);
+PositionDigits DigitsByCharacter(std::string_view numbers, int positions) {
     PositionDigits digits;
     digits.fill(kNoDigit);
     for (int k = 0; k < positions; ++k) {
         const auto place = static_cast<std::size_t>(2 * k);
         if (place >= numbers.size()) continue;
         const char c = numbers[place];
-        digits[static_cast<std::size_t>(k)] = ParseNumberList(std::string(1, c)).front();
+        digits[static_cast<std::size_t>(k)] =
+            c >= '0' && c <= '9' ? c - '0' : ParseNumberList(std::string(1, c)).front();
     }
     return digits;
 }
 
-// The prediction sets from the drawings digits[first, last), one per position.
-std::vector<std::vector<int>> PredictFrom(const std::vector<PositionDigits>& digits, std::size_t first,
-                                          std::size_t last, const PredictionSettings& settings) {
-    const int positions = Positions(settings.match);
-    std::vector<std::vector<int>> sets;
-    PositionHistory history;
-    for (int k = 0; k < positions; ++k) {
-        history.clear();
-        for (std::size_t i = first; i < last; ++i) {
-            const int digit = digits[i][static_cast<std::size_t>(k)];
-            history.push_back(digit == kNoDigit ? std::vector<int>{} : std::vector<int>{digit});
-        }
-        sets.push_back(PickPredictionDigits(history, settings.from, settings.predictionCount));
+// Per position, how often each digit stands there in a window of drawings that slides by
+// adding the newest drawing and dropping the oldest.
+class WindowCounts {
+public:
+    explicit WindowCounts(int positions) : positions_(static_cast<std::size_t>(positions)) {}
+    void Add(const PositionDigits& digits, int step) {
+        for (std::size_t k = 0; k < positions_; ++k)
+            if (digits[k] != kNoDigit) counts_[k][static_cast<std::size_t>(digits[k])] += step;
     }
-    return sets;
-}
+    // The prediction sets, one per position.
+    std::vector<std::vector<int>> Sets(const PredictionSettings& settings) const {
+        std::vector<std::vector<int>> sets(positions_);
+        SetsInto(settings, sets);
+        return sets;
+    }
+    // The same into sets of a buffer that a loop reuses.
+    void SetsInto(const PredictionSettings& settings, std::vector<std::vector<int>>& sets) const {
+        for (std::size_t k = 0; k < positions_; ++k)
+            PredictionDigitsInto(counts_[k], settings.from, settings.predictionCount, sets[k]);
+    }
+
+private:
+    std::size_t positions_;
+    std::array<DigitCounts, 4> counts_{};
+};
 
 std::vector<int> AllPositions(int positions) {
     std::vector<int> list;
     for (int p = 1; p <= positions; ++p) list.push_back(p);
     return list;
+}
+
+// A drawing of the back-test: its key and numbers text, and its numbers when they are read already.
+struct VerifiedDrawing {
+    std::string_view key;
+    std::string_view numbersText;
+    std::optional<std::span<const int>> numbers;
+};
+
+// The back-test over `count` drawings that drawingOf(i) gives.
+template <class DrawingOf>
+std::vector<TextRow> Verify(std::size_t count, DrawingOf drawingOf, const PredictionSettings& settings,
+                            int fromIndex, int toIndex, const WorkProgress& progress) {
+    std::vector<TextRow> rows;
+    const int window = std::max(settings.window, 0);
+    const int last = std::min(toIndex, static_cast<int>(count) - 1);
+    if (fromIndex > last) return rows;
+    if (fromIndex < window) throw Exception(TooFewDrawingsMessage(settings.window));
+
+    const int positions = Positions(settings.match);
+    const std::vector<int> positionList = AllPositions(positions);
+    // Only the drawings a window reads are converted, each once.
+    const auto first = static_cast<std::size_t>(fromIndex - window);
+    std::vector<PositionDigits> digits;
+    digits.reserve(static_cast<std::size_t>(last) + 1 - first);
+    for (auto i = first; i <= static_cast<std::size_t>(last); ++i)
+        digits.push_back(DigitsByCharacter(drawingOf(i).numbersText, positions));
+
+    WindowCounts counts(positions);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(window); ++i) counts.Add(digits[i], 1);
+    const auto total = static_cast<std::uint64_t>(last - fromIndex + 1);
+    rows.reserve(total);
+    std::vector<int> drawn;
+    std::vector<std::vector<int>> sets(static_cast<std::size_t>(positions));
+    std::string correct;
+    for (int p = fromIndex; p <= last; ++p) {
+        if (rows.size() % kDrawingsPerReport == 0) ReportProgress(progress, rows.size(), total);
+        const VerifiedDrawing drawing = drawingOf(static_cast<std::size_t>(p));
+        if (drawing.numbers)
+            PickPositionsInto(*drawing.numbers, positionList, drawn);
+        else
+            drawn = SelectPositions(ParseNumberList(drawing.numbersText), positionList);
+        counts.SetsInto(settings, sets);
+        const auto at = static_cast<std::size_t>(p) - first;
+        counts.Add(digits[at], 1);
+        counts.Add(digits[at - static_cast<std::size_t>(window)], -1);
+
+        TextRow row{Trim(drawing.key), JoinNumbers(drawn)};
+        row.reserve(static_cast<std::size_t>(positions) + 4);
+        for (const auto& set : sets) row.push_back(JoinNumbers(set));
+        correct.clear();
+        int hits = 0;
+        for (std::size_t j = 0; j < drawn.size(); ++j) {
+            const bool hit = std::find(sets[j].begin(), sets[j].end(), drawn[j]) != sets[j].end();
+            if (!correct.empty()) correct += ' ';
+            correct += hit ? IntToStr(drawn[j]) : "X";
+            hits += hit ? 1 : 0;
+        }
+        row.push_back(correct);
+        row.push_back(IntToStr(hits));
+        rows.push_back(std::move(row));
+    }
+    ReportProgress(progress, rows.size(), total);
+    return rows;
 }
 
 }  // namespace
@@ -62,15 +138,33 @@ int FormulaWindow(int formulaIndex) {
 
 std::string TooFewDrawingsMessage(int window) { return "Drawings data must >=" + IntToStr(window) + "."; }
 
+template <class NumbersTextOf>
+std::vector<std::vector<int>> PredictFromNewest(std::size_t count, NumbersTextOf numbersTextOf,
+                                                const PredictionSettings& settings) {
+    const auto window = static_cast<std::size_t>(std::max(settings.window, 0));
+    if (count < window) throw Exception(TooFewDrawingsMessage(settings.window));
+    const int positions = Positions(settings.match);
+    WindowCounts counts(positions);
+    for (std::size_t i = count - window; i < count; ++i)
+        counts.Add(DigitsByCharacter(numbersTextOf(i), positions), 1);
+    return counts.Sets(settings);
+}
+
 std::vector<std::vector<int>> PredictNow(const std::vector<std::string>& lines,
                                          const PredictionSettings& settings) {
-    const auto window = static_cast<std::size_t>(std::max(settings.window, 0));
-    if (lines.size() < window) throw Exception(TooFewDrawingsMessage(settings.window));
-    const int positions = Positions(settings.match);
-    std::vector<PositionDigits> digits;
-    for (std::size_t i = lines.size() - window; i < lines.size(); ++i)
-        digits.push_back(DigitsByCharacter(lines[i], positions));
-    return PredictFrom(digits, 0, digits.size(), settings);
+    std::string numbers;
+    return PredictFromNewest(
+        lines.size(),
+        [&](std::size_t i) {
+            numbers = DrawingNumbersText(lines[i]);
+            return std::string_view(numbers);
+        },
+        settings);
+}
+
+std::vector<std::vector<int>> PredictNow(const DrawingRecords& history, const PredictionSettings& settings) {
+    return PredictFromNewest(
+        history.size(), [&](std::size_t i) { return history.NumbersText(i); }, settings);
 }
 
 std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>& sets) {
@@ -86,47 +180,25 @@ std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>
 std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
                                      const PredictionSettings& settings, int fromIndex, int toIndex,
                                      const WorkProgress& progress) {
-    std::vector<TextRow> rows;
-    const int window = std::max(settings.window, 0);
-    const int last = std::min(toIndex, static_cast<int>(lines.size()) - 1);
-    if (fromIndex > last) return rows;
-    if (fromIndex < window) throw Exception(TooFewDrawingsMessage(settings.window));
+    std::string key, numbers;
+    return Verify(
+        lines.size(),
+        [&](std::size_t i) {
+            key = DrawingKey(lines[i]);
+            numbers = DrawingNumbersText(lines[i]);
+            return VerifiedDrawing{key, numbers, std::nullopt};
+        },
+        settings, fromIndex, toIndex, progress);
+}
 
-    const int positions = Positions(settings.match);
-    const std::vector<int> positionList = AllPositions(positions);
-    // Only the lines a history reads are converted, each once.
-    const auto first = static_cast<std::size_t>(fromIndex - window);
-    std::vector<PositionDigits> digits;
-    digits.reserve(static_cast<std::size_t>(last) + 1 - first);
-    for (auto i = first; i <= static_cast<std::size_t>(last); ++i)
-        digits.push_back(DigitsByCharacter(lines[i], positions));
-
-    const auto total = static_cast<std::uint64_t>(last - fromIndex + 1);
-    rows.reserve(total);
-    for (int p = fromIndex; p <= last; ++p) {
-        if (rows.size() % kDrawingsPerReport == 0) ReportProgress(progress, rows.size(), total);
-        const std::string& line = lines[static_cast<std::size_t>(p)];
-        const std::vector<int> drawn =
-            SelectPositions(ParseNumberList(DrawingNumbersText(line)), positionList);
-        const auto at = static_cast<std::size_t>(p) - first;
-        const auto sets = PredictFrom(digits, at - static_cast<std::size_t>(window), at, settings);
-
-        TextRow row{Trim(DrawingKey(line)), JoinNumbers(drawn)};
-        for (const auto& set : sets) row.push_back(JoinNumbers(set));
-        std::string correct;
-        int count = 0;
-        for (std::size_t j = 0; j < drawn.size(); ++j) {
-            const bool hit = std::find(sets[j].begin(), sets[j].end(), drawn[j]) != sets[j].end();
-            if (!correct.empty()) correct += ' ';
-            correct += hit ? IntToStr(drawn[j]) : "X";
-            count += hit ? 1 : 0;
-        }
-        row.push_back(std::move(correct));
-        row.push_back(IntToStr(count));
-        rows.push_back(std::move(row));
-    }
-    ReportProgress(progress, rows.size(), total);
-    return rows;
+std::vector<TextRow> RunVerification(const DrawingRecords& history, const PredictionSettings& settings,
+                                     int fromIndex, int toIndex, const WorkProgress& progress) {
+    return Verify(
+        history.size(),
+        [&](std::size_t i) {
+            return VerifiedDrawing{history.Key(i), history.NumbersText(i), history.Numbers(i)};
+        },
+        settings, fromIndex, toIndex, progress);
 }
 
 int CorrectCountColumn(int match) { return Positions(match) + 3; }

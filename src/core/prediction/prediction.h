@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/work_progress.h"
+#include "core/drawings/drawing_file.h"
 #include "core/statistics/column_statistics.h"
 #include "core/statistics/statistics_range.h"
 
@@ -26,6 +27,8 @@ std::string TooFewDrawingsMessage(int window);
 // Fewer lines throws Exception(TooFewDrawingsMessage).
 std::vector<std::vector<int>> PredictNow(const std::vector<std::string>& lines,
                                          const PredictionSettings& settings);
+// The same over the history read once.
+std::vector<std::vector<int>> PredictNow(const DrawingRecords& history, const PredictionSettings& settings);
 // "Position k Prediction Numbers: " and every digit of the set followed by a blank.
 std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>& sets);
 
@@ -38,6 +41,9 @@ std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>
 std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
                                      const PredictionSettings& settings, int fromIndex, int toIndex,
                                      const WorkProgress& progress = {});
+// The same over the history read once: the window's counts slide from drawing to drawing.
+std::vector<TextRow> RunVerification(const DrawingRecords& history, const PredictionSettings& settings,
+                                     int fromIndex, int toIndex, const WorkProgress& progress = {});
 // The column of CorrectCount in a Validation row: 6 for three positions, 7 for four.
 int CorrectCountColumn(int match);
 

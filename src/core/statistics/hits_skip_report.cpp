@@ -5,6 +5,7 @@
 
 #include "core/common/pair_sort.h"
 #include "core/common/text_routines.h"
+#include "core/conditions/condition_primitives.h"
 #include "core/drawings/drawing_file.h"
 #include "core/statistics/statistics_range.h"
 
@@ -13,19 +14,34 @@ namespace {
 constexpr int kDigits = 10;
 const std::string kRule(130, '-');
 
-std::vector<std::vector<int>> ReportDrawings(const std::vector<std::string>& lines, std::string_view from,
-                                             std::string_view to, const std::vector<int>& positions) {
-    std::vector<std::vector<int>> drawings;
-    if (from.empty()) return drawings;
+// Hits of each digit and the index of the newest drawing holding it, over the report's range:
+// from the first drawing keyed `from` through the first later one keyed `to`.
+struct DigitTally {
+    int drawingCount = 0;
+    std::array<int, kDigits> hits{};
+    std::array<int, kDigits> newest{};
+};
+
+template <class KeyOf, class TickedOf>
+DigitTally TallyDigits(std::size_t count, KeyOf keyOf, TickedOf tickedOf, std::string_view from,
+                       std::string_view to) {
+    DigitTally tally;
+    tally.newest.fill(-1);
+    if (from.empty()) return tally;
     bool started = false;
-    for (const std::string& line : lines) {
-        const std::string key = DrawingKey(line);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view key = keyOf(i);
         if (!started && key != from) continue;
         started = true;
-        drawings.push_back(TickedNumbers(DrawingNumbersText(line), positions));
+        for (const int n : tickedOf(i))
+            if (n >= 0 && n < kDigits) {
+                ++tally.hits[static_cast<std::size_t>(n)];
+                tally.newest[static_cast<std::size_t>(n)] = tally.drawingCount;
+            }
+        ++tally.drawingCount;
         if (key == to && key != from) break;
     }
-    return drawings;
+    return tally;
 }
 
 // Items each followed by ", ", the last one ended by "." instead.
@@ -36,27 +52,14 @@ std::string ListLine(const std::vector<std::string>& items) {
     return line + ".";
 }
 
-// Drawings since the digit was last drawn, counted from the newest; all of them when never.
-int SkipOf(int digit, const std::vector<std::vector<int>>& drawings) {
-    int skip = 0;
-    for (auto it = drawings.rbegin(); it != drawings.rend(); ++it) {
-        if (std::find(it->begin(), it->end(), digit) != it->end()) break;
-        ++skip;
-    }
-    return skip;
-}
-
 }  // namespace
 
-HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string_view from,
-                              std::string_view to, const std::vector<int>& positions) {
-    const auto drawings = ReportDrawings(lines, from, to, positions);
+namespace {
 
+HitsSkipResult ReportOf(const DigitTally& tally) {
     std::array<CountPair, kDigits> hits;
-    for (int d = 0; d < kDigits; ++d) hits[static_cast<std::size_t>(d)] = {0, d};
-    for (const auto& drawing : drawings)
-        for (int n : drawing)
-            if (n >= 0 && n < kDigits) ++hits[static_cast<std::size_t>(n)].count;
+    for (int d = 0; d < kDigits; ++d)
+        hits[static_cast<std::size_t>(d)] = {tally.hits[static_cast<std::size_t>(d)], d};
     SortPairsByCount(hits);
 
     std::vector<std::string> hitItems, orderItems;
@@ -65,10 +68,11 @@ HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string
         orderItems.push_back(IntToStr(pair.value));
     }
 
+    // Drawings since the digit was last drawn, counted from the newest; all of them when never.
     std::array<CountPair, kDigits> skips;
     std::vector<std::string> skipItems;
     for (int d = 0; d < kDigits; ++d) {
-        const int skip = SkipOf(d, drawings);
+        const int skip = tally.drawingCount - 1 - tally.newest[static_cast<std::size_t>(d)];
         skips[static_cast<std::size_t>(d)] = {skip, d};
         skipItems.push_back(IntToStr(d) + "(" + (skip == 0 ? std::string("Current") : IntToStr(skip)) + ")");
     }
@@ -78,7 +82,7 @@ HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string
         sortedSkipItems.push_back(IntToStr(pair.value) + "(" + IntToStr(pair.count) + ")");
 
     HitsSkipResult result;
-    result.drawingCount = static_cast<int>(drawings.size());
+    result.drawingCount = tally.drawingCount;
     result.lines = {"",
                     "",
                     "Numbers Appear Times(Hits): ",
@@ -100,4 +104,30 @@ HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string
                     "",
                     kRule};
     return result;
+}
+
+}  // namespace
+
+HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string_view from,
+                              std::string_view to, const std::vector<int>& positions) {
+    std::string key;
+    return ReportOf(TallyDigits(
+        lines.size(),
+        [&](std::size_t i) {
+            key = DrawingKey(lines[i]);
+            return std::string_view(key);
+        },
+        [&](std::size_t i) { return TickedNumbers(DrawingNumbersText(lines[i]), positions); }, from, to));
+}
+
+HitsSkipResult HitsSkipReport(const DrawingRecords& history, std::string_view from, std::string_view to,
+                              const std::vector<int>& positions) {
+    std::vector<int> ticked;
+    return ReportOf(TallyDigits(
+        history.size(), [&](std::size_t i) { return history.Key(i); },
+        [&](std::size_t i) -> const std::vector<int>& {
+            PickPositionsInto(history.Numbers(i), positions, ticked);
+            return ticked;
+        },
+        from, to));
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/drawings/drawing_file.h"
+
 struct HitsSkipResult {
     int drawingCount = 0;
     std::vector<std::string> lines;  // the report's 20 lines
@@ -14,3 +16,6 @@ struct HitsSkipResult {
 // previous key is taken too. A numbers text that is no number list throws the conversion error.
 HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string_view from,
                               std::string_view to, const std::vector<int>& positions);
+// The same report over the history read once.
+HitsSkipResult HitsSkipReport(const DrawingRecords& history, std::string_view from, std::string_view to,
+                              const std::vector<int>& positions);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "core/common/pair_sort.h"
 #include "core/common/text_routines.h"
@@ -14,27 +17,86 @@ using Numbers = std::vector<int>;
 using Statistic = int (*)(const Numbers&);
 
 // A page with one row per drawing: key and numbers, the other fields empty.
-StatisticsPage DrawingRowsPage(const StatisticsRange& range, int fieldCount) {
-    StatisticsPage page;
-    page.visibleColumns = fieldCount;
-    page.rows.reserve(range.rows.size());
-    for (const DrawingRow& drawing : range.rows) {
-        TextRow row(static_cast<std::size_t>(fieldCount));
-        row[0] = drawing.key;
-        row[1] = drawing.numbers;
-        page.rows.push_back(std::move(row));
+StatisticsTable DrawingRowsTable(const StatisticsRange& range, int fieldCount) {
+    StatisticsTable table(fieldCount);
+    table.visibleColumns = fieldCount;
+    table.AddRows(range.rows.size());
+    for (std::size_t i = 0; i < range.rows.size(); ++i) {
+        table.SetText(i, 0, range.rows[i].key);
+        table.SetText(i, 1, range.rows[i].numbers);
     }
-    return page;
+    return table;
 }
 
-// Fields 2 on, one catalogue statistic each.
-StatisticsPage StatisticColumnsPage(const StatisticsRange& range, std::span<const Statistic> statistics,
-                                    int fieldCount) {
-    StatisticsPage page = DrawingRowsPage(range, fieldCount);
-    for (std::size_t i = 0; i < page.rows.size(); ++i)
+// The place of up to four digits in a table of every such list, or nothing for another list.
+constexpr std::size_t kShortDigitLists = 11111;
+std::optional<std::size_t> ShortDigitListIndex(const Numbers& numbers) {
+    if (numbers.size() > 4) return std::nullopt;
+    std::size_t index = 0;
+    for (const int n : numbers) {
+        if (n < 0 || n > 9) return std::nullopt;
+        index = index * 10 + static_cast<std::size_t>(n) + 1;
+    }
+    return index;
+}
+
+// Fields 2 on, one catalogue statistic each. A drawing repeats the figures of an earlier one
+// with the same ticked digits: a history of thousands holds only so many distinct lists.
+StatisticsTable StatisticColumnsTable(const StatisticsRange& range, std::span<const Statistic> statistics,
+                                      int fieldCount) {
+    StatisticsTable table = DrawingRowsTable(range, fieldCount);
+    const int endField = static_cast<int>(statistics.size()) + 2;
+    std::vector<std::int32_t> firstRowOf(kShortDigitLists, -1);
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
+        const auto list = ShortDigitListIndex(range.ticked[i]);
+        if (list && firstRowOf[*list] >= 0) {
+            table.CopyNumbers(static_cast<std::size_t>(firstRowOf[*list]), i, 2, endField);
+            continue;
+        }
+        if (list) firstRowOf[*list] = static_cast<std::int32_t>(i);
         for (std::size_t k = 0; k < statistics.size(); ++k)
-            page.rows[i][k + 2] = IntToStr(statistics[k](range.ticked[i]));
-    return page;
+            table.SetNumber(i, static_cast<int>(k) + 2, statistics[k](range.ticked[i]));
+    }
+    return table;
+}
+
+// The numbers 0 to 63 of a drawing as bits, so that "how many of these are among those" is a
+// bit test; nothing when it holds another number.
+std::vector<std::optional<std::uint64_t>> NumberMasks(const std::vector<Numbers>& drawings) {
+    std::vector<std::optional<std::uint64_t>> masks;
+    masks.reserve(drawings.size());
+    for (const Numbers& drawing : drawings) {
+        std::uint64_t mask = 0;
+        bool fits = true;
+        for (const int n : drawing) {
+            fits = fits && n >= 0 && n < 64;
+            if (fits) mask |= std::uint64_t{1} << n;
+        }
+        masks.push_back(fits ? std::optional(mask) : std::nullopt);
+    }
+    return masks;
+}
+
+int CountInMask(const Numbers& entries, std::uint64_t mask) {
+    int count = 0;
+    for (const int e : entries) count += static_cast<int>((mask >> e) & 1U);
+    return count;
+}
+
+// Appends the decimal text of n.
+void AppendNumber(std::string& text, int n) {
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// Numbers as decimal texts separated by single blanks, into a reused buffer.
+std::string_view JoinedInto(std::string& text, std::span<const int> numbers) {
+    text.clear();
+    for (const int n : numbers) {
+        if (!text.empty()) text += ' ';
+        AppendNumber(text, n);
+    }
+    return text;
 }
 
 template <int Digit>
@@ -64,49 +126,61 @@ bool Contains(const Numbers& numbers, int value) {
     return std::find(numbers.begin(), numbers.end(), value) != numbers.end();
 }
 
-// Counts per class written as their digits one after the other ("00111").
-std::string PatternOf(const Numbers& counts) {
-    std::string pattern;
-    for (int count : counts) pattern += IntToStr(count);
-    return pattern;
-}
-
-// Counts, pattern first, into fields 2 on.
-void WriteCountsWithPattern(const Numbers& counts, TextRow& row) {
-    row[2] = PatternOf(counts);
-    for (std::size_t i = 0; i < counts.size(); ++i) row[3 + i] = IntToStr(counts[i]);
+// Counts, and before them in field 2 the pattern: the counts written one after the other ("00111").
+void WriteCountsWithPattern(const Numbers& counts, StatisticsTable& table, std::size_t row,
+                            std::string& pattern) {
+    pattern.clear();
+    for (const int count : counts) AppendNumber(pattern, count);
+    table.SetText(row, 2, pattern);
+    for (std::size_t i = 0; i < counts.size(); ++i) table.SetNumber(row, 3 + static_cast<int>(i), counts[i]);
 }
 
 }  // namespace
 
-StatisticsPage BaseAnalyze(const StatisticsRange& range) {
-    StatisticsPage page = StatisticColumnsPage(range, kBaseStatistics, kBaseFields);
-    for (std::size_t i = 0; i < page.rows.size(); ++i)
-        page.rows[i][32] = i == 0 ? "0" : IntToStr(CountFoundIn(range.ticked[i], range.ticked[i - 1]));
-    return page;
+// CountFoundIn of drawing j's numbers among those of the drawings `back` before it.
+class PriorHits {
+public:
+    explicit PriorHits(const std::vector<Numbers>& drawings)
+        : drawings_(drawings), masks_(NumberMasks(drawings)) {}
+    int Count(std::size_t j, std::size_t firstBack, std::size_t lastBack) {
+        std::uint64_t mask = 0;
+        bool fits = static_cast<bool>(masks_[j]);
+        for (std::size_t back = firstBack; back <= lastBack && fits; ++back) {
+            fits = static_cast<bool>(masks_[j - back]);
+            if (fits) mask |= *masks_[j - back];
+        }
+        if (fits) return CountInMask(drawings_[j], mask);
+        together_.clear();
+        for (std::size_t back = firstBack; back <= lastBack; ++back)
+            together_.insert(together_.end(), drawings_[j - back].begin(), drawings_[j - back].end());
+        return CountFoundIn(drawings_[j], together_);
+    }
+
+private:
+    const std::vector<Numbers>& drawings_;
+    std::vector<std::optional<std::uint64_t>> masks_;
+    Numbers together_;
+};
+
+StatisticsTable BaseTable(const StatisticsRange& range) {
+    StatisticsTable table = StatisticColumnsTable(range, kBaseStatistics, kBaseFields);
+    PriorHits hits(range.ticked);
+    for (std::size_t i = 0; i < table.RowCount(); ++i)
+        table.SetNumber(i, 32, i == 0 ? 0 : hits.Count(i, 1, 1));
+    return table;
 }
 
-StatisticsPage BeforeDrawingsAnalyze(const StatisticsRange& range) {
-    StatisticsPage page = DrawingRowsPage(range, kBeforeDrawingsFields);
-    const auto& ticked = range.ticked;
-    Numbers together;
-    for (std::size_t j = 0; j < ticked.size(); ++j) {
-        TextRow& row = page.rows[j];
+StatisticsTable BeforeDrawingsTable(const StatisticsRange& range) {
+    StatisticsTable table = DrawingRowsTable(range, kBeforeDrawingsFields);
+    PriorHits hits(range.ticked);
+    for (std::size_t j = 0; j < range.ticked.size(); ++j) {
         for (std::size_t k = 1; k <= 4; ++k)
-            row[1 + k] = j >= k ? IntToStr(CountFoundIn(ticked[j], ticked[j - k])) : "0";
+            table.SetNumber(j, static_cast<int>(1 + k), j >= k ? hits.Count(j, k, k) : 0);
         // The union of n drawings is counted only from the row with n + 1 drawings before it.
-        for (std::size_t n = 2; n <= 5; ++n) {
-            if (j <= n) {
-                row[n + 4] = "0";
-                continue;
-            }
-            together.clear();
-            for (std::size_t back = 1; back <= n; ++back)
-                together.insert(together.end(), ticked[j - back].begin(), ticked[j - back].end());
-            row[n + 4] = IntToStr(CountFoundIn(ticked[j], together));
-        }
+        for (std::size_t n = 2; n <= 5; ++n)
+            table.SetNumber(j, static_cast<int>(n + 4), j > n ? hits.Count(j, 1, n) : 0);
     }
-    return page;
+    return table;
 }
 
 std::vector<int> CountTogetherAppearances(int j, const std::vector<Numbers>& drawings, int from) {
@@ -119,9 +193,11 @@ std::vector<int> CountTogetherAppearances(int j, const std::vector<Numbers>& dra
     return counts;
 }
 
-StatisticsPage AppearCountAnalyze(const StatisticsRange& range, int from) {
-    StatisticsPage page;
-    page.visibleColumns = 6;
+StatisticsTable AppearCountTable(const StatisticsRange& range, int from) {
+    StatisticsTable table(kAppearCountFields);
+    table.visibleColumns = 6;
+    table.AddRows(static_cast<std::size_t>(std::max(from, 0)));
+    std::string list;
     for (int j = 1; j <= from; ++j) {
         const std::vector<int> counts = CountTogetherAppearances(j, range.ticked, from);
         std::array<Numbers, 5> groups;
@@ -129,15 +205,15 @@ StatisticsPage AppearCountAnalyze(const StatisticsRange& range, int from) {
             if (k != j)
                 groups[static_cast<std::size_t>(std::min(counts[static_cast<std::size_t>(k)], 4))].push_back(
                     k);
-        TextRow row(kAppearCountFields);
-        row[0] = IntToStr(j);
-        for (std::size_t g = 0; g < groups.size(); ++g) row[g + 1] = JoinNumbers(groups[g]);
-        page.rows.push_back(std::move(row));
+        const auto row = static_cast<std::size_t>(j - 1);
+        table.SetNumber(row, 0, j);
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            table.SetText(row, static_cast<int>(g + 1), JoinedInto(list, groups[g]));
     }
-    return page;
+    return table;
 }
 
-StatisticsPage MultipleAnalyze(const StatisticsRange& range, int from) {
+StatisticsTable MultipleTable(const StatisticsRange& range, int from) {
     // Each number 1..from joins the first group it fits: multiples of 7, 5, 3, evens, the rest.
     constexpr std::array<int, 4> kDivisors = {7, 5, 3, 2};
     std::vector<int> groupOf(static_cast<std::size_t>(std::max(from, 0)) + 1, -1);
@@ -146,32 +222,34 @@ StatisticsPage MultipleAnalyze(const StatisticsRange& range, int from) {
         while (group < 4 && n % kDivisors[static_cast<std::size_t>(group)] != 0) ++group;
         groupOf[static_cast<std::size_t>(n)] = group;
     }
-    StatisticsPage page = DrawingRowsPage(range, kMultipleFields);
+    StatisticsTable table = DrawingRowsTable(range, kMultipleFields);
     Numbers counts(5);
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    std::string pattern;
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         std::fill(counts.begin(), counts.end(), 0);
         for (int n : range.ticked[i])
             if (n >= 1 && n <= from) ++counts[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(n)])];
-        WriteCountsWithPattern(counts, page.rows[i]);
+        WriteCountsWithPattern(counts, table, i, pattern);
     }
-    return page;
+    return table;
 }
 
-StatisticsPage ResidueAnalyze(const StatisticsRange& range, int divisor) {
+StatisticsTable ResidueTable(const StatisticsRange& range, int divisor) {
     const int m = divisor >= 3 && divisor <= 10 ? divisor : 3;
-    StatisticsPage page = DrawingRowsPage(range, kResidueFields);
-    page.visibleColumns = m + 3;
+    StatisticsTable table = DrawingRowsTable(range, kResidueFields);
+    table.visibleColumns = m + 3;
     Numbers counts(static_cast<std::size_t>(m));
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    std::string pattern;
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         std::fill(counts.begin(), counts.end(), 0);
         for (int n : range.ticked[i]) ++counts[static_cast<std::size_t>((n % m + m) % m)];
-        WriteCountsWithPattern(counts, page.rows[i]);
+        WriteCountsWithPattern(counts, table, i, pattern);
     }
-    return page;
+    return table;
 }
 
-StatisticsPage ACAnalyze(const StatisticsRange& range) {
-    return StatisticColumnsPage(range, kACStatistics, kACFields);
+StatisticsTable ACTable(const StatisticsRange& range) {
+    return StatisticColumnsTable(range, kACStatistics, kACFields);
 }
 
 namespace {
@@ -182,9 +260,11 @@ struct HotColdClasses {
     Numbers hot, cold, warm;
 };
 
-HotColdClasses ClassesOf(const Numbers& ranking, int from) {
+void ClassesInto(const Numbers& ranking, int from, HotColdClasses& classes) {
     const auto t = static_cast<std::size_t>(std::max(from, 0) / 3);
-    HotColdClasses classes;
+    classes.hot.clear();
+    classes.cold.clear();
+    classes.warm.clear();
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         if (i < t)
             classes.hot.push_back(ranking[i]);
@@ -193,13 +273,38 @@ HotColdClasses ClassesOf(const Numbers& ranking, int from) {
         else
             classes.warm.push_back(ranking[i]);
     }
-    return classes;
 }
 
-void WriteClasses(const HotColdClasses& classes, TextRow& row) {
-    row[2] = JoinNumbers(classes.hot);
-    row[3] = JoinNumbers(classes.cold);
-    row[4] = JoinNumbers(classes.warm);
+// How often each number 0..from was drawn in the 20 drawings before a row: the window slides
+// by the drawing it passes.
+class LookBackCounts {
+public:
+    LookBackCounts(const std::vector<Numbers>& drawings, int from)
+        : drawings_(drawings), from_(from), counts_(static_cast<std::size_t>(std::max(from, -1) + 1), 0) {}
+    // Moves the window to the drawings before row j (rows in ascending order).
+    void MoveTo(std::size_t j) {
+        for (; next_ < j; ++next_) {
+            Count(drawings_[next_], 1);
+            if (next_ >= kHotColdLookBack) Count(drawings_[next_ - kHotColdLookBack], -1);
+        }
+    }
+    std::span<const int> counts() const { return counts_; }
+
+private:
+    void Count(const Numbers& drawing, int step) {
+        for (const int n : drawing)
+            if (n >= 0 && n <= from_) counts_[static_cast<std::size_t>(n)] += step;
+    }
+    const std::vector<Numbers>& drawings_;
+    int from_;
+    Numbers counts_;
+    std::size_t next_ = 0;
+};
+
+void WriteClasses(const HotColdClasses& classes, StatisticsTable& table, std::size_t row, std::string& list) {
+    table.SetText(row, 2, JoinedInto(list, classes.hot));
+    table.SetText(row, 3, JoinedInto(list, classes.cold));
+    table.SetText(row, 4, JoinedInto(list, classes.warm));
 }
 
 int HitsIn(const Numbers& numbers, const Numbers& someClass) {
@@ -210,81 +315,85 @@ int HitsIn(const Numbers& numbers, const Numbers& someClass) {
 
 }  // namespace
 
-StatisticsPage HotColdAnalyze(const StatisticsRange& range, int from) {
-    StatisticsPage page = DrawingRowsPage(range, kHotColdFields);
+StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
+    StatisticsTable table = DrawingRowsTable(range, kHotColdFields);
     const std::size_t count = range.ticked.size();
-    const std::span<const Numbers> all(range.ticked);
-    auto lookBack = [&](std::size_t j) {
-        const std::size_t first = j > kHotColdLookBack ? j - kHotColdLookBack : 0;
-        return all.subspan(first, j - first);
+    LookBackCounts lookBack(range.ticked, from);
+    Numbers ranking;
+    HotColdClasses classes;
+    std::string list;
+    auto classesBefore = [&](std::size_t j) {
+        lookBack.MoveTo(j);
+        ranking.clear();
+        if (from >= 0) RankHotColdCountsInto(lookBack.counts(), ranking);
+        ClassesInto(ranking, from, classes);
     };
     for (std::size_t j = 0; j < count; ++j) {
-        TextRow& row = page.rows[j];
         if (j < 2) {
-            std::fill(row.begin() + 2, row.end(), "0");
+            for (int field = 2; field < kHotColdFields; ++field) table.SetNumber(j, field, 0);
             continue;
         }
-        const HotColdClasses classes = ClassesOf(RankHotCold(lookBack(j), from), from);
-        WriteClasses(classes, row);
-        row[5] = IntToStr(HitsIn(range.ticked[j], classes.hot));
-        row[6] = IntToStr(HitsIn(range.ticked[j], classes.cold));
-        row[7] = IntToStr(HitsIn(range.ticked[j], classes.warm));
+        classesBefore(j);
+        WriteClasses(classes, table, j, list);
+        table.SetNumber(j, 5, HitsIn(range.ticked[j], classes.hot));
+        table.SetNumber(j, 6, HitsIn(range.ticked[j], classes.cold));
+        table.SetNumber(j, 7, HitsIn(range.ticked[j], classes.warm));
     }
     if (count >= 2) {
-        TextRow next(kHotColdFields);
-        next[0] = "Next Drawing";
-        next[1] = " ============== ";
-        WriteClasses(ClassesOf(RankHotCold(lookBack(count), from), from), next);
-        next[5] = next[6] = next[7] = "0";
-        page.rows.push_back(std::move(next));
+        table.AddRows(1);
+        table.SetText(count, 0, "Next Drawing");
+        table.SetText(count, 1, " ============== ");
+        classesBefore(count);
+        WriteClasses(classes, table, count, list);
+        for (int field = 5; field <= 7; ++field) table.SetNumber(count, field, 0);
     }
-    return page;
+    return table;
 }
 
-StatisticsPage IntervalAnalyze(const StatisticsRange& range, int rangeCount) {
+StatisticsTable IntervalTable(const StatisticsRange& range, int rangeCount) {
     const int n = rangeCount >= 2 && rangeCount <= 4 ? rangeCount : 3;
     const int width = 10 / n;
     // The last range takes the digits left over: 0-2, 3-5, 6-9.
     auto rangeOf = [&](int digit) { return std::min(digit / width, n - 1); };
-    StatisticsPage page = DrawingRowsPage(range, kIntervalFields);
-    page.visibleColumns = n + 2;
+    StatisticsTable table = DrawingRowsTable(range, kIntervalFields);
+    table.visibleColumns = n + 2;
     for (int r = 0; r < n; ++r) {
         const int last = r == n - 1 ? 9 : (r + 1) * width - 1;
-        page.columnTitles.emplace_back(2 + r, IntToStr(r * width) + "-" + IntToStr(last));
+        table.columnTitles.emplace_back(2 + r, IntToStr(r * width) + "-" + IntToStr(last));
     }
     Numbers counts(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         std::fill(counts.begin(), counts.end(), 0);
         for (int d : range.ticked[i])
             if (d >= 0 && d <= 9) ++counts[static_cast<std::size_t>(rangeOf(d))];
-        for (std::size_t r = 0; r < counts.size(); ++r) page.rows[i][2 + r] = IntToStr(counts[r]);
+        for (std::size_t r = 0; r < counts.size(); ++r)
+            table.SetNumber(i, 2 + static_cast<int>(r), counts[r]);
     }
-    return page;
+    return table;
 }
 
-StatisticsPage ApartAnalyze(const StatisticsRange& range) {
-    return StatisticColumnsPage(range, kApartStatistics, kApartFields);
+StatisticsTable ApartTable(const StatisticsRange& range) {
+    return StatisticColumnsTable(range, kApartStatistics, kApartFields);
 }
 
-StatisticsPage SumAnalyze(const StatisticsRange& range, int from) {
+StatisticsTable SumTable(const StatisticsRange& range, int from) {
     const int bound = HighBound(from);
-    StatisticsPage page = DrawingRowsPage(range, kSumFields);
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    StatisticsTable table = DrawingRowsTable(range, kSumFields);
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         const Numbers& numbers = range.ticked[i];
-        TextRow& row = page.rows[i];
-        row[2] = IntToStr(NumberSum(numbers));
-        row[3] = IntToStr(SumAtLeast(numbers, bound));
-        row[4] = IntToStr(SumBelow(numbers, bound));
-        row[5] = IntToStr(OddNumbersSum(numbers));
-        row[6] = IntToStr(EvenNumbersSum(numbers));
-        row[7] = IntToStr(PrimeSum(numbers));
-        row[8] = IntToStr(RootSum(numbers));
+        table.SetNumber(i, 2, NumberSum(numbers));
+        table.SetNumber(i, 3, SumAtLeast(numbers, bound));
+        table.SetNumber(i, 4, SumBelow(numbers, bound));
+        table.SetNumber(i, 5, OddNumbersSum(numbers));
+        table.SetNumber(i, 6, EvenNumbersSum(numbers));
+        table.SetNumber(i, 7, PrimeSum(numbers));
+        table.SetNumber(i, 8, RootSum(numbers));
     }
-    return page;
+    return table;
 }
 
-StatisticsPage BeJoinedAnalyze(const StatisticsRange& range) {
-    return StatisticColumnsPage(range, kBeJoinedStatistics, kBeJoinedFields);
+StatisticsTable BeJoinedTable(const StatisticsRange& range) {
+    return StatisticColumnsTable(range, kBeJoinedStatistics, kBeJoinedFields);
 }
 
 namespace {
@@ -296,29 +405,33 @@ struct TwoClassRule {
     const char* emptyList;
 };
 
-StatisticsPage TwoClassPage(const StatisticsRange& range, const TwoClassRule& rule, int bound,
-                            int fieldCount) {
-    StatisticsPage page = DrawingRowsPage(range, fieldCount);
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
-        std::array<std::string, 2> lists;
+StatisticsTable TwoClassTable(const StatisticsRange& range, const TwoClassRule& rule, int bound,
+                              int fieldCount) {
+    StatisticsTable table = DrawingRowsTable(range, fieldCount);
+    std::array<std::string, 2> lists;
+    std::string pattern;
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         std::array<int, 2> counts{}, sums{};
-        std::string pattern;
+        lists[0].clear();
+        lists[1].clear();
+        pattern.clear();
         for (int d : range.ticked[i]) {
             const std::size_t c = rule.inFirstClass(d, bound) ? 0 : 1;
-            lists[c] += IntToStr(d) + " ";
+            AppendNumber(lists[c], d);
+            lists[c] += ' ';
             ++counts[c];
             sums[c] += d;
             pattern += c == 0 ? rule.firstMark : rule.secondMark;
         }
-        TextRow& row = page.rows[i];
         for (std::size_t c = 0; c < 2; ++c) {
-            row[2 + c] = lists[c].empty() ? rule.emptyList : lists[c];
-            row[4 + c] = IntToStr(counts[c]);
-            row[6 + c] = IntToStr(sums[c]);
+            const int offset = static_cast<int>(c);
+            table.SetText(i, 2 + offset, lists[c].empty() ? std::string_view(rule.emptyList) : lists[c]);
+            table.SetNumber(i, 4 + offset, counts[c]);
+            table.SetNumber(i, 6 + offset, sums[c]);
         }
-        row[8] = pattern;
+        table.SetText(i, 8, pattern);
     }
-    return page;
+    return table;
 }
 
 constexpr TwoClassRule kLowHigh{[](int d, int bound) { return d < bound; }, '0', '1', "-1"};
@@ -326,41 +439,79 @@ constexpr TwoClassRule kOddEven{[](int d, int) { return d % 2 != 0; }, '1', '0',
 
 }  // namespace
 
-StatisticsPage BigSmallAnalyze(const StatisticsRange& range, int from) {
-    return TwoClassPage(range, kLowHigh, HighBound(from), kBigSmallFields);
+StatisticsTable BigSmallTable(const StatisticsRange& range, int from) {
+    return TwoClassTable(range, kLowHigh, HighBound(from), kBigSmallFields);
 }
 
-StatisticsPage OddEvenAnalyze(const StatisticsRange& range) {
-    return TwoClassPage(range, kOddEven, 0, kOddEvenFields);
+StatisticsTable OddEvenTable(const StatisticsRange& range) {
+    return TwoClassTable(range, kOddEven, 0, kOddEvenFields);
 }
 
-StatisticsPage DrawingsNumberAnalyze(const StatisticsRange& range, int positionCount) {
+StatisticsTable DrawingsNumberTable(const StatisticsRange& range, int positionCount) {
     constexpr std::size_t kValueColumns = kDrawingsNumberFields - 2;
-    StatisticsPage page = DrawingRowsPage(range, kDrawingsNumberFields);
-    page.visibleColumns = 2 + std::clamp(positionCount, 0, static_cast<int>(kValueColumns));
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    StatisticsTable table = DrawingRowsTable(range, kDrawingsNumberFields);
+    table.visibleColumns = 2 + std::clamp(positionCount, 0, static_cast<int>(kValueColumns));
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         const Numbers& numbers = range.ticked[i];
         for (std::size_t k = 0; k < numbers.size() && k < kValueColumns; ++k)
-            page.rows[i][2 + k] = IntToStr(numbers[k]);
+            table.SetNumber(i, 2 + static_cast<int>(k), numbers[k]);
     }
-    return page;
+    return table;
 }
 
-StatisticsPage DrawingsDistributingAnalyze(const StatisticsRange& range, int match) {
+StatisticsTable DrawingsDistributingTable(const StatisticsRange& range, int match) {
     constexpr std::size_t kBlocks = 4;
-    StatisticsPage page = DrawingRowsPage(range, kDrawingsDistributingFields);
+    StatisticsTable table = DrawingRowsTable(range, kDrawingsDistributingFields);
     const int valueColumns = match == 4 ? 40 : 30;
-    page.visibleColumns = 2 + valueColumns;
+    table.visibleColumns = 2 + valueColumns;
     for (int column = 2; column < 2 + valueColumns; ++column)
-        page.columnTitles.emplace_back(column, IntToStr((column - 2) % 10));
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        table.columnTitles.emplace_back(column, IntToStr((column - 2) % 10));
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
         const Numbers& numbers = range.ticked[i];
         for (std::size_t b = 0; b < kBlocks && b < numbers.size(); ++b) {
             const int d = numbers[b];
             // A two-digit bonus number has no cell of its own.
             if (d < 0 || d > 9) continue;
-            page.rows[i][2 + 10 * b + static_cast<std::size_t>(d)] = IntToStr(d);
+            table.SetNumber(i, 2 + 10 * static_cast<int>(b) + d, d);
         }
     }
-    return page;
+    return table;
+}
+
+StatisticsPage BaseAnalyze(const StatisticsRange& range) { return ToStatisticsPage(BaseTable(range)); }
+StatisticsPage BeforeDrawingsAnalyze(const StatisticsRange& range) {
+    return ToStatisticsPage(BeforeDrawingsTable(range));
+}
+StatisticsPage AppearCountAnalyze(const StatisticsRange& range, int from) {
+    return ToStatisticsPage(AppearCountTable(range, from));
+}
+StatisticsPage MultipleAnalyze(const StatisticsRange& range, int from) {
+    return ToStatisticsPage(MultipleTable(range, from));
+}
+StatisticsPage ResidueAnalyze(const StatisticsRange& range, int divisor) {
+    return ToStatisticsPage(ResidueTable(range, divisor));
+}
+StatisticsPage ACAnalyze(const StatisticsRange& range) { return ToStatisticsPage(ACTable(range)); }
+StatisticsPage HotColdAnalyze(const StatisticsRange& range, int from) {
+    return ToStatisticsPage(HotColdTable(range, from));
+}
+StatisticsPage IntervalAnalyze(const StatisticsRange& range, int rangeCount) {
+    return ToStatisticsPage(IntervalTable(range, rangeCount));
+}
+StatisticsPage ApartAnalyze(const StatisticsRange& range) { return ToStatisticsPage(ApartTable(range)); }
+StatisticsPage SumAnalyze(const StatisticsRange& range, int from) {
+    return ToStatisticsPage(SumTable(range, from));
+}
+StatisticsPage BeJoinedAnalyze(const StatisticsRange& range) {
+    return ToStatisticsPage(BeJoinedTable(range));
+}
+StatisticsPage BigSmallAnalyze(const StatisticsRange& range, int from) {
+    return ToStatisticsPage(BigSmallTable(range, from));
+}
+StatisticsPage OddEvenAnalyze(const StatisticsRange& range) { return ToStatisticsPage(OddEvenTable(range)); }
+StatisticsPage DrawingsNumberAnalyze(const StatisticsRange& range, int positionCount) {
+    return ToStatisticsPage(DrawingsNumberTable(range, positionCount));
+}
+StatisticsPage DrawingsDistributingAnalyze(const StatisticsRange& range, int match) {
+    return ToStatisticsPage(DrawingsDistributingTable(range, match));
 }

@@ -1,5 +1,6 @@
 #include "core/statistics/statistics_range.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "core/common/text_routines.h"
@@ -40,23 +41,31 @@ std::optional<std::string> ChangePositionTick(std::vector<bool>& ticks, std::siz
 
 std::vector<DrawingRow> SelectRangeRows(const std::vector<std::string>& lines, std::string_view from,
                                         std::string_view to) {
+    // The keys must outlive the selection, which compares each with the one before.
+    std::vector<std::string> keys;
+    keys.reserve(lines.size());
+    for (const std::string& line : lines) keys.push_back(DrawingKey(line));
     std::vector<DrawingRow> rows;
-    if (from.empty()) return rows;
-    bool started = false;
-    std::string previousKey;
-    for (const std::string& line : lines) {
-        std::string key = DrawingKey(line);
-        // A repeated key is a re-posted drawing: the first line of the two stands for it.
-        if (key == previousKey) continue;
-        if (started || key == from) {
-            started = true;
-            const bool ends = key == to && key != from;
-            rows.push_back({key, DrawingNumbersText(line)});
-            if (ends) break;
-        }
-        previousKey = std::move(key);
-    }
+    for (const std::size_t i : SelectRangeIndexes(
+             lines.size(), [&](std::size_t at) { return std::string_view(keys[at]); }, from, to))
+        rows.push_back({keys[i], DrawingNumbersText(lines[i])});
     return rows;
+}
+
+StatisticsRange SelectStatisticsRange(const DrawingRecords& history, std::string_view from,
+                                      std::string_view to, const std::vector<int>& positions) {
+    const std::vector<std::size_t> indexes = SelectRangeIndexes(
+        history.size(), [&](std::size_t i) { return history.Key(i); }, from, to);
+    StatisticsRange range;
+    range.rows.reserve(indexes.size());
+    range.ticked.resize(indexes.size());
+    for (std::size_t row = 0; row < indexes.size(); ++row) {
+        const std::size_t i = indexes[row];
+        range.rows.push_back({std::string(history.Key(i)), std::string(history.NumbersText(i))});
+        range.ticked[row].reserve(positions.size());
+        PickPositionsInto(history.Numbers(i), positions, range.ticked[row]);
+    }
+    return range;
 }
 
 std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<int>& positions) {
@@ -73,9 +82,11 @@ StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::ve
 
 std::string JoinNumbers(const std::vector<int>& numbers) {
     std::string text;
-    for (int n : numbers) {
+    text.reserve(numbers.size() * 2);
+    char digits[16];
+    for (const int n : numbers) {
         if (!text.empty()) text += ' ';
-        text += IntToStr(n);
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
     }
     return text;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/drawings/drawing_file.h"
+
 inline constexpr const char* kContainPositionsMessage = "Contain Positions must >=2. ";
 // A new window shows this many of the newest drawings.
 inline constexpr std::size_t kInitialRangeSize = 30;
@@ -50,6 +52,31 @@ std::optional<std::string> ChangePositionTick(std::vector<bool>& ticks, std::siz
 std::vector<DrawingRow> SelectRangeRows(const std::vector<std::string>& lines, std::string_view from,
                                         std::string_view to);
 
+// The indexes of the range rows among `count` drawings whose keys keyOf(i) gives, by the rule of
+// SelectRangeRows.
+template <class KeyOf>
+std::vector<std::size_t> SelectRangeIndexes(std::size_t count, KeyOf keyOf, std::string_view from,
+                                            std::string_view to) {
+    std::vector<std::size_t> indexes;
+    if (from.empty()) return indexes;
+    bool started = false;
+    std::string_view previousKey;
+    bool hasPrevious = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view key = keyOf(i);
+        // A repeated key is a re-posted drawing: the first line of the two stands for it.
+        if (hasPrevious && key == previousKey) continue;
+        if (started || key == from) {
+            started = true;
+            indexes.push_back(i);
+            if (key == to && key != from) break;
+        }
+        previousKey = key;
+        hasPrevious = true;
+    }
+    return indexes;
+}
+
 // The range rows with every drawing's ticked numbers. A numbers text that is no number list
 // throws the conversion error of ParseNumberList.
 struct StatisticsRange {
@@ -57,6 +84,10 @@ struct StatisticsRange {
     std::vector<std::vector<int>> ticked;
 };
 StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::vector<int>& positions);
+// The range of SelectRangeRows taken from the history read once, every drawing's numbers picked at
+// the positions: the same range without parsing a text.
+StatisticsRange SelectStatisticsRange(const DrawingRecords& history, std::string_view from,
+                                      std::string_view to, const std::vector<int>& positions);
 // The numbers of a numbers text at the positions (trimmed, parsed, picked).
 std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<int>& positions);
 
