@@ -22,6 +22,7 @@ class QListWidgetItem;
 class QPagedPaintDevice;
 class QPushButton;
 class QStandardItemModel;
+class QStringListModel;
 class QTableView;
 class QToolButton;
 class QValueAxis;
@@ -147,6 +148,7 @@ private:
     std::string proposal_;
     bool accepted_ = true;  // "Close" and the close box hand the proposal back
     bool shown_ = false;
+    QStringListModel* drawingKeys_ = nullptr;  // the items of the From and To lists
     DrawingRangeModel* drawingsModel_ = nullptr;
     QStandardItemModel* frequencyModel_ = nullptr;
     QButtonGroup* chartGroup_ = nullptr;
