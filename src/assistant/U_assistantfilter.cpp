@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -55,6 +56,7 @@ TassistantfilterForm* assistantfilterForm = nullptr;
 namespace {
 
 constexpr int kPointsPerPage = 50;
+constexpr int kKeyListLength = 10;  // characters of a date key
 const QColor kPointColour = platform::BgrToQColor(255);
 const QString kPaleYellow = platform::BgrToQColor(platform::kGridBackground).name();
 
@@ -266,10 +268,10 @@ QWidget* TassistantfilterForm::BuildRangePanel() {
     row->setContentsMargins(0, 0, 0, 0);
     fromComboBox = Named(new QComboBox(panel), "fromComboBox");
     toComboBox = Named(new QComboBox(panel), "toComboBox");
+    drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, kKeyListLength);
     for (QComboBox* list : {fromComboBox, toComboBox}) {
         list->setMaxVisibleItems(20);
         list->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: navy; }").arg(kPaleYellow));
-        list->setMinimumContentsLength(10);
         connect(list, &QComboBox::currentIndexChanged, this, &TassistantfilterForm::fromComboBoxChange);
     }
     Label = Named(new QLabel(panel), "Label");
@@ -419,13 +421,9 @@ void TassistantfilterForm::FormShow() {
     keys.reserve(static_cast<qsizetype>(allKeys_.size()));
     for (const std::string& key : allKeys_) keys << ToQString(key);
     const RangeChoice opening = OpeningRange(static_cast<int>(allKeys_.size()));
-    for (QComboBox* list : {fromComboBox, toComboBox}) {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        list->addItems(keys);
-    }
     {
         const QSignalBlocker fromBlocker(fromComboBox), toBlocker(toComboBox);
+        drawingKeys_->setStringList(keys);
         fromComboBox->setCurrentIndex(opening.fromIndex);
         toComboBox->setCurrentIndex(opening.toIndex);
     }

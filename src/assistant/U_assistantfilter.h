@@ -24,6 +24,7 @@ class QPagedPaintDevice;
 class QPointF;
 class QPushButton;
 class QStandardItemModel;
+class QStringListModel;
 class QTableView;
 class QToolButton;
 class QValueAxis;
@@ -156,6 +157,7 @@ private:
     std::string proposal_;
     bool accepted_ = true;  // "Close" and the close box hand the proposal back
     bool shown_ = false;
+    QStringListModel* drawingKeys_ = nullptr;  // the items of the From and To lists
     DrawingRangeModel* drawingsModel_ = nullptr;
     QStandardItemModel* frequencyModel_ = nullptr;
     QButtonGroup* chartGroup_ = nullptr;

@@ -1,7 +1,9 @@
 #include "platform/components.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -32,6 +34,8 @@ void FitToCaption(QPushButton* button) {
 }
 
 void SetColumnWidthAtLeast(QTableView* grid, int column, int width) {
+    // The rows in view only: by default the view measures a thousand rows per column.
+    grid->horizontalHeader()->setResizeContentsPrecision(0);
     const QAbstractItemView* view = grid;  // the cells' hint is public there
     const int needed = std::max(grid->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
     grid->setColumnWidth(column, std::max(width, needed));
@@ -47,6 +51,17 @@ int CellTextWidth(const QAbstractItemView* view, const QString& text) {
     constexpr int kGridLine = 1;
     return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width() +
            kGridLine;
+}
+
+QStringListModel* ShareTextList(QObject* owner, std::initializer_list<QComboBox*> lists,
+                                int minimumContentsLength) {
+    auto* texts = new QStringListModel(owner);
+    for (QComboBox* list : lists) {
+        list->setModel(texts);
+        list->setMinimumContentsLength(minimumContentsLength);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    return texts;
 }
 
 void SetHint(QWidget* widget, const QString& hint) {

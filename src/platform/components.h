@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
 
 #include "platform/colours.h"
 
 class QBoxLayout;
+class QComboBox;
+class QStringListModel;
 class QTableView;
 
 // Widgets that carry what a command depends on and Qt widgets lack: a Tag to walk
@@ -48,6 +51,11 @@ void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
 // The width a cell of `view` needs to show `text` whole in the view's font: the text, the
 // item's margins and the grid line.
 int CellTextWidth(const QAbstractItemView* view, const QString& text);
+// Makes `lists` show one list of texts, which may run to thousands (the drawing keys): one
+// model for them all, owned by `owner`, and a width from the minimum contents length rather than
+// from measuring every text. Fill it with setStringList.
+QStringListModel* ShareTextList(QObject* owner, std::initializer_list<QComboBox*> lists,
+                                int minimumContentsLength);
 // The right-aligned "Ok(&O)" / "Cancel(&C)" row of a dialog, named BitBtnOk and BitBtnCnacel.
 struct OkCancelRow {
     QPushButton* ok;

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -111,6 +112,7 @@ const std::array<PageSpec, kStatisticsPageCount> kPages = {{
      kNoColours},
 }};
 
+constexpr int kDrawingsPage = 2;
 constexpr int kHotColdPage = 3;
 constexpr int kRangePage = 9;
 constexpr int kDividedPage = 11;
@@ -118,11 +120,22 @@ constexpr int kFirstDivisor = 3;
 constexpr int kAppearCountPage = 13;
 
 constexpr int kFrozenColumns = 2;
+constexpr int kKeyListLength = 10;  // characters of a date key
 constexpr int kNumbersColumnWidth = 60;
+constexpr int kSummarySkipsColumn = 3;
 constexpr int kSummarySkipsWidth = 70;
 constexpr int kSummaryHiddenColumn = 6;
 
 QString Text(const char* text) { return QString::fromLatin1(text); }
+
+// A page grid column's width at the design font size; nothing where its title sets it.
+std::optional<int> PageColumnDesignWidth(int page, int column) {
+    if (page == kAppearCountPage && column == 1) return 300;
+    if (page == kAppearCountPage && column >= 2 && column <= 5) return 200;
+    if (page == kHotColdPage && column >= 2 && column <= 4) return 270;
+    if (column == 1) return kNumbersColumnWidth;
+    return std::nullopt;
+}
 
 StatisticsPage ComputePage(int page, const StatisticsRange& range, int interval, int divisor) {
     switch (page) {
@@ -207,8 +220,10 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     outer->addLayout(middle, 1);
     BuildSwitchMenu();
 
-    connect(RzPageControl, &QTabWidget::currentChanged, this,
-            [this] { platform::RunGuarded(this, [this] { RzPageControlChange(); }); });
+    connect(RzPageControl, &QTabWidget::currentChanged, this, [this] {
+        // A page chosen before the window shows is the one FormShow refreshes.
+        if (shown_) platform::RunGuarded(this, [this] { RzPageControlChange(); });
+    });
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
 }
@@ -245,9 +260,10 @@ QWidget* TstatisticForm::BuildPage(int page) {
         CreateStatisticsGrid(sheet, spec.grid, spec.colouring, whiteGrid ? kWhite : platform::kGridBackground,
                              whiteGrid ? 0 : kFrozenColumns);
     grid->setModel(pageModel_);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+    if (page == kDrawingsPage)
+        grid->setContextMenuPolicy(Qt::PreventContextMenu);  // nor the page control's menu
+    else
+        OfferExportMenu(grid);
     connect(grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this, grid](const QModelIndex& current) {
                 if (current.isValid()) selectedColumns_[grid] = current.column();
@@ -267,10 +283,7 @@ QWidget* TstatisticForm::BuildPage(int page) {
         QTableView* summary =
             CreateStatisticsGrid(lower, spec.summaryGrid, CellColouring::Values(2, -1, kSkyBlue),
                                  platform::kGridBackground, kFrozenColumns);
-        summary->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(summary, &QWidget::customContextMenuRequested, this, [this, summary](const QPoint& at) {
-            editPopupMenu->popup(summary->viewport()->mapToGlobal(at));
-        });
+        OfferExportMenu(summary);
         summary->setModel(summaryModel_);
         summaryGrids[static_cast<std::size_t>(page)] = summary;
         lower->addWidget(summary);
@@ -298,6 +311,12 @@ QWidget* TstatisticForm::BuildPage(int page) {
         layout->addLayout(bar);
     }
     return sheet;
+}
+
+void TstatisticForm::OfferExportMenu(QTableView* grid) {
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
 }
 
 QWidget* TstatisticForm::BuildToolBar() {
@@ -334,9 +353,9 @@ QWidget* TstatisticForm::BuildBottomBar() {
     layout->addWidget(new QLabel(QStringLiteral("To:"), bar));
     toComboBox = DropDownList(bar, "toComboBox");
     layout->addWidget(toComboBox);
+    drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, kKeyListLength);
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->setStyleSheet(listStyle);
-        box->setMinimumContentsLength(10);
         connect(box, &QComboBox::activated, this,
                 [this] { platform::RunGuarded(this, [this] { fromComboBoxChange(); }); });
     }
@@ -413,17 +432,17 @@ void TstatisticForm::FormShow() {
     QStringList keys;
     keys.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) keys << ToQString(DrawingKey(line));
-    for (QComboBox* box : {fromComboBox, toComboBox}) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(keys);
+    {
+        const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
+        drawingKeys_->setStringList(keys);
     }
     const auto toIndex = [](std::optional<std::size_t> index) {
         return index ? static_cast<int>(*index) : -1;
     };
     fromComboBox->setCurrentIndex(toIndex(InitialFromIndex(lines.size())));
     toComboBox->setCurrentIndex(toIndex(InitialToIndex(lines.size())));
-    fromComboBoxChange();
+    // fromComboBoxChange's refresh, on the lines just read.
+    RefreshStatistics(lines);
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatistics(); }
@@ -444,11 +463,12 @@ void TstatisticForm::seposCheckListChange(int index, bool ticked) {
     RefreshStatistics();
 }
 
-void TstatisticForm::RefreshStatistics() {
+void TstatisticForm::RefreshStatistics() { RefreshStatistics(LoadStatisticsDrawings()); }
+
+void TstatisticForm::RefreshStatistics(const std::vector<std::string>& lines) {
     const int page = RzPageControl->currentIndex();
     const PageSpec& spec = kPages[static_cast<std::size_t>(page)];
     if (spec.table) g_sStatisticTable = spec.table;
-    const std::vector<std::string> lines = LoadStatisticsDrawings();
     const std::string from = ToStdString(fromComboBox->currentText());
     const std::string to = ToStdString(toComboBox->currentText());
     std::vector<DrawingRow> rows = SelectRangeRows(lines, from, to);
@@ -509,25 +529,39 @@ void TstatisticForm::ShowPageTable(int page, StatisticsPage table) {
 void TstatisticForm::AdjustPageGrid(int page, int visibleColumns) {
     QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
     // Fresh columns, as a reopened table gives them: shown, sized to their titles, titles in the design font.
-    QHeaderView* header = grid->horizontalHeader();
-    titleFontSizes_[grid] = 9;
+    titleFontSizes_[grid] = kGridDesignFontSize;
     ApplyGridFontSize(grid, gridFontSize_);
-    for (int column = 0; column < pageModel_->columnCount(); ++column) {
+    for (int column = 0; column < pageModel_->columnCount(); ++column)
         grid->setColumnHidden(column, visibleColumns > 0 && column >= visibleColumns);
-        const int titleWidth = header->fontMetrics().horizontalAdvance(pageModel_->Title(column)) + 16;
-        grid->setColumnWidth(column, std::max(titleWidth, 40));
-    }
-    const bool appearCount = page == kAppearCountPage;
-    grid->setColumnWidth(1, appearCount ? 300 : kNumbersColumnWidth);
-    const auto widen = [grid](int first, int last, int width) {
-        for (int column = first; column <= last; ++column) grid->setColumnWidth(column, width);
-    };
-    if (appearCount) widen(2, 5, 200);
-    if (page == kHotColdPage) widen(2, 4, 270);
+    FitPageColumns(page);
     // Keep the selected column in view as the current cell.
     const int selected = SelectedColumn(grid);
     if (pageModel_->rowCount() > 0 && selected < pageModel_->columnCount())
         grid->setCurrentIndex(pageModel_->index(0, selected));
+}
+
+void TstatisticForm::FitPageColumns(int page) {
+    QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
+    for (int column = 0; column < pageModel_->columnCount(); ++column)
+        grid->setColumnWidth(column, FittedColumnWidth(grid, column, PageColumnDesignWidth(page, column)));
+    // The columns moved under the scroll position: bring the current cell back beside the frozen ones.
+    if (grid->currentIndex().isValid()) grid->scrollTo(grid->currentIndex());
+}
+
+void TstatisticForm::FitSummaryColumns(QTableView* summary) {
+    const int columns = summary->model() ? summary->model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column) {
+        const int design = column == kSummarySkipsColumn ? kSummarySkipsWidth
+                                                         : summary->horizontalHeader()->defaultSectionSize();
+        summary->setColumnWidth(column, FittedColumnWidth(summary, column, design));
+    }
+}
+
+void TstatisticForm::FitColumnsToFonts() {
+    const int page = RzPageControl->currentIndex();
+    if (pageGrids[static_cast<std::size_t>(page)]) FitPageColumns(page);
+    for (QTableView* summary : summaryGrids)
+        if (summary) FitSummaryColumns(summary);
 }
 
 int TstatisticForm::SelectedColumn(const QTableView* grid) const {
@@ -553,7 +587,7 @@ bool TstatisticForm::ColumnClick(int page) {
     QTableView* summary = summaryGrids[static_cast<std::size_t>(page)];
     for (QTableView* other : summaryGrids)
         if (other) other->setColumnHidden(kSummaryHiddenColumn, true);
-    summary->setColumnWidth(3, kSummarySkipsWidth);
+    FitSummaryColumns(summary);
     return true;
 }
 
@@ -604,6 +638,8 @@ void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
     const bool open = g_bStatisticFormOpen && statisticForm;
     if (!open) statisticForm = new TstatisticForm(owner);
     if (divisor) statisticForm->SetDivisor(*divisor);
+    // Chosen before a new window shows, so that it computes only the page it shows.
+    if (page >= 0) statisticForm->RzPageControl->setCurrentIndex(page);
     if (open) {
         statisticForm->raise();
         statisticForm->activateWindow();
@@ -611,7 +647,6 @@ void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
         statisticForm->show();
         g_bStatisticFormOpen = true;
     }
-    if (page >= 0) statisticForm->RzPageControl->setCurrentIndex(page);
 }
 
 void CloseStatisticsWindow() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/statistics/statistics_range.h"
+#include "statistics/statistics_grid.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QStringListModel;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -129,11 +131,19 @@ private:
     QWidget* BuildPage(int page);
     QWidget* BuildBottomBar();
     QWidget* BuildToolStrip();
+    // A right click on the grid pops up the export menu.
+    void OfferExportMenu(QTableView* grid);
     void BuildSwitchMenu();
+    // The refresh on the drawing file's lines.
+    void RefreshStatistics(const std::vector<std::string>& lines);
     // False when the selected column is one that charts nothing.
     bool ColumnClick(int page);
     void ShowPageTable(int page, StatisticsPage table);
     void AdjustPageGrid(int page, int visibleColumns);
+    // Column widths that follow the grids' fonts.
+    void FitPageColumns(int page);
+    void FitSummaryColumns(QTableView* summary);
+    void FitColumnsToFonts();
     QStringList TableTitles(const QString& table);
     std::vector<QTableView*> Grids() const;
     QTableView* ExportGrid() const;
@@ -142,13 +152,14 @@ private:
     void ZoomGrids(bool zoomIn);
     void PaintPrintout(QPrinter* printer, QTableView* grid, const QString& title);
 
+    QStringListModel* drawingKeys_ = nullptr;  // the items of the From and To lists
     TStatisticsTableModel* pageModel_;
     TStatisticsTableModel* summaryModel_;
     std::vector<bool> positionTicks_;
     std::map<QString, QStringList> tableTitles_;
     std::map<const QTableView*, int> selectedColumns_;
     std::map<const QTableView*, int> titleFontSizes_;
-    int gridFontSize_ = 9;
+    int gridFontSize_ = kGridDesignFontSize;
     bool shown_ = false;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 #include "statistics/U_statisticform.h"
+#include "statistics/statistics_grid.h"
 
 using platform::Named;
 using platform::ToQString;
@@ -37,7 +38,6 @@ using platform::ToQString;
 namespace {
 using platform::kMaroon;
 
-constexpr int kDesignFontSize = 9;
 constexpr int kWhiteItem = 16;
 
 struct NamedColour {
@@ -159,7 +159,7 @@ void TstatisticForm::ApplyGridFontSize(QTableView* grid, int size) {
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     const auto title = titleFontSizes_.find(grid);
     QFont titleFont = grid->horizontalHeader()->font();
-    titleFont.setPointSize(std::max(title == titleFontSizes_.end() ? kDesignFontSize : title->second, 1));
+    titleFont.setPointSize(std::max(title == titleFontSizes_.end() ? kGridDesignFontSize : title->second, 1));
     grid->horizontalHeader()->setFont(titleFont);
 }
 
@@ -167,10 +167,11 @@ void TstatisticForm::ZoomGrids(bool zoomIn) {
     if (gridFontSize_ > kLargestZoomedFontSize) return;
     gridFontSize_ = ZoomedFontSize(gridFontSize_, zoomIn);
     for (QTableView* grid : Grids()) {
-        int& titleSize = titleFontSizes_.try_emplace(grid, kDesignFontSize).first->second;
+        int& titleSize = titleFontSizes_.try_emplace(grid, kGridDesignFontSize).first->second;
         titleSize = ZoomedFontSize(titleSize, zoomIn);
         ApplyGridFontSize(grid, gridFontSize_);
     }
+    FitColumnsToFonts();
 }
 
 void TstatisticForm::BtnInsertRecordClick() { ZoomGrids(true); }
@@ -178,9 +179,9 @@ void TstatisticForm::BtnDeleteRecordClick() { ZoomGrids(false); }
 
 void TstatisticForm::BtnUndoClick() {
     const QString family = QFont().family();
-    gridFontSize_ = kDesignFontSize;
+    gridFontSize_ = kGridDesignFontSize;
     for (QTableView* grid : Grids()) {
-        titleFontSizes_[grid] = kDesignFontSize;
+        titleFontSizes_[grid] = kGridDesignFontSize;
         SetFontFamily(grid, family);
         SetFontFamily(grid->horizontalHeader(), family);
         ApplyGridFontSize(grid, gridFontSize_);
@@ -188,6 +189,7 @@ void TstatisticForm::BtnUndoClick() {
     }
     RzFontComboBox1->setCurrentFont(QFont());
     RzColorComboBox1->setCurrentIndex(kWhiteItem);
+    FitColumnsToFonts();
 }
 
 void TstatisticForm::RzColorComboBox1Change() {
@@ -198,6 +200,7 @@ void TstatisticForm::RzColorComboBox1Change() {
         SetFontFamily(grid, RzFontComboBox1->currentFont().family());
         SetBackground(grid, colour);
     }
+    FitColumnsToFonts();
 }
 
 void TstatisticForm::RzFontComboBox1Change() {
@@ -206,6 +209,7 @@ void TstatisticForm::RzFontComboBox1Change() {
         SetFontFamily(grid, family);
         SetFontFamily(grid->horizontalHeader(), family);
     }
+    FitColumnsToFonts();
 }
 
 QTableView* TstatisticForm::ExportGrid() const {

@@ -29,12 +29,16 @@ TStatisticsChart::TStatisticsChart(QColor pointColour, QWidget* parent) : QChart
     chart->setPlotAreaBackgroundVisible(true);
     chart->setTitleBrush(Qt::darkBlue);
     chart->setMargins(QMargins(2, 2, 2, 2));
+    // Added first, so the series of all points lies above it and takes the hovering.
+    labels_ = new QLineSeries(chart);
+    labels_->setPen(Qt::NoPen);
+    labels_->setPointLabelsVisible(true);
+    labels_->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    labels_->setPointLabelsClipping(true);
+    chart->addSeries(labels_);
     series_ = new QLineSeries(chart);
     series_->setColor(pointColour);
     series_->setPointsVisible(true);
-    series_->setPointLabelsVisible(true);
-    series_->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    series_->setPointLabelsClipping(true);
     chart->addSeries(series_);
     axisX_ = new QCategoryAxis(chart);
     axisX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -47,8 +51,10 @@ TStatisticsChart::TStatisticsChart(QColor pointColour, QWidget* parent) : QChart
     axisY_->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    series_->attachAxis(axisX_);
-    series_->attachAxis(axisY_);
+    for (QLineSeries* series : {labels_, series_}) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
     setChart(chart);
     setRubberBand(QChartView::HorizontalRubberBand);
     setFocusPolicy(Qt::StrongFocus);
@@ -107,6 +113,7 @@ void TStatisticsChart::LabelPointsInView() {
     for (const QString& label : axisX_->categoriesLabels()) axisX_->remove(label);
     axisX_->setStartValue(axisX_->min());
     QStringList shown;
+    QList<QPointF> values;
     for (std::size_t i = FirstPointFrom(axisX_->min()); i < points_.size() && points_[i].x <= axisX_->max();
          ++i) {
         // The axis keeps one category per label, so a repeated key gets trailing blanks.
@@ -114,7 +121,9 @@ void TStatisticsChart::LabelPointsInView() {
         while (shown.contains(label)) label += QLatin1Char(' ');
         shown << label;
         axisX_->append(label, points_[i].x);
+        values.append(QPointF(points_[i].x, points_[i].y));
     }
+    labels_->replace(values);
 }
 
 void TStatisticsChart::ShowHovered(const QPointF& where, bool entered) {

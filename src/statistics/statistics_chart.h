@@ -42,12 +42,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Only the points in view carry a key on the axis: a long history stays as quick as a page.
+    // Only the points in view carry a key on the axis and a value label: a long history stays as
+    // quick as a page.
     void LabelPointsInView();
     void ShowHovered(const QPointF& where, bool entered);
     std::size_t FirstPointFrom(double x) const;
 
     QLineSeries* series_;
+    // The labels of the points in view: a series labels every point it holds, in view or not,
+    // which over a long history takes longer than everything else the window does.
+    QLineSeries* labels_;
     QCategoryAxis* axisX_;
     QValueAxis* axisY_;
     std::vector<ChartPoint> points_;

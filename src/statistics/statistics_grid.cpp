@@ -1,7 +1,11 @@
 #include "statistics/statistics_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
+#include <cmath>
 
 #include "core/statistics/grid_tools.h"
 #include "platform/components.h"
@@ -62,6 +66,37 @@ void TValueColourDelegate::initStyleOption(QStyleOptionViewItem* option, const Q
     if (colour) option->palette.setColor(QPalette::Text, platform::BgrToQColor(*colour));
 }
 
+namespace {
+
+// Room beside a title, as the grids were designed.
+constexpr int kTitlePadding = 16;
+constexpr int kMinimumColumnWidth = 40;
+// What the cells hold: digits, blanks, separators.
+const QString kCellSample = QStringLiteral("0123456789 /-.,");
+
+QFont DesignFont() {
+    QFont design = QApplication::font();
+    design.setPointSize(kGridDesignFontSize);
+    return design;
+}
+
+}  // namespace
+
+int FittedColumnWidth(const QTableView* grid, int column, std::optional<int> designWidth) {
+    const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+    const QFontMetricsF design(DesignFont());
+    if (!designWidth)
+        designWidth =
+            std::max(static_cast<int>(design.horizontalAdvance(title)) + kTitlePadding, kMinimumColumnWidth);
+    const double cellScale =
+        QFontMetricsF(grid->font()).horizontalAdvance(kCellSample) / design.horizontalAdvance(kCellSample);
+    // The title needs its text and the header's margins on both sides.
+    const QHeaderView* header = grid->horizontalHeader();
+    const int titleRoom = header->fontMetrics().horizontalAdvance(title) +
+                          2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return std::max(static_cast<int>(std::ceil(*designWidth * cellScale)), titleRoom);
+}
+
 QTableView* CreateStatisticsGrid(QWidget* parent, const char* objectName, CellColouring colouring,
                                  int backgroundBgr, int frozenColumns) {
     QTableView* grid =
@@ -78,7 +113,7 @@ QTableView* CreateStatisticsGrid(QWidget* parent, const char* objectName, CellCo
     palette.setColor(QPalette::Text, Qt::darkBlue);
     grid->setPalette(palette);
     QFont font = grid->font();
-    font.setPointSize(9);
+    font.setPointSize(kGridDesignFontSize);
     grid->setFont(font);
     return grid;
 }

@@ -65,6 +65,14 @@ private:
     CellColouring colouring_;
 };
 
+// The statistics grids' font size as designed; the column widths are given for it.
+inline constexpr int kGridDesignFontSize = 9;
+
+// The width of a grid column in the grid's present fonts: its width at the design font size (the
+// given one, else its title's room and at least 40 pixels) grown or shrunk as the cells' text
+// grows or shrinks with the font, and never less than the room of its title in the title font.
+int FittedColumnWidth(const QTableView* grid, int column, std::optional<int> designWidth = std::nullopt);
+
 // A grid of the statistics window: navy text on the given background, no editing; its first
 // `frozenColumns` columns stay in view while the others scroll.
 QTableView* CreateStatisticsGrid(QWidget* parent, const char* objectName, CellColouring colouring,

@@ -16,6 +16,15 @@ inline QStringList AxisKeys(const TStatisticsChart* chart) {
     return axis ? axis->categoriesLabels() : QStringList();
 }
 
+// The x positions of the points that the chart labels with their values, in every series.
+inline QList<double> LabelledPoints(const TStatisticsChart* chart) {
+    QList<double> xs;
+    for (const QAbstractSeries* series : chart->chart()->series())
+        if (const auto* xy = qobject_cast<const QXYSeries*>(series); xy && xy->pointLabelsVisible())
+            for (const QPointF& point : xy->points()) xs << point.x();
+    return xs;
+}
+
 // Moves the mouse onto point `index` of the series, through the window as a real mouse does, and
 // returns the tip shown there.
 inline QString TipOverPoint(TStatisticsChart* chart, int index) {

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 
@@ -29,6 +30,7 @@
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 #include "statistics/U_statisticform.h"
 #include "statistics/statistics_chart.h"
 #include "statistics/statistics_grid.h"
@@ -113,6 +115,37 @@ TEST_F(StatisticsWindowTest, OpenedTwiceIsOneWindowAtThePage) {
     EXPECT_EQ(main->findChildren<TstatisticForm*>().size(), 1);
 }
 
+// Counts the progress dialogs that come up: one per refresh.
+class ProgressCount : public QObject {
+public:
+    ProgressCount() { QApplication::instance()->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<TprogresForm*>(watched)) ++shown;
+        return false;
+    }
+};
+
+// A new window opened at a page computes that page alone; later each change computes once.
+TEST_F(StatisticsWindowTest, ANewWindowComputesOnlyThePageItShows) {
+    TfrmMaim* main = Start();
+    ProgressCount refreshes;
+    main->findChild<QAction*>(QStringLiteral("SumAnalyze1"))->trigger();
+    ASSERT_NE(statisticForm, nullptr);
+    EXPECT_EQ(refreshes.shown, 1);
+    EXPECT_EQ(g_sStatisticTable, "SumA");
+    EXPECT_EQ(Grid("sumDBGridEh")->model()->rowCount(), 30);
+    EXPECT_EQ(Title(Grid("sumDBGridEh"), 2), QStringLiteral("Number_Sum"));
+
+    main->findChild<QAction*>(QStringLiteral("ACAnalyze1"))->trigger();
+    EXPECT_EQ(refreshes.shown, 2);
+    main->BtnInsertImageClick();  // the open window keeps its page
+    EXPECT_EQ(refreshes.shown, 2);
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 10);
+}
+
 // Every page refreshed on the real history: its rows and the titles its grid shows.
 TEST_F(StatisticsWindowTest, EveryPageShowsItsRowsAndTitles) {
     struct Case {
@@ -192,6 +225,41 @@ TEST_F(StatisticsWindowTest, PagesOpenFilledAndReadWholeAtTheirSize) {
         EXPECT_THAT(text_fit::CutTexts(statisticForm), ::testing::IsEmpty());
         SaveWindowScreenshot(name);
     }
+}
+
+// Zooming in, the columns follow the font: over the whole New York history every title and
+// every cell in view reads whole, on the page grid and its summary, also on a page refreshed
+// after the zoom (its titles come back in the design size, its cells keep the zoomed one).
+TEST_F(StatisticsWindowTest, ZoomedColumnsFollowTheFont) {
+    OpenOnRealHistory(0);
+    statisticForm->fromComboBox->setCurrentIndex(0);
+    emit statisticForm->fromComboBox->activated(0);
+    ClickColumn(Grid("comDBGridEh"), 30);
+    const auto expectWhole = [](const char* page) {
+        SCOPED_TRACE(page);
+        QCoreApplication::processEvents();
+        EXPECT_THAT(text_fit::CutTexts(statisticForm), ::testing::IsEmpty());
+        const auto shown = static_cast<std::size_t>(statisticForm->RzPageControl->currentIndex());
+        EXPECT_THAT(text_fit::CutCells(statisticForm->pageGrids[shown]), ::testing::IsEmpty());
+        const int skips = 3;  // a list that runs on at any size
+        EXPECT_THAT(text_fit::CutCells(statisticForm->summaryGrids[shown], {skips}), ::testing::IsEmpty());
+    };
+    const int designWidth = Grid("comDBGridEh")->columnWidth(1);
+    for (int step = 1; step <= 4; ++step) {
+        statisticForm->findChild<QToolButton*>(QStringLiteral("BtnInsertRecord"))->click();
+        const std::string name = "statistics_zoom_in_" + std::to_string(step);
+        expectWhole(name.c_str());
+        SaveWindowScreenshot(name.c_str());
+    }
+    EXPECT_GT(Grid("comDBGridEh")->columnWidth(1), designWidth);
+    statisticForm->PopupMenu->actions().at(2)->trigger();
+    ClickColumn(Grid("drawingsDBGridEh"), 3);
+    expectWhole("Drawings page after the zoom");
+    SaveWindowScreenshot("statistics_zoom_in_drawings");
+
+    statisticForm->findChild<QToolButton*>(QStringLiteral("BtnUndo"))->click();
+    EXPECT_EQ(Grid("drawingsDBGridEh")->columnWidth(1), designWidth);
+    expectWhole("undone");
 }
 
 TEST_F(StatisticsWindowTest, FewerThanTwoPositionsAreRefused) {
@@ -497,31 +565,54 @@ TEST_F(StatisticsWindowTest, OddEvenAndHighLowColourCountsAndSumsNotThePattern) 
     }
 }
 
-// The Drawings grid offers the exports on a right click, on its frozen columns too.
-TEST_F(StatisticsWindowTest, DrawingsGridRightClickOffersTheExports) {
+// A right click pops up the export menu on every grid but the Drawings grid, frozen columns
+// included; on the Drawings grid not even the page control's menu comes up.
+TEST_F(StatisticsWindowTest, EveryGridButTheDrawingsGridOffersTheExports) {
     OpenOnRealHistory(2);
-    auto* grid = qobject_cast<platform::FrozenColumnsView*>(Grid("drawingsDBGridEh"));
-    ASSERT_NE(grid, nullptr);
-    statisticForm->seposCheckList->setFocus();
-    QWidget* keys = grid->FrozenView()->viewport();
-    const QPoint at = grid->FrozenView()->visualRect(grid->model()->index(2, 0)).center();
-    QTest::mouseClick(keys, Qt::RightButton, {}, at);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, keys->mapToGlobal(at));
-    QCoreApplication::sendEvent(keys, &request);
-    QMenu* menu = statisticForm->editPopupMenu;
-    EXPECT_TRUE(menu->isVisible());
+    ClickColumn(Grid("drawingsDBGridEh"), 3);  // fills the summary grid
+    struct Case {
+        int page;
+        const char* grid;
+        bool frozenColumns;
+        bool menu;
+    };
+    for (const Case& c : {Case{2, "drawingsDBGridEh", true, false},
+                          {2, "drawingsDBGridEh", false, false},
+                          {2, "DBGridEh5", false, true},
+                          {0, "comDBGridEh", true, true},
+                          {0, "comDBGridEh", false, true},
+                          {3, "hotcoldDBGridEh", false, true}}) {
+        SCOPED_TRACE(std::string(c.grid) + (c.frozenColumns ? " frozen" : ""));
+        statisticForm->RzPageControl->setCurrentIndex(c.page);
+        QCoreApplication::processEvents();
+        QTableView* grid = Grid(c.grid);
+        ASSERT_NE(grid, nullptr);
+        auto* frozen = qobject_cast<platform::FrozenColumnsView*>(grid);
+        if (c.frozenColumns) {
+            ASSERT_NE(frozen, nullptr);
+        }
+        QTableView* view = c.frozenColumns ? frozen->FrozenView() : grid;
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        const QPoint at = view->visualRect(grid->model()->index(0, c.frozenColumns ? 0 : 2)).center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &request);
+        QMenu* menu = statisticForm->editPopupMenu;
+        EXPECT_EQ(menu->isVisible(), c.menu);
+        menu->close();
+    }
+
     QStringList items;
-    for (const QAction* item : menu->actions()) items << item->text();
+    for (const QAction* item : statisticForm->editPopupMenu->actions()) items << item->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Save To Html"), QStringLiteral("Save To Txt"),
                                   QStringLiteral("Save To Excel")}));
-    menu->close();
-
-    const fs::path file = folder_ / "drawings.txt";
+    statisticForm->RzPageControl->setCurrentIndex(0);
+    Grid("comDBGridEh")->setFocus();
+    const fs::path file = folder_ / "base.txt";
     dialogs_.fileNames.push_back(QString::fromStdString(file.string()));
-    menu->findChild<QAction*>(QStringLiteral("SaveGridToTxtT1"))->trigger();
+    statisticForm->editPopupMenu->findChild<QAction*>(QStringLiteral("SaveGridToTxtT1"))->trigger();
     const auto exported = LoadLines(file);
     ASSERT_EQ(exported.size(), 31u);
-    EXPECT_EQ(exported[0].rfind("Drawing_Date\tNumbers\tNumber_1\t", 0), 0u) << exported[0];
+    EXPECT_EQ(exported[0].rfind("Drawing_Date\tNumbers\t", 0), 0u) << exported[0];
 }
 
 // The charts through the event loop: page switches, column clicks, a zoom and a pan with the
@@ -616,8 +707,15 @@ TEST_F(StatisticsWindowTest, ChartNamesTheDrawingsInView) {
         for (int row = first; row <= last; ++row) texts << Cell(base, row, 0);
         return texts;
     };
+    // Only the points in view carry value labels: labelling them all takes longer than the rest.
+    const auto positions = [](int first, int last) {
+        QList<double> xs;
+        for (int x = first; x <= last; ++x) xs << x;
+        return xs;
+    };
     EXPECT_EQ(chart->PageCount(), (rows + 49) / 50);
     EXPECT_EQ(chart_probe::AxisKeys(chart), keys(0, 49));
+    EXPECT_EQ(chart_probe::LabelledPoints(chart), positions(0, 49));
     EXPECT_EQ(chart_probe::TipOverPoint(chart, 7),
               Cell(base, 7, 0) + QStringLiteral(": ") + Cell(base, 7, 2));
     SaveWindowScreenshot("statistics_chart_keys");
@@ -627,6 +725,7 @@ TEST_F(StatisticsWindowTest, ChartNamesTheDrawingsInView) {
     QTest::qWait(20);
     EXPECT_EQ(chart->Page(), 1);
     EXPECT_EQ(chart_probe::AxisKeys(chart), keys(50, 99));
+    EXPECT_EQ(chart_probe::LabelledPoints(chart), positions(50, 99));
 
     // Dragged right by about ten points: the keys before the page come into view.
     const QPointF from = chart->chart()->mapToPosition(chart->Series()->at(60), chart->Series());
@@ -643,6 +742,8 @@ TEST_F(StatisticsWindowTest, ChartNamesTheDrawingsInView) {
     EXPECT_GE(first, 38);
     EXPECT_LE(first, 42);
     EXPECT_EQ(shown, keys(first, first + static_cast<int>(shown.size()) - 1));
+    EXPECT_EQ(chart_probe::LabelledPoints(chart),
+              positions(first, first + static_cast<int>(shown.size()) - 1));
     EXPECT_EQ(chart->Page(), 0);
 }
 

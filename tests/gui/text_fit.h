@@ -281,4 +281,33 @@ inline std::vector<std::string> CutTexts(QWidget* root) {
     return cut;
 }
 
+// The cells of the rows in view of `grid` whose text is wider than their column, every column
+// that is not hidden counted, scrolled into view or not, but `runningColumns`: those hold texts
+// that run on at any size (a list of skips).
+inline std::vector<std::string> CutCells(const QTableView* grid,
+                                         const std::vector<int>& runningColumns = {}) {
+    std::vector<std::string> cut;
+    const QAbstractItemModel* model = grid->model();
+    if (!model || model->rowCount() == 0) return cut;
+    // The room an item view leaves on each side of a cell's text.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int first = std::max(grid->rowAt(0), 0);
+    int last = grid->rowAt(grid->viewport()->height() - 1);
+    if (last < 0) last = model->rowCount() - 1;
+    const QFontMetrics metrics(grid->font());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (grid->isColumnHidden(column) ||
+            std::find(runningColumns.begin(), runningColumns.end(), column) != runningColumns.end())
+            continue;
+        for (int row = first; row <= last; ++row) {
+            const QString text = model->index(row, column).data().toString();
+            const int needed = metrics.horizontalAdvance(text) + 2 * margin;
+            if (needed > grid->columnWidth(column))
+                cut.push_back(Describe(grid, text, needed, grid->columnWidth(column)) + " (row " +
+                              std::to_string(row) + ", column " + std::to_string(column) + ")");
+        }
+    }
+    return cut;
+}
+
 }  // namespace text_fit

@@ -39,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -62,6 +63,7 @@
 #include "output/U_checkwinningform.h"
 #include "output/U_uumberstat.h"
 #include "platform/dialogs.h"
+#include "platform/components.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -898,6 +900,35 @@ TEST_F(WindowSizesTest, AssistantShowsEveryPositionOfAGameWithABonus) {
     };
     OpenFilterAssistant(frm, {6, " - Number Sum", MainPositionItems(4, 1), {}});
     EXPECT_TRUE(opened);
+}
+
+// A column set "at least this wide" measures the cells of the rows in view, not a thousand rows
+// of a long table (the back-test's grid holds every drawing of the history).
+TEST(ColumnWidthAtLeast, MeasuresTheRowsInView) {
+    class CountingModel : public QStandardItemModel {
+    public:
+        using QStandardItemModel::QStandardItemModel;
+        mutable std::set<int> rowsRead;
+        QVariant data(const QModelIndex& index, int role) const override {
+            if (role == Qt::DisplayRole) rowsRead.insert(index.row());
+            return QStandardItemModel::data(index, role);
+        }
+    };
+    CountingModel model(5000, 1);
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.setItem(row, 0,
+                      new QStandardItem(row == 4000 ? QStringLiteral("a far longer text than the others")
+                                                    : QString::number(row)));
+    QTableView grid;
+    grid.setModel(&model);
+    grid.resize(300, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    model.rowsRead.clear();
+    platform::SetColumnWidthAtLeast(&grid, 0, 40);
+    EXPECT_LT(model.rowsRead.size(), 50u);
+    EXPECT_EQ(model.rowsRead.count(4000), 0u);
+    EXPECT_GE(grid.columnWidth(0), 40);
 }
 
 }  // namespace
