@@ -31,7 +31,7 @@ TfrmMaim* CreateProgramWindows() {
     RemoveStaleWorkFilesOfProgram();
     auto* mainWindow = new TfrmMaim;
     auto* dataModule = new TDataMod;
-    platform::RunGuarded([&] { dataModule->DataModuleCreate(); });
+    platform::RunGuarded(mainWindow, [&] { dataModule->DataModuleCreate(); });
     mainWindow->BindDataModule();
     new TfilterrepForm(mainWindow);
     return mainWindow;

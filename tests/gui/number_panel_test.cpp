@@ -7,7 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -245,18 +250,117 @@ TEST_F(DrawingPicksTest, SumPresetTicksTheDrawingsSums) {
     EXPECT_EQ(panel->CheckedSums(), (std::vector<int>{10, 15, 22})) << "every drawing of a short history";
 }
 
+// The drawings of a history file, oldest first: the first `match` numbers of each line.
+std::vector<std::vector<int>> HistoryDigits(const std::string& path, int match) {
+    std::ifstream in(path);
+    std::vector<std::vector<int>> drawings;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string date;
+        if (!(words >> date)) continue;
+        std::vector<int> digits(static_cast<std::size_t>(match));
+        for (int& digit : digits) words >> digit;
+        drawings.push_back(std::move(digits));
+    }
+    return drawings;
+}
+
+std::vector<int> PickedDigits(int position) {
+    std::vector<int> digits;
+    for (const std::string& pick : SelectedNumbers(position)) digits.push_back(std::stoi(pick));
+    return digits;
+}
+
+// Every preset of the two menus on the real history picks the digits (or ticks the sums) that
+// the drawings it names hold, and the buttons show them.
 TEST_F(ProgramTest, RealHistoryDrivesEveryPreset) {
     TfrmMaim* w = Start();
     TNumberPanel* panel = w->RzPanel4;
-    for (QMenu* menu : {panel->PopupMenu4, panel->PopupMenu5}) {
-        for (QAction* item : menu->actions()) {
-            if (item->isSeparator()) continue;
-            SCOPED_TRACE(item->objectName().toStdString());
-            EXPECT_NO_THROW(item->trigger());
+    const auto history = HistoryDigits(g_sDrawingsFile, g_iMatch);
+    ASSERT_GT(history.size(), 50u) << g_sDrawingsFile;
+    ASSERT_EQ(g_iMatch, 4);
+    panel->ballsRzComboBox->setCurrentIndex(1);  // the history's Pick 4 game on show
+    const auto newest = [&history](int count) {
+        return std::vector<std::vector<int>>(
+            history.end() - std::min<std::ptrdiff_t>(count, std::ssize(history)), history.end());
+    };
+    const auto expectButtonsShowPicks = [panel] {
+        for (int position = 1; position <= g_iMatch; ++position) {
+            std::vector<int> picks = PickedDigits(position);
+            std::sort(picks.begin(), picks.end());
+            EXPECT_EQ(PickedButtons(panel, position), picks) << "position " << position;
         }
+    };
+
+    // The digits each position showed in the newest drawings.
+    const char* const recent[] = {
+        "Before1Numbers1",           "Before3Numbers1",           "Before5Numbers1",
+        "Before10Numbers1",          "Before20Numbers1",          "Before30Numbers1",
+        "Before6Numbers1",           "Before6Numbers2",           "Before6Numbers3",
+        "Before10Numbers2",          "Before1DrawingsNumbers1",   "UnBefore2DrawingsNumbers1",
+        "UnBefore3DrawingsNumbers1", "UnBefore4DrawingsNumbers1", "UnBefore5DrawingsNumbers1",
+        "UnBefore6DrawingsNumbers1", "UnBefore7DrawingsNumbers1", "UnBefore8DrawingsNumbers1",
+        "UnBefore9DrawingsNumbers1", "UnBefore10DrawingsNumbers1"};
+    for (int count = 1; count <= 20; ++count) {
+        SCOPED_TRACE(recent[count - 1]);
+        user_input::Trigger(panel->PopupMenu4, recent[count - 1]);
+        for (int position = 1; position <= g_iMatch; ++position) {
+            std::set<int> seen;
+            for (const auto& drawing : newest(count)) seen.insert(drawing[position - 1]);
+            EXPECT_EQ(PickedDigits(position), std::vector<int>(seen.begin(), seen.end()))
+                << "position " << position;
+        }
+        expectButtonsShowPicks();
     }
-    for (int position = 1; position <= 4; ++position) EXPECT_FALSE(SelectedNumbers(position).empty());
-    EXPECT_FALSE(panel->CheckedSums().empty());
+
+    // Four digits a position, none drawn less (hot) or more (cold) often than a digit left out,
+    // over the drawings that end with the one chosen below the panel.
+    const struct {
+        const char* item;
+        bool hot;
+        int count;
+    } heats[] = {
+        {"PickHotNumbersLast10Drawings1", true, 10},   {"PickHotNumbersLast20Drawings1", true, 20},
+        {"PickHotNumbersLast30Drawings1", true, 30},   {"PickHotNumbersLast50Drawings1", true, 50},
+        {"PickColdNumbersLast10Drawings1", false, 10}, {"PickColdNumbersLast20Drawings1", false, 20},
+        {"PickColdNumbersLast30Drawings1", false, 30}, {"PickColdNumbersLast50Drawings1", false, 50}};
+    const int chosen = panel->ComboDrawndata->currentIndex();
+    for (const auto& heat : heats) {
+        SCOPED_TRACE(heat.item);
+        user_input::Trigger(panel->PopupMenu4, heat.item);
+        const int first = std::max(chosen + 1 - heat.count, 0);
+        for (int position = 1; position <= g_iMatch; ++position) {
+            SCOPED_TRACE(position);
+            int drawn[10] = {};
+            const int end = std::min(first + heat.count, static_cast<int>(history.size()));
+            for (int line = first; line < end; ++line) ++drawn[history[line][position - 1]];
+            const std::vector<int> picks = PickedDigits(position);
+            ASSERT_EQ(picks.size(), 4u);
+            for (int digit = 0; digit < 10; ++digit) {
+                if (std::find(picks.begin(), picks.end(), digit) != picks.end()) continue;
+                for (int pick : picks)
+                    EXPECT_TRUE(heat.hot ? drawn[pick] >= drawn[digit] : drawn[pick] <= drawn[digit])
+                        << "picked " << pick << " (" << drawn[pick] << " times) over " << digit << " ("
+                        << drawn[digit] << " times)";
+            }
+        }
+        expectButtonsShowPicks();
+    }
+
+    // The sums of the newest drawings, ticked.
+    const std::pair<const char*, int> sums[] = {
+        {"Least1DrawingsSUMValue1", 1},   {"Least2DrawingsSUMValue1", 2},   {"Least3DrawingsSUMValue1", 3},
+        {"Least5DrawingsSUMValue1", 5},   {"Least10DrawingsSUMValue1", 10}, {"Least15DrawingsSUMValue1", 15},
+        {"Least20DrawingsSUMValue1", 20}, {"Least30DrawingsSUMValue1", 30}};
+    for (const auto& [item, count] : sums) {
+        SCOPED_TRACE(item);
+        user_input::Trigger(panel->PopupMenu5, item);
+        std::set<int> drawnSums;
+        for (const auto& drawing : newest(count))
+            drawnSums.insert(std::accumulate(drawing.begin(), drawing.end(), 0));
+        EXPECT_EQ(panel->CheckedSums(), std::vector<int>(drawnSums.begin(), drawnSums.end()));
+    }
 }
 
 TEST_F(ProgramTest, WheelPoolKeepsPickOrderAndRandomLinesAreSaved) {
