@@ -152,7 +152,10 @@ TEST(ProgressScopeTest, CancelOrEscDuringAReportAnswersFalse) {
         EXPECT_TRUE(scope.Report(1, 10));
         fs::create_directories(TICKETS_SCREENSHOT_DIR);
         scope->grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/progress_dialog_cancellable.png"));
-        QTimer::singleShot(0, [&scope, &cancel] { cancel(scope.get()); });
+        QTimer cancelling;  // gone with the scope, so it never fires into a later test
+        cancelling.setSingleShot(true);
+        QObject::connect(&cancelling, &QTimer::timeout, [&scope, &cancel] { cancel(scope.get()); });
+        cancelling.start(0);
         // Reports come faster than the dialog looks at its events; the first that looks sees the cancel.
         QElapsedTimer reporting;
         reporting.start();

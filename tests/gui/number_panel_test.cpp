@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
@@ -266,6 +267,15 @@ std::vector<std::vector<int>> HistoryDigits(const std::string& path, int match) 
     return drawings;
 }
 
+// How many of the newest drawings a preset's caption names: "Previous 3 Drawings" three,
+// "Current Drawing" one, and "Un-Before k Drawings" 10 + k, as its place in the menu counts on.
+int DrawingsNamed(const QString& caption) {
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\d+")).match(caption);
+    if (!number.hasMatch()) return 1;
+    const int named = number.captured().toInt();
+    return caption.startsWith(QStringLiteral("Un-Before")) ? 10 + named : named;
+}
+
 std::vector<int> PickedDigits(int position) {
     std::vector<int> digits;
     for (const std::string& pick : SelectedNumbers(position)) digits.push_back(std::stoi(pick));
@@ -293,71 +303,52 @@ TEST_F(ProgramTest, RealHistoryDrivesEveryPreset) {
         }
     };
 
-    // The digits each position showed in the newest drawings.
-    const char* const recent[] = {
-        "Before1Numbers1",           "Before3Numbers1",           "Before5Numbers1",
-        "Before10Numbers1",          "Before20Numbers1",          "Before30Numbers1",
-        "Before6Numbers1",           "Before6Numbers2",           "Before6Numbers3",
-        "Before10Numbers2",          "Before1DrawingsNumbers1",   "UnBefore2DrawingsNumbers1",
-        "UnBefore3DrawingsNumbers1", "UnBefore4DrawingsNumbers1", "UnBefore5DrawingsNumbers1",
-        "UnBefore6DrawingsNumbers1", "UnBefore7DrawingsNumbers1", "UnBefore8DrawingsNumbers1",
-        "UnBefore9DrawingsNumbers1", "UnBefore10DrawingsNumbers1"};
-    for (int count = 1; count <= 20; ++count) {
-        SCOPED_TRACE(recent[count - 1]);
-        user_input::Trigger(panel->PopupMenu4, recent[count - 1]);
-        for (int position = 1; position <= g_iMatch; ++position) {
-            std::set<int> seen;
-            for (const auto& drawing : newest(count)) seen.insert(drawing[position - 1]);
-            EXPECT_EQ(PickedDigits(position), std::vector<int>(seen.begin(), seen.end()))
-                << "position " << position;
-        }
-        expectButtonsShowPicks();
-    }
-
-    // Four digits a position, none drawn less (hot) or more (cold) often than a digit left out,
-    // over the drawings that end with the one chosen below the panel.
-    const struct {
-        const char* item;
-        bool hot;
-        int count;
-    } heats[] = {
-        {"PickHotNumbersLast10Drawings1", true, 10},   {"PickHotNumbersLast20Drawings1", true, 20},
-        {"PickHotNumbersLast30Drawings1", true, 30},   {"PickHotNumbersLast50Drawings1", true, 50},
-        {"PickColdNumbersLast10Drawings1", false, 10}, {"PickColdNumbersLast20Drawings1", false, 20},
-        {"PickColdNumbersLast30Drawings1", false, 30}, {"PickColdNumbersLast50Drawings1", false, 50}};
     const int chosen = panel->ComboDrawndata->currentIndex();
-    for (const auto& heat : heats) {
-        SCOPED_TRACE(heat.item);
-        user_input::Trigger(panel->PopupMenu4, heat.item);
-        const int first = std::max(chosen + 1 - heat.count, 0);
-        for (int position = 1; position <= g_iMatch; ++position) {
-            SCOPED_TRACE(position);
-            int drawn[10] = {};
-            const int end = std::min(first + heat.count, static_cast<int>(history.size()));
-            for (int line = first; line < end; ++line) ++drawn[history[line][position - 1]];
-            const std::vector<int> picks = PickedDigits(position);
-            ASSERT_EQ(picks.size(), 4u);
-            for (int digit = 0; digit < 10; ++digit) {
-                if (std::find(picks.begin(), picks.end(), digit) != picks.end()) continue;
-                for (int pick : picks)
-                    EXPECT_TRUE(heat.hot ? drawn[pick] >= drawn[digit] : drawn[pick] <= drawn[digit])
-                        << "picked " << pick << " (" << drawn[pick] << " times) over " << digit << " ("
-                        << drawn[digit] << " times)";
+    for (QAction* item : panel->PopupMenu4->actions()) {
+        if (item->isSeparator()) continue;
+        const QString caption = item->text();
+        SCOPED_TRACE(caption.toStdString());
+        item->trigger();
+        const int count = DrawingsNamed(caption);
+        const bool hot = caption.contains(QStringLiteral("Hot"));
+        if (!hot && !caption.contains(QStringLiteral("Cold"))) {
+            // The digits each position showed in the newest drawings.
+            for (int position = 1; position <= g_iMatch; ++position) {
+                std::set<int> seen;
+                for (const auto& drawing : newest(count)) seen.insert(drawing[position - 1]);
+                EXPECT_EQ(PickedDigits(position), std::vector<int>(seen.begin(), seen.end()))
+                    << "position " << position;
+            }
+        } else {
+            // Four digits a position, none drawn less (hot) or more (cold) often than a digit left
+            // out, over the drawings that end with the one chosen below the panel.
+            const int first = std::max(chosen + 1 - count, 0);
+            const int end = std::min(first + count, static_cast<int>(history.size()));
+            for (int position = 1; position <= g_iMatch; ++position) {
+                SCOPED_TRACE(position);
+                int drawn[10] = {};
+                for (int line = first; line < end; ++line) ++drawn[history[line][position - 1]];
+                const std::vector<int> picks = PickedDigits(position);
+                ASSERT_EQ(picks.size(), 4u);
+                for (int digit = 0; digit < 10; ++digit) {
+                    if (std::find(picks.begin(), picks.end(), digit) != picks.end()) continue;
+                    for (int pick : picks)
+                        EXPECT_TRUE(hot ? drawn[pick] >= drawn[digit] : drawn[pick] <= drawn[digit])
+                            << "picked " << pick << " (" << drawn[pick] << " times) over " << digit << " ("
+                            << drawn[digit] << " times)";
+                }
             }
         }
         expectButtonsShowPicks();
     }
 
     // The sums of the newest drawings, ticked.
-    const std::pair<const char*, int> sums[] = {
-        {"Least1DrawingsSUMValue1", 1},   {"Least2DrawingsSUMValue1", 2},   {"Least3DrawingsSUMValue1", 3},
-        {"Least5DrawingsSUMValue1", 5},   {"Least10DrawingsSUMValue1", 10}, {"Least15DrawingsSUMValue1", 15},
-        {"Least20DrawingsSUMValue1", 20}, {"Least30DrawingsSUMValue1", 30}};
-    for (const auto& [item, count] : sums) {
-        SCOPED_TRACE(item);
-        user_input::Trigger(panel->PopupMenu5, item);
+    for (QAction* item : panel->PopupMenu5->actions()) {
+        if (!item->text().contains(QStringLiteral("SUM"))) continue;  // the items without a command
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
         std::set<int> drawnSums;
-        for (const auto& drawing : newest(count))
+        for (const auto& drawing : newest(DrawingsNamed(item->text())))
             drawnSums.insert(std::accumulate(drawing.begin(), drawing.end(), 0));
         EXPECT_EQ(panel->CheckedSums(), std::vector<int>(drawnSums.begin(), drawnSums.end()));
     }
