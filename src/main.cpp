@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Tandrel Tickets Generator"));
     int result = 1;
-    platform::RunGuarded([&] {
+    // What escapes the whole run has no window left to belong to.
+    platform::RunGuarded(nullptr, [&] {
         TfrmMaim* mainWindow = CreateProgramWindows();
         if (!mainWindow) return;  // the user has been told why
         mainWindow->show();

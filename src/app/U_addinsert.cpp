@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_frame.h"
+#include "platform/clock.h"
 #include "platform/components.h"
 
 using platform::Named;
@@ -42,7 +43,7 @@ void TAddInsertForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void TAddInsertForm::FormShow() { RzDateTimePicker1->setDate(QDate::currentDate()); }
+void TAddInsertForm::FormShow() { RzDateTimePicker1->setDate(platform::Today()); }
 
 void TAddInsertForm::RzBitBtn2Click() {
     // Blanks count as numbers typed: only an empty box is refused.

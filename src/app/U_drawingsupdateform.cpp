@@ -98,7 +98,8 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     Timer1->setInterval(3000);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
     connect(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
-    connect(Timer1, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { platform::RunGuarded(this, [this] { Timer1Timer(); }); });
 }
 
 TupdateForm::~TupdateForm() { DropDownload(); }
@@ -158,7 +159,7 @@ void TupdateForm::Timer1Timer() {
         if (body_->size() + part.size() > kLargestBody || body_->write(part) != part.size()) reply_->abort();
     });
     connect(reply_, &QNetworkReply::finished, this,
-            [this] { platform::RunGuarded([this] { ReplyFinished(); }); });
+            [this] { platform::RunGuarded(this, [this] { ReplyFinished(); }); });
 }
 
 void TupdateForm::ReplyFinished() {

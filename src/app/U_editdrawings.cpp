@@ -73,7 +73,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
         *command.button = Named(new QPushButton(QString::fromLatin1(command.caption), page), command.name);
         column->addWidget(*command.button);
         connect(*command.button, &QPushButton::clicked, this, [this, handler = command.handler] {
-            platform::RunGuarded([this, handler] { (this->*handler)(); });
+            platform::RunGuarded(this, [this, handler] { (this->*handler)(); });
         });
     }
     column->addStretch();
@@ -85,9 +85,9 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
 
     connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
     connect(RzBitBtn1, &QPushButton::clicked, this,
-            [this] { platform::RunGuarded([this] { RzBitBtn1Click(); }); });
+            [this] { platform::RunGuarded(this, [this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this,
-            [this] { platform::RunGuarded([this] { RzBitBtn3Click(); }); });
+            [this] { platform::RunGuarded(this, [this] { RzBitBtn3Click(); }); });
 }
 
 void TDrawingsForm::showEvent(QShowEvent* event) {
@@ -131,7 +131,7 @@ void TDrawingsForm::ChangeDrawings(const std::function<void(Drawings&)>& change,
         try {
             WriteDrawingHistory(g_sDrawingsFile, drawings);
         } catch (const Exception&) {
-            platform::ShowCurrentException();
+            platform::ShowCurrentException(this);
             drawings = ReadDrawingHistory(g_sDrawingsFile);
         }
     }
@@ -209,7 +209,7 @@ void TDrawingsForm::RzBitBtn5Click() {
         platform::GetSaveFileName(this, QStringLiteral("Export"), ToQString(proposed), kTextFilter);
     if (!chosen) return;
     const std::string target = DrawingsExportTarget(ToStdString(*chosen));
-    if (platform::RefuseProtectedTarget(ToQString(target))) return;
+    if (platform::RefuseProtectedTarget(this, ToQString(target))) return;
     if (std::filesystem::exists(target) &&
         platform::MessageBox(this, QStringLiteral("The file already exist, replace? "),
                              QStringLiteral("Replace?"), platform::Buttons::YesNo,
@@ -285,7 +285,7 @@ void TDrawingsForm::RzBitBtn3Click() {
 }
 
 void TDrawingsForm::done(int result) {
-    platform::RunGuarded([this] { FormClose(); });
+    platform::RunGuarded(this, [this] { FormClose(); });
     QDialog::done(result);
 }
 

@@ -411,7 +411,7 @@ void TfrmMaim::showEvent(QShowEvent* e) {
     if (shown_) return;
     shown_ = true;
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    platform::RunGuarded([&] { FormShow(); });
+    platform::RunGuarded(this, [&] { FormShow(); });
 }
 
 void TfrmMaim::BindDataModule() {
@@ -432,7 +432,7 @@ void TfrmMaim::FormShow() {
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* e) {
-    platform::RunGuarded([&] { FormClose(); });
+    platform::RunGuarded(this, [&] { FormClose(); });
     QMainWindow::closeEvent(e);
 }
 

@@ -63,7 +63,7 @@ void TfrmMaim::BtnSaveClick() {
     const fs::path name = ProjectFileName(ToStdString(*chosen));
     const fs::path folder = ProjectFolder(name);
     for (const fs::path& target : {name, folder / kProjectTickets, folder / kProjectFilters})
-        if (platform::RefuseProtectedTarget(ToQString(target.string()))) return;
+        if (platform::RefuseProtectedTarget(this, ToQString(target.string()))) return;
     SaveCurrentSettings();
     std::error_code ec;
     if (fs::exists(name, ec) &&

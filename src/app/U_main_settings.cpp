@@ -49,10 +49,11 @@ const struct {
 };
 
 // A name read from the settings must stay a plain name: it becomes a folder or file path.
-std::string PlainNameOrDefault(const std::string& name, const char* fallback, const char* what) {
+std::string PlainNameOrDefault(QWidget* owner, const std::string& name, const char* fallback,
+                               const char* what) {
     if (IsPlainFileName(name)) return name;
     platform::MessageBox(
-        nullptr,
+        owner,
         QStringLiteral("The %1 \"%2\" cannot be used as a file name; \"%3\" is used instead.")
             .arg(QString::fromLatin1(what), ToQString(name), QString::fromLatin1(fallback)),
         QStringLiteral("Information"));
@@ -66,14 +67,14 @@ void TfrmMaim::LoadLotterySettings() {
     g_sTicketsFile = g_sAppDir + "Data/Tickets.Txt";
     RzRegIniFile.SetPath(g_sAppDir + "Lottery_Set.ini");
     g_sLotteryName =
-        PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryName", kDefaultLotteryName),
+        PlainNameOrDefault(this, RzRegIniFile.ReadString(kPlayLottery, "LotteryName", kDefaultLotteryName),
                            kDefaultLotteryName, "lottery name");
     g_sLotteryDir = g_sAppDir + g_sLotteryName + "/";
     g_iFrom = RzRegIniFile.ReadInteger(kPlayLottery, "From", 9);
     g_iMatch = RzRegIniFile.ReadInteger(kPlayLottery, "Match", 4);
     g_iBouns = RzRegIniFile.ReadInteger(kPlayLottery, "Bouns", 1);
     const std::string lotteryFile =
-        PlainNameOrDefault(RzRegIniFile.ReadString(kPlayLottery, "LotteryFile", kDefaultLotteryFile),
+        PlainNameOrDefault(this, RzRegIniFile.ReadString(kPlayLottery, "LotteryFile", kDefaultLotteryFile),
                            kDefaultLotteryFile, "drawing file");
     g_sDrawingsFile = g_sAppDir + "Drawings/" + lotteryFile;
     std::vector<std::string> ownFiles = TDataMod::DatabaseFiles();

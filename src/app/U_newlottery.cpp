@@ -59,9 +59,9 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(ComboGroups, &QComboBox::activated, this,
-            [this] { platform::RunGuarded([this] { ComboGroupsChange(); }); });
+            [this] { platform::RunGuarded(this, [this] { ComboGroupsChange(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this,
-            [this] { platform::RunGuarded([this] { RzBitBtn2Click(); }); });
+            [this] { platform::RunGuarded(this, [this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn3Click);
 }
 
@@ -81,7 +81,7 @@ void TNewLotteryForm::RzBitBtn2Click() {
     if (problem.empty() && DataMod->LotteryNameExists(ToQString(Trim(ToStdString(typed)))))
         problem = "Lottery Name already exist!";
     if (!problem.empty()) {
-        platform::ShowMessage(ToQString(problem));
+        platform::ShowMessage(ToQString(problem), this);
         Edit1->setFocus();
         return;
     }

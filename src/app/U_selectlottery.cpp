@@ -86,13 +86,13 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(ComboGroups, &QComboBox::activated, this,
-            [this] { platform::RunGuarded([this] { ComboGroupsChange(); }); });
+            [this] { platform::RunGuarded(this, [this] { ComboGroupsChange(); }); });
     connect(ComboBoxState, &QComboBox::activated, this,
-            [this] { platform::RunGuarded([this] { ComboBoxStateChange(); }); });
+            [this] { platform::RunGuarded(this, [this] { ComboBoxStateChange(); }); });
     connect(RzBitBtn1, &QPushButton::clicked, this,
-            [this] { platform::RunGuarded([this] { RzBitBtn1Click(); }); });
+            [this] { platform::RunGuarded(this, [this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this,
-            [this] { platform::RunGuarded([this] { RzBitBtn2Click(); }); });
+            [this] { platform::RunGuarded(this, [this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn3Click);
 }
 
@@ -100,7 +100,7 @@ void TLotteryForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    platform::RunGuarded([this] { FormShow(); });
+    platform::RunGuarded(this, [this] { FormShow(); });
 }
 
 void TLotteryForm::FillStates() {

@@ -66,7 +66,7 @@ std::optional<std::string> ChooseSaveName(QWidget* owner, const QString& filter,
         platform::GetSaveFileName(owner, QStringLiteral("Save As"), ToQString(g_sAppDir), filter);
     if (!name) return std::nullopt;
     const std::string chosen = ToStdString(*name);
-    if (platform::RefuseProtectedTarget(ToQString(WithExtension(chosen, extension).string())))
+    if (platform::RefuseProtectedTarget(owner, ToQString(WithExtension(chosen, extension).string())))
         return std::nullopt;
     return chosen;
 }

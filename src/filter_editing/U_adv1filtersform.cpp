@@ -119,7 +119,7 @@ void Tadv1Form::conListBoxDblClick() {
         SelectItem(fnameRzComboBox, parts.head);
     }
     const std::string positions = parts.groups.empty() ? std::string() : parts.groups[0];
-    if (!platform::RunGuarded([&] { TickPositions(positions); })) return;
+    if (!platform::RunGuarded(this, [&] { TickPositions(positions); })) return;
     if (tag != kTagMustContain)
         fconditionEdit->setText(parts.groups.size() > 1 ? ToQString(parts.groups[1]) : QString());
 }

@@ -143,7 +143,7 @@ void Tadv2Form::conListBoxDblClick() {
     } else {
         RzEdit1->setText(ToQString(parts.head));
     }
-    if (!platform::RunGuarded([&] { TickPositions(group(next++)); })) return;
+    if (!platform::RunGuarded(this, [&] { TickPositions(group(next++)); })) return;
     fconditionEdit->setText(ToQString(group(next)));
 }
 
@@ -152,7 +152,7 @@ void Tadv2Form::residueCheckGroupChange() {
 }
 
 void Tadv2Form::senumberRzBitBtnClick() {
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         const int lock = StrToInt(ToStdString(lockedComboBox->currentText()));
         if (const auto picked = OpenNumberPanel(this, RzEdit1->text(), lock)) RzEdit1->setText(*picked);
     });

@@ -97,7 +97,7 @@ std::string Tadv3Form::IniSection() const { return HotCold() ? "HCF" : "DHD"; }
 void Tadv3Form::FormShow() {
     shownPositions_ = false;
     FillPositionList(seposCheckList, "");
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         const std::vector<std::string> lines = ReadDrawingHistory(g_sDrawingsFile);
         for (QComboBox* combo : {fromComboBox, toComboBox}) {
             const QSignalBlocker quiet(combo);
@@ -127,7 +127,7 @@ void Tadv3Form::ListRange() {
 }
 
 void Tadv3Form::fromComboBoxChange() {
-    if (!platform::RunGuarded([&] { ListRange(); })) return;
+    if (!platform::RunGuarded(this, [&] { ListRange(); })) return;
     ComputeHotColdNumbers();
 }
 
@@ -139,7 +139,7 @@ void Tadv3Form::ListChanged() { ComputeHotColdNumbers(); }
 
 void Tadv3Form::ComputeHotColdNumbers() {
     if (RzEdit1->isHidden()) return;
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         const HotColdNumbers numbers =
             ::ComputeHotColdNumbers(Lines(), TickedPositionsOf(seposCheckList), g_iFrom);
         RzEdit1->setText(ToQString(numbers.hot));

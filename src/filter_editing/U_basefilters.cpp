@@ -104,7 +104,7 @@ bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TbasefiltersForm::FormShow() {
-    platform::RunGuarded([&] { FillPositionList(seposCheckList, row_.IncludePos); });
+    platform::RunGuarded(this, [&] { FillPositionList(seposCheckList, row_.IncludePos); });
 }
 
 void TbasefiltersForm::BitBtnOkClick() {
@@ -117,7 +117,7 @@ void TbasefiltersForm::BitBtnOkClick() {
 void TbasefiltersForm::BitBtnCnacelClick() { reject(); }
 
 void TbasefiltersForm::RzBitBtn1Click() {
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         const int tag = StrToInt(row_.Condition_Tag);
         AssistantRequest request;
         if (IsPlaceTag(tag)) {

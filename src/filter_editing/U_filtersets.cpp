@@ -27,14 +27,15 @@ void TFilterPanel::SaveFilters1Click() {
     const auto chosen =
         platform::GetSaveFileName(this, QStringLiteral("Save As"), ToQString(g_sAppDir), kFilterSetFilter);
     if (!chosen || !DataMod) return;
-    platform::RunGuarded([&] { DataMod->SaveFilterSet(FilterSetMarkerPath(ToStdString(*chosen))); });
+    platform::RunGuarded(window(),
+                         [&] { DataMod->SaveFilterSet(FilterSetMarkerPath(ToStdString(*chosen))); });
 }
 
 void TFilterPanel::LoadFilters1Click() {
     const auto chosen =
         platform::GetOpenFileName(this, QStringLiteral("Open"), ToQString(g_sAppDir), kFilterSetFilter);
     if (!chosen || !DataMod) return;
-    platform::RunGuarded([&] { DataMod->LoadFilterSet(ToStdString(*chosen)); });
+    platform::RunGuarded(window(), [&] { DataMod->LoadFilterSet(ToStdString(*chosen)); });
     // Loaded or not, the grids show what the table holds now.
     RzPageControl2Change();
 }
@@ -43,7 +44,7 @@ void TFilterPanel::DBGridEhFBaseDblClick(const QModelIndex& index) {
     const auto* model = qobject_cast<const QSqlQueryModel*>(index.model());
     if (!index.isValid() || !model) return;
     const QSqlRecord row = model->record(index.row());
-    platform::RunGuarded([&] {
+    platform::RunGuarded(window(), [&] {
         AssistantRequest request;
         request.conditionTag = StrToInt(ToStdString(row.value(QStringLiteral("Condition_Tag")).toString()));
         request.captionSuffix =

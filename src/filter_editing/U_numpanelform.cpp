@@ -108,7 +108,7 @@ platform::TRzButton* TnumPanelForm::FreeButtonOf(int number) const {
 
 void TnumPanelForm::FormShow() {
     for (platform::TRzButton* button : NumberButtons) button->setVisible(button->Tag() - 1 <= g_iFrom);
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         for (const int n : ParseNumberList(Trim(ToStdString(InitialNumbers))))
             if (platform::TRzButton* button = FreeButtonOf(n)) RzButton1Click(button);
     });
@@ -141,7 +141,7 @@ void TnumPanelForm::RzButton82Click() {
         if (!dialog->OkClicked) return;
         text = ToStdString(dialog->Edit1->text());
     }
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         const std::vector<int> typed = ParseInputNumbers(text);
         RzButton83Click();
         for (const int n : typed)

@@ -199,7 +199,7 @@ void TAdvEditorBase::FormShow() {
         if (ComboRight->currentText() == QLatin1String("##"))
             ComboRight->setCurrentText(QStringLiteral("OR"));
     }
-    platform::RunGuarded([&] { FillPositionList(seposCheckList, row_.IncludePos); });
+    platform::RunGuarded(this, [&] { FillPositionList(seposCheckList, row_.IncludePos); });
 }
 
 void TAdvEditorBase::SetConditionMemo(const ConditionMemo& memo) {
@@ -289,7 +289,7 @@ void TAdvEditorBase::saveBitBtnClick() {
         list.logicalCondition = ToStdString(ComboRight->currentText());
     }
     list.lines = Lines();
-    platform::RunGuarded([&] { SaveConditionListFile(ToStdString(*name), list, form_); });
+    platform::RunGuarded(this, [&] { SaveConditionListFile(ToStdString(*name), list, form_); });
 }
 
 void TAdvEditorBase::loadBitBtnClick() {
@@ -298,7 +298,7 @@ void TAdvEditorBase::loadBitBtnClick() {
     ConditionList list;
     // The whole file is checked before anything is applied.
     const bool read = platform::RunGuarded(
-        [&] { list = LoadConditionListFile(ToStdString(*name), form_, seposCheckList->count()); });
+        this, [&] { list = LoadConditionListFile(ToStdString(*name), form_, seposCheckList->count()); });
     if (!read) return;
     TickAllPositions(seposCheckList, false);
     for (const int p : list.positions) seposCheckList->item(p - 1)->setCheckState(Qt::Checked);
@@ -322,7 +322,7 @@ FilterRow TAdvEditorBase::EditedRow() const {
 }
 
 void TAdvEditorBase::BitBtnOkClick() {
-    if (!platform::RunGuarded([&] { SaveSettings(); })) return;
+    if (!platform::RunGuarded(this, [&] { SaveSettings(); })) return;
     if (StoreEditedRow(this, rows_, EditedRow())) accept();
 }
 
@@ -341,14 +341,14 @@ std::optional<ConditionLineParts> TAdvEditorBase::SelectedLineParts() const {
 
 bool TAdvEditorBase::ConditionGiven() {
     if (fconditionEdit->isHidden() || !fconditionEdit->text().isEmpty()) return true;
-    platform::ShowMessage(QStringLiteral("[Condition] can't empty!"));
+    platform::ShowMessage(QStringLiteral("[Condition] can't empty!"), this);
     fconditionEdit->setFocus();
     return false;
 }
 
 bool TAdvEditorBase::NumbersGiven(QLineEdit* numbers) {
     if (numbers->isHidden() || !numbers->text().isEmpty()) return true;
-    platform::ShowMessage(QStringLiteral("[Number] can't empty!"));
+    platform::ShowMessage(QStringLiteral("[Number] can't empty!"), this);
     numbers->setFocus();
     return false;
 }
@@ -382,7 +382,7 @@ void TAdvEditorBase::OpenAssistant(const AssistantEditorInputs& inputs) {
         request.positions.push_back({ToStdString(seposCheckList->item(i)->text()),
                                      seposCheckList->item(i)->checkState() == Qt::Checked});
     request.editor = inputs;
-    platform::RunGuarded([&] {
+    platform::RunGuarded(this, [&] {
         const auto proposal = OpenFilterAssistant(this, request);
         if (proposal && !proposal->empty()) fconditionEdit->setText(ToQString(*proposal));
     });

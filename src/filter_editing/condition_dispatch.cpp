@@ -136,6 +136,6 @@ bool OpenConditionEditor(QWidget* owner, FilterRows& rows, const FilterRow& row,
 bool RunConditionEditor(QWidget* owner, FilterRows& rows, const FilterRow& row,
                         const AddressSource& videoAddress) {
     bool opened = false;
-    platform::RunGuarded([&] { opened = OpenConditionEditor(owner, rows, row, videoAddress); });
+    platform::RunGuarded(owner, [&] { opened = OpenConditionEditor(owner, rows, row, videoAddress); });
     return opened;
 }

@@ -61,7 +61,7 @@ void TrandomForm::BitBtnOkClick() {
     const std::string text = platform::ToStdString(Edit1->text());
     if (text.empty()) return;
     if (windowTitle() == kRandomCaption && !IsInteger(text)) {
-        platform::ShowMessage(QStringLiteral("Formate error!"));
+        platform::ShowMessage(QStringLiteral("Formate error!"), this);
         return;
     }
     OkClicked = true;

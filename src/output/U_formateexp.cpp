@@ -52,7 +52,7 @@ void TforexpForm::RzBitBtn2Click() {
                                                   QStringLiteral("Txt File(*.txt)"));
     if (!chosen) return;
     const std::filesystem::path target = ExportTargetName(ToStdString(*chosen));
-    if (platform::RefuseProtectedTarget(ToQString(target.string()))) return;
+    if (platform::RefuseProtectedTarget(this, ToQString(target.string()))) return;
     const int row = RzListBox->currentRow();
     const auto index = static_cast<std::size_t>(row >= 0 ? row : 0);
     ExportFormattedTickets(g_sTicketsFile, target, kExportLayouts[index]);

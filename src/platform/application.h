@@ -14,6 +14,6 @@ public:
 
 // Shows the message of the exception in flight (call from a catch block), owned by `owner`, the
 // window whose command failed.
-void ShowCurrentException(QWidget* owner = nullptr);
+void ShowCurrentException(QWidget* owner);
 
 }  // namespace platform

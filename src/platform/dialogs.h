@@ -60,7 +60,7 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* owner, const FileDialogRe
 Answer MessageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons = Buttons::Ok,
                   Icon icon = Icon::Information);
 // The class library's plain message box: the application title as caption, an OK button.
-void ShowMessage(const QString& text, QWidget* owner = nullptr);
+void ShowMessage(const QString& text, QWidget* owner);
 std::optional<QString> GetOpenFileName(QWidget* owner, const QString& caption, const QString& directory,
                                        const QString& filter);
 std::optional<QString> GetSaveFileName(QWidget* owner, const QString& caption, const QString& directory,

@@ -54,11 +54,11 @@ QString WithExtension(const QString& path, const ExportKind* kind) {
     return CarriesExtension(path, extension) ? path : path + extension;
 }
 
-bool MayWrite(const QString& path) {
+bool MayWrite(QWidget* owner, const QString& path) {
     if (!QFileInfo::exists(path)) return true;
     const QString text =
         QStringLiteral("File") + QChar(0xFF1A) + path + QStringLiteral("Exists Replace ") + QChar(0xFF1F);
-    return platform::MessageBox(nullptr, text, QStringLiteral("Tip!"), platform::Buttons::YesNo,
+    return platform::MessageBox(owner, text, QStringLiteral("Tip!"), platform::Buttons::YesNo,
                                 platform::Icon::Warning) == platform::Answer::Yes;
 }
 
@@ -105,12 +105,13 @@ namespace platform {
 
 void ExportGridToFile(QTableView* grid, bool saveAllRows, int type) {
     const ExportKind* kind = KindOf(type);
+    QWidget* owner = grid->window();
     const std::optional<QString> chosen = platform::GetSaveFileName(
-        nullptr, QStringLiteral("Save As"), QString(), kind ? QtFilter(kind->filter) : QString());
+        owner, QStringLiteral("Save As"), QString(), kind ? QtFilter(kind->filter) : QString());
     if (!chosen) return;
     const QString path = WithExtension(*chosen, kind);
     // The old file stays until the new one is complete: the writers replace it atomically.
-    if (platform::RefuseProtectedTarget(path) || !MayWrite(path) || !kind) return;
+    if (platform::RefuseProtectedTarget(owner, path) || !MayWrite(owner, path) || !kind) return;
     kind->write(platform::ToStdString(path), GridTable(grid, saveAllRows));
 }
 

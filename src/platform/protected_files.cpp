@@ -34,9 +34,9 @@ bool IsProtectedFile(const std::string& path) {
     return false;
 }
 
-bool RefuseProtectedTarget(const QString& path) {
+bool RefuseProtectedTarget(QWidget* owner, const QString& path) {
     if (!IsProtectedFile(ToStdString(path))) return false;
-    MessageBox(nullptr,
+    MessageBox(owner,
                QStringLiteral("\"%1\" is one of the program's own files and cannot be replaced.").arg(path),
                QStringLiteral("Information"));
     return true;

@@ -67,7 +67,10 @@ TEST(HitsSkipReport, RangeTakesRepeatedKeysAndRunsToTheEndWhenToEqualsFrom) {
 
 TEST(HitsSkipReport, DamagedTakenLineGivesTheParserError) {
     EXPECT_THROW(HitsSkipReport({"a 1 2 3", "b 1 x 3"}, "a", "b", kFirstThree), Exception);
-    EXPECT_NO_THROW(HitsSkipReport({"a 1 x 3", "b 1 2 3"}, "b", "b", kFirstThree));
+    // A damaged line before the range is never read.
+    const HitsSkipResult fromB = HitsSkipReport({"a 1 x 3", "b 1 2 3"}, "b", "b", kFirstThree);
+    EXPECT_EQ(fromB.drawingCount, 1);
+    EXPECT_EQ(fromB.lines[4].substr(0, 36), "1(1 times), 2(1 times), 3(1 times), ");
 }
 
 }  // namespace

@@ -292,7 +292,9 @@ TEST_F(TableExportTest, XlsRefusesWhatTheFormatCannotHoldAndKeepsTheOldFile) {
         EXPECT_THROW(WriteTableAsXls(folder_ / "t.xls", *table), Exception);
         EXPECT_EQ(ReadWholeFile(folder_ / "t.xls"), "old\r\n");
     }
-    EXPECT_NO_THROW(WriteTableAsXls(folder_ / "t.xls", {{"A"}, {{std::string(32767, 'x')}}}));
+    const ExportTable longestCell{{"A"}, {{std::string(32767, 'x')}}};
+    WriteTableAsXls(folder_ / "t.xls", longestCell);
+    EXPECT_EQ(ReadXlsCells(folder_ / "t.xls"), ExpectedCells(longestCell));
 }
 
 TEST_F(TableExportTest, UnwritableFileThrowsFileError) {

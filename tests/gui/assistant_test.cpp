@@ -1,3 +1,4 @@
+#include <QAbstractAnimation>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -5,6 +6,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsObject>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "assistant/U_assistantfilter.h"
@@ -40,6 +43,53 @@ std::string History(int count, const std::function<std::string(int)>& numbers) {
 
 std::string Digits(int n) {
     return std::to_string(n % 10) + " " + std::to_string(n / 10 % 10) + " " + std::to_string(n * 7 % 10);
+}
+
+// The axis animations that run on the window's charts, each at its current time. The charts'
+// graphics items hold the animations of their axes.
+using Frames = std::map<const QAbstractAnimation*, int>;
+Frames RunningAnimations(const TassistantfilterForm& w) {
+    Frames running;
+    for (const QChartView* view : {w.Chart, w.Chart2}) {
+        QList<QGraphicsItem*> items = view->chart()->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem* item = items.takeLast();
+            items += item->childItems();
+            const QGraphicsObject* object = item->toGraphicsObject();
+            if (!object) continue;
+            for (const auto* animation : object->findChildren<QAbstractAnimation*>())
+                if (animation->state() == QAbstractAnimation::Running)
+                    running[animation] = animation->currentTime();
+        }
+    }
+    return running;
+}
+
+// Runs the event loop until an axis animation has played on by a frame, so that the next step
+// lands while the animations play.
+void PlayAFrame(const TassistantfilterForm& w) {
+    const Frames before = RunningAnimations(w);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& [animation, time] : RunningAnimations(w)) {
+                const auto was = before.find(animation);
+                if (was == before.end() || was->second != time) return true;
+            }
+            return false;
+        },
+        10000))
+        << "no axis animation plays";
+}
+
+// Lets the layout and the animations it starts run to their end, so a picture shows the charts
+// as they settle.
+void Settle(const TassistantfilterForm& w) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&w] {
+            QCoreApplication::sendPostedEvents();
+            return RunningAnimations(w).empty();
+        },
+        10000));
 }
 
 class AssistantTest : public ProgramTest {
@@ -99,7 +149,7 @@ TEST_F(AssistantTest, OpensOnTheLastTwentyDrawingsWithABarChart) {
         EXPECT_EQ(w.EditDefaultValue->text(),
                   Cell(w, bars + 2, 1) + QStringLiteral("-") + Cell(w, bars + 1, 1));
         w.resize(720, 496);
-        QTest::qWait(1200);  // the axes fade in
+        Settle(w);
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_bar.png"));
     });
 }
@@ -133,7 +183,7 @@ TEST_F(AssistantTest, LineChartHasAPointPerDrawingPagedByFifty) {
         EXPECT_EQ(w.ChartPage(), 0);
         w.resize(720, 496);
         w.RzToolButtonLine->click();
-        QTest::qWait(1200);
+        Settle(w);
         w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_line.png"));
     });
 }
@@ -151,23 +201,22 @@ TEST_F(AssistantTest, SwitchingPagingAndClosingWhileTheChartAnimates) {
         {"Position 1 of the number panel", {AssistantKindOfPosition(1, 3), " - Position 1", {}, {}}},
         {"Odd", {1, " - Odd", MainPositionItems(3, 0), {}}},
     };
-    const auto animate = [] { QTest::qWait(40); };  // less than an axis animation lasts
     for (const auto& opener : openers) {
         SCOPED_TRACE(opener.name);
         Open(opener.request, [&](TassistantfilterForm& w) {
             w.resize(720, 496);
-            animate();
+            PlayAFrame(w);
             w.RzToolButtonLine->click();
-            animate();
+            PlayAFrame(w);
             w.fromComboBox->setCurrentIndex(0);  // 100 drawings: two line pages
             for (int round = 0; round < 2; ++round) {
                 for (QToolButton* button : {w.BtnRight, w.RzToolButtonBar, w.RzToolButtonLine, w.BtnLeft,
                                             w.BtnRight, w.RzToolButtonBar, w.BtnLeft, w.RzToolButtonLine}) {
                     button->click();
-                    animate();
+                    PlayAFrame(w);
                 }
                 w.fromComboBox->setCurrentIndex(80 - 30 * round);
-                animate();
+                PlayAFrame(w);
             }
             EXPECT_FALSE(w.Chart2->isHidden());
             EXPECT_GT(w.BarSeries1->count(), 0);

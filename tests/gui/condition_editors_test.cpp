@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
@@ -275,15 +276,18 @@ TEST_F(ConditionEditorsTest, ConditionFieldButtonOpensTheEditorOfTheSelectedRow)
     panel->RzPageControl2->setCurrentWidget(panel->TabSheet4);
     panel->RzPageControl2Change();
     QTableView* grid = panel->DBGridEhFBase;
-    grid->setCurrentIndex(grid->model()->index(5, 0));
+    // The field and its button show over the condition cell the user clicks.
+    user_input::ClickCell(
+        grid, 5, qobject_cast<QSqlQueryModel*>(grid->model())->record().indexOf(QStringLiteral("Condition")));
     QString caption;
     dialogs_.onModal = [&](QDialog* dialog) {
         caption = dialog->windowTitle();
         static_cast<TbasefiltersForm*>(dialog)->filterEdit->setText(QStringLiteral("10-20"));
-        static_cast<TbasefiltersForm*>(dialog)->BitBtnOkClick();
+        dialog->show();
+        user_input::Click(dialog, "BitBtnOk");
         return dialog->result();
     };
-    panel->condDBEditEhEditButtons0Click();
+    user_input::Click(panel, "condDBEditEhButton");
     EXPECT_EQ(caption, QStringLiteral("Base Filters: Number Sum"));
     EXPECT_EQ(RowOfTag(6).Condition, "10-20");
     EXPECT_EQ(grid->currentIndex().row(), 5);

@@ -100,7 +100,7 @@ TEST_F(GenerationTest, EmptyPositionRefusedWithNothingWritten) {
     ShowGame(4);
     panel->DigitButtons[0]->click();
     panel->DigitButtons[10]->click();
-    panel->BitBtnBuildClick();
+    user_input::Click(panel->BitBtnBuild);
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Positon 3 can't empty."));
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Information"));
@@ -129,7 +129,7 @@ TEST_F(GenerationTest, RunAboveTheLimitAsksFirst) {
     WriteFile("Data/Tickets.Txt", "1k2k3k4ktwp");
     ShowGame(4);
     panel->ApplySelectedNumbers("0-99", "0-99", "0-99", "0-99");
-    panel->BitBtnBuildClick();  // answered No
+    user_input::Click(panel->BitBtnBuild);  // answered No
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("100000000")));
     EXPECT_EQ(dialogs_.messages[0].buttons, platform::Buttons::YesNo);
@@ -231,16 +231,16 @@ TEST_F(GenerationTest, SumBoxesCountLinesAndHiddenBoxesDoNotCount) {
               QStringLiteral("Checked SUM Value: 0 27 \nTotal: 2 Combinations."));
     EXPECT_EQ(panel->CheckedSums(), (std::vector<int>{0, 27}));
     panel->GenRzPageControl->setCurrentIndex(kSumPage);
-    panel->BitBtnBuildClick();
+    user_input::Click(panel->BitBtnBuild);
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), "0k0k0ktw9k9k9ktwp");
     // The counts were read once: a missing source no longer matters to a tick.
     fs::remove(folder_ / "Data/1000.Txt");
-    panel->sumchekedRzBitBtnClick();
+    user_input::Click(panel, "sumchekedRzBitBtn");
     EXPECT_EQ(panel->sumRzMemo->toPlainText().section(QLatin1Char('\n'), 1),
               QStringLiteral("Total: 1000 Combinations."));
     panel->GenRzPageControl->setCurrentIndex(kSumPage);
     SaveScreenshot("sum_page");
-    panel->sumclearRzBitBtnClick();
+    user_input::Click(panel, "sumclearRzBitBtn");
     EXPECT_EQ(panel->sumRzMemo->toPlainText(), QStringLiteral("Checked SUM Value: \nTotal: 0 Combinations."));
 }
 
@@ -323,12 +323,13 @@ TEST_F(GenerationTest, RunBeyondTheRangeIsAskedAboutThenRefusedForTheDisk) {
     panel->MemInfo->moveCursor(QTextCursor::End);
     SaveScreenshot("number_panel_count_beyond_range");
     dialogs_.answers = {platform::Answer::Yes};
-    const std::string error = ErrorOf([this] { panel->BitBtnBuildClick(); });
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    user_input::Click(panel->BitBtnBuild);
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
     EXPECT_EQ(dialogs_.messages[0].text,
               QStringLiteral("This run can write up to more than 18446744073709551615 tickets. Continue?"));
-    EXPECT_THAT(error, ::testing::StartsWith("Not enough disk space to write " + g_sTicketsFile +
-                                             ": it needs up to more than 18446744073709551615 bytes"));
+    EXPECT_THAT(dialogs_.messages[1].text.toStdString(),
+                ::testing::StartsWith("Not enough disk space to write " + g_sTicketsFile +
+                                      ": it needs up to more than 18446744073709551615 bytes"));
     EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before);
     EXPECT_EQ(DataEntries(), entries);
     EXPECT_EQ(Total(), QStringLiteral("Total: 250 Tickets."));
@@ -347,10 +348,11 @@ TEST_F(GenerationTest, RunawayRunIsCancelledAndTheTicketFileShownAsItIs) {
     dialogs_.answers = {platform::Answer::Yes};
     AvailableSpace space(SaturatingCount::kLargest);
     CancelAtFirstReport();
-    EXPECT_EQ(ErrorOf([this] { panel->BitBtnBuildClick(); }), "Cancelled. Nothing has been changed.");
+    user_input::Click(panel->BitBtnBuild);
     EXPECT_EQ(progresForm, nullptr) << "the progress dialog is gone";
-    ASSERT_EQ(dialogs_.messages.size(), 1u) << "only the question; no \"Total generated\"";
+    ASSERT_EQ(dialogs_.messages.size(), 2u) << "the question and the cancel; no \"Total generated\"";
     EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("100000000000")));
+    EXPECT_EQ(dialogs_.messages[1].text, QStringLiteral("Cancelled. Nothing has been changed."));
     EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == before);
     EXPECT_EQ(DataEntries(), entries);
     EXPECT_EQ(Total(), QStringLiteral("Total: 250 Tickets."));
@@ -371,11 +373,12 @@ TEST_F(GenerationTest, BonusRunIsCancelledOrRefusedWithTheTicketFileAsItWas) {
         form->RzBitBtn1->click();
         return QDialog::Accepted;
     };
+    const auto addBonus = [this] { user_input::Trigger(w->RzPanel3->PopupMenu3, "AddBonusNumber1"); };
     CancelAtFirstReport();
-    EXPECT_EQ(ErrorOf([this] { panel->AddBonusNumber1Click(); }), "Cancelled. Nothing has been changed.");
+    EXPECT_EQ(ErrorOf(addBonus), "Cancelled. Nothing has been changed.");
     {
         AvailableSpace space(1000);
-        EXPECT_THAT(ErrorOf([this] { panel->AddBonusNumber1Click(); }),
+        EXPECT_THAT(ErrorOf(addBonus),
                     ::testing::StartsWith("Not enough disk space to write " + g_sTicketsFile));
     }
     EXPECT_TRUE(dialogs_.messages.empty());

@@ -26,6 +26,7 @@
 #include "app/U_split.h"
 #include "core/common/ini_file.h"
 #include "generation/U_numberpanel.h"
+#include "platform/clock.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
@@ -277,10 +278,12 @@ TEST_F(LotteryTest, NewLotteryNamesAreCheckedBeforeARowIsAdded) {
 }
 
 TEST_F(LotteryTest, EditorCommandsRewriteTheHistoryAndListIt) {
-    const auto addOn = [this](int year, int month, int day, const QString& numbers) {
+    const QDate today(2031, 2, 3);
+    platform::StopClockForTests(today);
+    const auto addOn = [this, today](int year, int month, int day, const QString& numbers) {
         OnModal<TAddInsertForm>([=](TAddInsertForm* form) {
             EXPECT_EQ(form->windowTitle().toStdString(), "Insert Drawings");
-            EXPECT_EQ(form->RzDateTimePicker1->date(), QDate::currentDate());
+            EXPECT_EQ(form->RzDateTimePicker1->date(), today);
             form->RzDateTimePicker1->setDate(QDate(year, month, day));
             form->RzEdit1->setText(numbers);
             form->RzBitBtn2->click();
@@ -346,8 +349,10 @@ TEST_F(LotteryTest, EditorCommandsRewriteTheHistoryAndListIt) {
         WriteFile(kDrawings, kHistory);
         TDrawingsForm* form = OpenEditor();
         EXPECT_EQ(Items(form->drawsListBox), kHistoryItems);
-        form->drawsListBox->setCurrentRow(c.selected);
-        form->drawsListBoxClick();
+        if (c.selected >= 0)
+            user_input::ClickRow(form->drawsListBox, c.selected);
+        else
+            form->drawsListBox->setCurrentRow(-1);
         c.command(form);
         EXPECT_EQ(ReadFile(kDrawings), c.file);
         EXPECT_EQ(form->RzEdit1->text().toStdString(), c.editBox);
@@ -396,8 +401,7 @@ TEST_F(LotteryTest, ModifyAddAndInsertRefuseALineThatIsNoDrawing) {
         WriteFile(kDrawings, kHistory);
         dialogs_.messages.clear();
         TDrawingsForm* form = OpenEditor();
-        form->drawsListBox->setCurrentRow(1);
-        form->drawsListBoxClick();
+        user_input::ClickRow(form->drawsListBox, 1);
         OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
             dialog->RzDateTimePicker1->setDate(QDate(2006, 1, 5));
             dialog->RzEdit1->setText(QString::fromUtf8(c.text));
@@ -438,8 +442,7 @@ TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     SaveDialogPicture(form, "edit_drawings");
     EXPECT_EQ(form->totalLabel->text().toStdString(), "Total Drawings: 4.");
     EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/9/2006 9 9 0 1");
-    form->drawsListBox->setCurrentRow(0);
-    form->drawsListBoxClick();
+    user_input::ClickRow(form->drawsListBox, 0);
     EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/2/2006 1 0 7 4") << "the file line, not the list item";
     form->RzBitBtn9->click();
     EXPECT_EQ(form->RzEdit1->text().toStdString(), "1/4/2006 2 2 2 2");

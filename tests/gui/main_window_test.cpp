@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -188,9 +189,16 @@ TEST(ProgressScopeTest, CancelOrEscDuringAReportAnswersFalse) {
         EXPECT_TRUE(scope.Report(1, 10));
         fs::create_directories(TICKETS_SCREENSHOT_DIR);
         scope->grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/progress_dialog_cancellable.png"));
-        QTest::qWait(60);  // past the pause between two looks at the events
-        QTimer::singleShot(0, [&scope, &cancel] { cancel(scope.get()); });
-        EXPECT_FALSE(scope.Report(2, 10));
+        QTimer cancelling;  // gone with the scope, so it never fires into a later test
+        cancelling.setSingleShot(true);
+        QObject::connect(&cancelling, &QTimer::timeout, [&scope, &cancel] { cancel(scope.get()); });
+        cancelling.start(0);
+        // Reports come faster than the dialog looks at its events; the first that looks sees the cancel.
+        QElapsedTimer reporting;
+        reporting.start();
+        bool going = true;
+        while (going && reporting.elapsed() < 10000) going = scope.Report(2, 10);
+        EXPECT_FALSE(going);
         EXPECT_TRUE(scope.Cancelled());
         EXPECT_FALSE(scope.Report(3, 10)) << "a cancel stays";
     }

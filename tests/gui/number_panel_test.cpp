@@ -6,8 +6,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -245,18 +251,107 @@ TEST_F(DrawingPicksTest, SumPresetTicksTheDrawingsSums) {
     EXPECT_EQ(panel->CheckedSums(), (std::vector<int>{10, 15, 22})) << "every drawing of a short history";
 }
 
+// The drawings of a history file, oldest first: the first `match` numbers of each line.
+std::vector<std::vector<int>> HistoryDigits(const std::string& path, int match) {
+    std::ifstream in(path);
+    std::vector<std::vector<int>> drawings;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string date;
+        if (!(words >> date)) continue;
+        std::vector<int> digits(static_cast<std::size_t>(match));
+        for (int& digit : digits) words >> digit;
+        drawings.push_back(std::move(digits));
+    }
+    return drawings;
+}
+
+// How many of the newest drawings a preset's caption names: "Previous 3 Drawings" three,
+// "Current Drawing" one, and "Un-Before k Drawings" 10 + k, as its place in the menu counts on.
+int DrawingsNamed(const QString& caption) {
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\d+")).match(caption);
+    if (!number.hasMatch()) return 1;
+    const int named = number.captured().toInt();
+    return caption.startsWith(QStringLiteral("Un-Before")) ? 10 + named : named;
+}
+
+std::vector<int> PickedDigits(int position) {
+    std::vector<int> digits;
+    for (const std::string& pick : SelectedNumbers(position)) digits.push_back(std::stoi(pick));
+    return digits;
+}
+
+// Every preset of the two menus on the real history picks the digits (or ticks the sums) that
+// the drawings it names hold, and the buttons show them.
 TEST_F(ProgramTest, RealHistoryDrivesEveryPreset) {
     TfrmMaim* w = Start();
     TNumberPanel* panel = w->RzPanel4;
-    for (QMenu* menu : {panel->PopupMenu4, panel->PopupMenu5}) {
-        for (QAction* item : menu->actions()) {
-            if (item->isSeparator()) continue;
-            SCOPED_TRACE(item->objectName().toStdString());
-            EXPECT_NO_THROW(item->trigger());
+    const auto history = HistoryDigits(g_sDrawingsFile, g_iMatch);
+    ASSERT_GT(history.size(), 50u) << g_sDrawingsFile;
+    ASSERT_EQ(g_iMatch, 4);
+    panel->ballsRzComboBox->setCurrentIndex(1);  // the history's Pick 4 game on show
+    const auto newest = [&history](int count) {
+        return std::vector<std::vector<int>>(
+            history.end() - std::min<std::ptrdiff_t>(count, std::ssize(history)), history.end());
+    };
+    const auto expectButtonsShowPicks = [panel] {
+        for (int position = 1; position <= g_iMatch; ++position) {
+            std::vector<int> picks = PickedDigits(position);
+            std::sort(picks.begin(), picks.end());
+            EXPECT_EQ(PickedButtons(panel, position), picks) << "position " << position;
         }
+    };
+
+    const int chosen = panel->ComboDrawndata->currentIndex();
+    for (QAction* item : panel->PopupMenu4->actions()) {
+        if (item->isSeparator()) continue;
+        const QString caption = item->text();
+        SCOPED_TRACE(caption.toStdString());
+        item->trigger();
+        const int count = DrawingsNamed(caption);
+        const bool hot = caption.contains(QStringLiteral("Hot"));
+        if (!hot && !caption.contains(QStringLiteral("Cold"))) {
+            // The digits each position showed in the newest drawings.
+            for (int position = 1; position <= g_iMatch; ++position) {
+                std::set<int> seen;
+                for (const auto& drawing : newest(count)) seen.insert(drawing[position - 1]);
+                EXPECT_EQ(PickedDigits(position), std::vector<int>(seen.begin(), seen.end()))
+                    << "position " << position;
+            }
+        } else {
+            // Four digits a position, none drawn less (hot) or more (cold) often than a digit left
+            // out, over the drawings that end with the one chosen below the panel.
+            const int first = std::max(chosen + 1 - count, 0);
+            const int end = std::min(first + count, static_cast<int>(history.size()));
+            for (int position = 1; position <= g_iMatch; ++position) {
+                SCOPED_TRACE(position);
+                int drawn[10] = {};
+                for (int line = first; line < end; ++line) ++drawn[history[line][position - 1]];
+                const std::vector<int> picks = PickedDigits(position);
+                ASSERT_EQ(picks.size(), 4u);
+                for (int digit = 0; digit < 10; ++digit) {
+                    if (std::find(picks.begin(), picks.end(), digit) != picks.end()) continue;
+                    for (int pick : picks)
+                        EXPECT_TRUE(hot ? drawn[pick] >= drawn[digit] : drawn[pick] <= drawn[digit])
+                            << "picked " << pick << " (" << drawn[pick] << " times) over " << digit << " ("
+                            << drawn[digit] << " times)";
+                }
+            }
+        }
+        expectButtonsShowPicks();
     }
-    for (int position = 1; position <= 4; ++position) EXPECT_FALSE(SelectedNumbers(position).empty());
-    EXPECT_FALSE(panel->CheckedSums().empty());
+
+    // The sums of the newest drawings, ticked.
+    for (QAction* item : panel->PopupMenu5->actions()) {
+        if (!item->text().contains(QStringLiteral("SUM"))) continue;  // the items without a command
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        std::set<int> drawnSums;
+        for (const auto& drawing : newest(DrawingsNamed(item->text())))
+            drawnSums.insert(std::accumulate(drawing.begin(), drawing.end(), 0));
+        EXPECT_EQ(panel->CheckedSums(), std::vector<int>(drawnSums.begin(), drawnSums.end()));
+    }
 }
 
 TEST_F(ProgramTest, WheelPoolKeepsPickOrderAndRandomLinesAreSaved) {

@@ -168,7 +168,7 @@ TEST_F(OutputWindowsTest, BadDrawingLeavesPreviousWinners) {
                       (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
         }
     });
-    frmMaim->RzPanel3->BtnOKClick();
+    user_input::Click(frmMaim->RzPanel3, "RzBitBtn5");  // Check Win
 }
 
 TEST_F(OutputWindowsTest, Pick3TicketsInPick4GameNeverWin) {
@@ -183,7 +183,7 @@ TEST_F(OutputWindowsTest, Pick3TicketsInPick4GameNeverWin) {
             form->BtnPost->click();
         }
     });
-    frmMaim->RzPanel3->BtnOKClick();
+    user_input::Click(frmMaim->RzPanel3, "RzBitBtn5");  // Check Win
     EXPECT_EQ(betTypes.size(), 5);
     EXPECT_EQ(Messages(), QStringList(5, QStringLiteral("Total Win: 0 tickets.")));
 }
@@ -255,7 +255,7 @@ TEST_F(OutputWindowsTest, PrintGoesToPdfAndSettingsAreKept) {
         form->BitBtnOk->click();
         return 0;
     };
-    frmMaim->RzPanel3->BitBtnPrintClick();
+    user_input::Click(frmMaim->RzPanel3, "BitBtnPrint");
     EXPECT_EQ(modals, (QStringList{QStringLiteral("printForm"), QStringLiteral("PrintPreview")}));
     EXPECT_EQ(printed, "\r\n    1. 3 2 2       2. 1 2 3   \r\n    3. 2 3 2   \r\n");
     ASSERT_TRUE(fs::exists(pdf));
@@ -286,7 +286,7 @@ TEST_F(OutputWindowsTest, SelectPrinterPrintsIntoTheChosenFileAndSaysSo) {
         form->BitBtnOk->click();
         return 0;
     };
-    frmMaim->RzPanel3->BitBtnPrintClick();
+    user_input::Click(frmMaim->RzPanel3, "BitBtnPrint");
     EXPECT_EQ(modals, (QStringList{QStringLiteral("TprintForm"), QStringLiteral("QPrintDialog")}));
     ASSERT_TRUE(fs::exists(pdf)) << "the dialog's Print printed";
     EXPECT_EQ(ReadFile("chosen.pdf").substr(0, 5), "%PDF-");
@@ -321,7 +321,7 @@ TEST_F(OutputWindowsTest, CancelledPrintLeavesTheChosenFileAsItWas) {
             form->RzBitBtn2->click();
             delete cancel;
         });
-        frmMaim->RzPanel3->BitBtnPrintClick();
+        user_input::Click(frmMaim->RzPanel3, "BitBtnPrint");
         EXPECT_TRUE(sawProgress);
         EXPECT_EQ(ReadFile("kept.pdf"), "the user's earlier file");
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("Cancelled. Nothing has been changed.")});
@@ -389,7 +389,7 @@ TEST_F(OutputWindowsTest, PreviewShowsItsFirstPageAtOncePagesToTheLastAndCanBeCa
             form->close();
             return 0;
         };
-        frmMaim->RzPanel3->BitBtnPrintClick();
+        user_input::Click(frmMaim->RzPanel3, "BitBtnPrint");
         if (c.cancelCaption) {
             EXPECT_EQ(Messages(), QStringList{QStringLiteral("Cancelled. Nothing has been changed.")});
             EXPECT_FALSE(previewOpened);
@@ -404,7 +404,7 @@ TEST_F(OutputWindowsTest, PrintWithoutPrinterAsksForOne) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this desktop has a printer";
     StartPick3(kPick3Tickets);
     OnForm<TprintForm>([](TprintForm* form) { form->RzBitBtn2->click(); });
-    frmMaim->RzPanel3->BitBtnPrintClick();
+    user_input::Click(frmMaim->RzPanel3, "BitBtnPrint");
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Please install the printer!"));
     EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Error!"));

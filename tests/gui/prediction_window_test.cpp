@@ -375,13 +375,13 @@ TEST_F(PredictionTest, NextDrawingPicksToggleTheFileAndShowInPickDialog) {
     WithPrediction([&](TPredictionForm* f) {
         QTableView* grid = f->distributingDBGridEh;
         const int next = grid->model()->rowCount() - 1;
-        f->distributingDBGridEhCellClick(grid->model()->index(next, 5));
-        f->distributingDBGridEhCellClick(grid->model()->index(next, 19));
+        user_input::ClickCell(grid, next, 5);
+        user_input::ClickCell(grid, next, 19);
         EXPECT_EQ(ReadFile(NextFile()), "===3=============7============\r\n");
         EXPECT_EQ(Cell(grid, next, 5), QStringLiteral("3"));
-        f->distributingDBGridEhCellClick(grid->model()->index(next, 19));
+        user_input::ClickCell(grid, next, 19);
         EXPECT_EQ(ReadFile(NextFile()), "===3==========================\r\n");
-        f->distributingDBGridEhCellClick(grid->model()->index(0, 6));  // a drawing row: nothing
+        user_input::ClickCell(grid, 0, 6);  // a drawing row: nothing
         EXPECT_EQ(ReadFile(NextFile()), "===3==========================\r\n");
 
         f->getnumSpeedButton->click();

@@ -2,23 +2,44 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QPixmap>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "app/U_main.h"
 #include "app/startup.h"
 #include "copy_tree.h"
+#include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "shared/U_globals.h"
+#include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+bool ProgressDialogOnScreen() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return qobject_cast<const TprogresForm*>(window) && window->isVisible();
+    });
+}
+}  // namespace
+
+void RecordingDialogs::CheckBelongs(const Shown& shown) const {
+    if (!shown.owner && withoutOwner_.empty())
+        ADD_FAILURE() << "a message without its owner window: " << shown.text.toStdString();
+    if (ProgressDialogOnScreen() && underProgress_.empty())
+        ADD_FAILURE() << "a message with a progress dialog on screen: " << shown.text.toStdString();
+}
+
 platform::Answer RecordingDialogs::Message(QWidget* owner, const platform::MessageRequest& request) {
     messages.push_back({request.text, request.caption, request.buttons, request.icon, owner});
+    CheckBelongs(messages.back());
     if (!answers.empty()) {
         const auto answer = answers.front();
         answers.pop_front();
@@ -50,6 +71,7 @@ void ProgramTest::TearDown() {
     if (frmMaim) Stop();
     platform::SetDialogHandler(nullptr);
     platform::SetProgramFolderForTests("");
+    platform::StopClockForTests({});
 }
 
 TfrmMaim* ProgramTest::Start() {

@@ -10,11 +10,14 @@
 
 #include "platform/dialogs.h"
 #include "test_folder.h"
+#include "user_input.h"
 
 class TfrmMaim;
 
 // Records every message and file dialog, answers them from queues (OK/No and
 // "cancelled" when a queue is empty), and runs modal dialogs through a callback.
+// Every message must belong to a window and show with no progress dialog on screen: the user
+// would otherwise see it behind the wrong window or under a dialog that is still working.
 class RecordingDialogs : public platform::DialogHandler {
 public:
     struct Shown {
@@ -29,9 +32,19 @@ public:
     std::deque<QString> fileNames;
     std::function<int(QDialog*)> onModal;
 
+    // A test whose messages break a rule on purpose says so, with the reason.
+    void AllowWithoutOwner(std::string reason) { withoutOwner_ = std::move(reason); }
+    void AllowUnderProgressDialog(std::string reason) { underProgress_ = std::move(reason); }
+
     platform::Answer Message(QWidget* owner, const platform::MessageRequest& request) override;
     std::optional<QString> FileName(QWidget* owner, const platform::FileDialogRequest& request) override;
     int Modal(QDialog* dialog) override;
+
+private:
+    void CheckBelongs(const Shown& shown) const;
+
+    std::string withoutOwner_;
+    std::string underProgress_;
 };
 
 // A fresh program folder laid out from the supplied files, with the program started on it.

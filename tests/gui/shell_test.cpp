@@ -366,8 +366,8 @@ TEST_F(ShellTest, AboutWindowShowsItsTextsAndOpensItsLinks) {
     EXPECT_EQ(form.BitBtnOk->text(), QStringLiteral("OK"));
     form.show();
     SaveScreenshot(&form, "about_window");
-    form.Label5Click();
-    form.Label7Click();
+    user_input::Click(&form, "Label5");
+    user_input::Click(&form, "Label7");
     EXPECT_EQ(opened_, (QStringList{form.Label5->text(), QStringLiteral("mailto:") + form.Label7->text()}));
 }
 
@@ -405,6 +405,7 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
     TfrmMaim* w = Start();
     w->Mailtourl = "bugs@tandrel.example";
     TaboutForm about(w);
+    about.show();
     TFormVideo tutorial(w);
     tutorial.Label10->setText(QStringLiteral("https://tandrel.example/tutorial.html"));
     QWidget conditionEditor(w);
@@ -423,13 +424,13 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
         {"CheckUpdate", menu("CheckUpdate1"), w, web + links::UpdatePage()},
         {"ContactUs", menu("ContactUs1"), w, mail + links::ContactMail()},
         {"SubmitBug", menu("SubmitBug1"), w, mail + QStringLiteral("bugs@tandrel.example")},
-        {"AboutPage", [&] { about.Label5Click(); }, &about, web + about.Label5->text()},
-        {"AboutMail", [&] { about.Label7Click(); }, &about, mail + about.Label7->text()},
+        {"AboutPage", [&] { user_input::Click(&about, "Label5"); }, &about, web + about.Label5->text()},
+        {"AboutMail", [&] { user_input::Click(&about, "Label7"); }, &about, mail + about.Label7->text()},
         {"Tutorial", [&] { tutorial.Label5Click(tutorial.Label10); }, &tutorial,
          web + QStringLiteral("https://tandrel.example/tutorial.html")},
         {"ConditionEditorTutorial",
-         [&] { OpenVideoTutorial(&conditionEditor, "https://tandrel.example/tutorial.html"); }, &conditionEditor,
-         web + QStringLiteral("https://tandrel.example/tutorial.html")},
+         [&] { OpenVideoTutorial(&conditionEditor, "https://tandrel.example/tutorial.html"); },
+         &conditionEditor, web + QStringLiteral("https://tandrel.example/tutorial.html")},
     };
     OwnerRecordingDialogs dialogs;
     platform::SetDialogHandler(&dialogs);
@@ -476,10 +477,7 @@ protected:
         w->RzPanel3->RestartTicketPages();
         w->RzPanel4->ApplySelectedNumbers(picks, "", "", "");
         w->ComboRight->setCurrentText(QLatin1String(logical));
-        if (tickAll)
-            w->RzPanel2->SelectAllFilters1Click();
-        else
-            w->RzPanel2->UnselectAllFilters1Click();
+        user_input::Trigger(w->RzPanel2->PopupMenu2, tickAll ? "SelectAllFilters1" : "UnselectAllFilters1");
         WriteFile("randomlines.txt", randomLine);
         w->RzPanel4->randomRzListBox->clear();
         w->RzPanel4->randomRzListBox->addItem(QLatin1String(randomLine));

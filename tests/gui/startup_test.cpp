@@ -207,12 +207,11 @@ TEST_F(ProgramTest, GenerationPastTheFileSizeLimitFailsWithAMessageAndKeepsTheTi
 TEST_F(ProgramTest, CurrentSettingsAreSavedOnCloseAndRestored) {
     TfrmMaim* w = Start();
     for (int digit : {7, 1, 5}) w->RzPanel4->DigitButtons[digit]->click();
-    w->RzPanel4->ComboDrawndata->setCurrentIndex(3);
-    w->ComboDrawndataChange();
+    user_input::Choose(w->RzPanel4->ComboDrawndata, 3);
     w->ComboRight->setCurrentText(QStringLiteral("OR"));
     WriteTickets(folder_ / "Data/Tickets.Txt", 650);
     w->RzPanel3->RestartTicketPages();
-    w->RzPanel3->BitBtnNextClick();
+    user_input::Click(w->RzPanel3, "BitBtnNext");
     Stop();
 
     IniFile ini(folder_ / kLotteryDir / "Current_Set.ini");

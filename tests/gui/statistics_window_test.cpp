@@ -102,7 +102,7 @@ TEST_F(StatisticsWindowTest, OpenedTwiceIsOneWindowAtThePage) {
     main->findChild<QAction*>(QStringLiteral("SumAnalyze1"))->trigger();
     EXPECT_EQ(statisticForm, first);
     EXPECT_EQ(first->RzPageControl->currentIndex(), 7);
-    main->BtnInsertImageClick();  // the tool bar keeps the page
+    user_input::Click(main, "BtnInsertImage");  // the tool bar keeps the page
     EXPECT_EQ(first->RzPageControl->currentIndex(), 7);
     EXPECT_EQ(main->findChildren<TstatisticForm*>().size(), 1);
 
