@@ -56,7 +56,6 @@ TassistantfilterForm* assistantfilterForm = nullptr;
 namespace {
 
 constexpr int kPointsPerPage = 50;
-constexpr int kKeyListLength = 10;  // characters of a date key
 const QColor kPointColour = platform::BgrToQColor(255);
 const QString kPaleYellow = platform::BgrToQColor(platform::kGridBackground).name();
 
@@ -268,7 +267,7 @@ QWidget* TassistantfilterForm::BuildRangePanel() {
     row->setContentsMargins(0, 0, 0, 0);
     fromComboBox = Named(new QComboBox(panel), "fromComboBox");
     toComboBox = Named(new QComboBox(panel), "toComboBox");
-    drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, kKeyListLength);
+    drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, platform::WidestDrawingKey());
     for (QComboBox* list : {fromComboBox, toComboBox}) {
         list->setMaxVisibleItems(20);
         list->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: navy; }").arg(kPaleYellow));

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QStringListModel>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
@@ -54,12 +55,21 @@ int CellTextWidth(const QAbstractItemView* view, const QString& text) {
 }
 
 QStringListModel* ShareTextList(QObject* owner, std::initializer_list<QComboBox*> lists,
-                                int minimumContentsLength) {
+                                const QString& widestText) {
     auto* texts = new QStringListModel(owner);
     for (QComboBox* list : lists) {
         list->setModel(texts);
-        list->setMinimumContentsLength(minimumContentsLength);
+        // Measuring every text of a long list takes far too long: the box is sized for the
+        // widest text it is told of, and holds no icon.
+        list->setIconSize(QSize(0, 0));
+        list->setMinimumContentsLength(0);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->ensurePolished();
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QFontMetrics metrics = list->fontMetrics();
+        const QSize text(metrics.horizontalAdvance(widestText), metrics.height());
+        list->setMinimumWidth(list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width());
     }
     return texts;
 }

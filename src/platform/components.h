@@ -52,10 +52,12 @@ void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
 // item's margins and the grid line.
 int CellTextWidth(const QAbstractItemView* view, const QString& text);
 // Makes `lists` show one list of texts, which may run to thousands (the drawing keys): one
-// model for them all, owned by `owner`, and a width from the minimum contents length rather than
+// model for them all, owned by `owner`, and a width that shows `widestText` whole rather than one
 // from measuring every text. Fill it with setStringList.
 QStringListModel* ShareTextList(QObject* owner, std::initializer_list<QComboBox*> lists,
-                                int minimumContentsLength);
+                                const QString& widestText);
+// The widest drawing key: a date as month/day/year.
+inline QString WidestDrawingKey() { return QStringLiteral("00/00/0000"); }
 // The right-aligned "Ok(&O)" / "Cancel(&C)" row of a dialog, named BitBtnOk and BitBtnCnacel.
 struct OkCancelRow {
     QPushButton* ok;

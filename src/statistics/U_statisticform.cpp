@@ -120,7 +120,6 @@ constexpr int kFirstDivisor = 3;
 constexpr int kAppearCountPage = 13;
 
 constexpr int kFrozenColumns = 2;
-constexpr int kKeyListLength = 10;  // characters of a date key
 constexpr int kNumbersColumnWidth = 60;
 constexpr int kSummarySkipsColumn = 3;
 constexpr int kSummarySkipsWidth = 70;
@@ -353,7 +352,7 @@ QWidget* TstatisticForm::BuildBottomBar() {
     layout->addWidget(new QLabel(QStringLiteral("To:"), bar));
     toComboBox = DropDownList(bar, "toComboBox");
     layout->addWidget(toComboBox);
-    drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, kKeyListLength);
+    drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, platform::WidestDrawingKey());
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->setStyleSheet(listStyle);
         connect(box, &QComboBox::activated, this,

@@ -90,9 +90,13 @@ int FittedColumnWidth(const QTableView* grid, int column, std::optional<int> des
             std::max(static_cast<int>(design.horizontalAdvance(title)) + kTitlePadding, kMinimumColumnWidth);
     const double cellScale =
         QFontMetricsF(grid->font()).horizontalAdvance(kCellSample) / design.horizontalAdvance(kCellSample);
-    // The title needs its text and the header's margins on both sides.
+    // The title needs its text and the header's margins on both sides; a zoomed title also room
+    // to turn bold while a cell of its column is selected (at the design size the widths are
+    // the grids' own).
     const QHeaderView* header = grid->horizontalHeader();
-    const int titleRoom = header->fontMetrics().horizontalAdvance(title) +
+    QFont titleFont = header->font();
+    titleFont.setBold(cellScale > 1.0);
+    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(title) +
                           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return std::max(static_cast<int>(std::ceil(*designWidth * cellScale)), titleRoom);
 }

@@ -131,7 +131,7 @@ TEST_F(ProgramTest, ACancelIsToldAsInformationAndAFailureAsAnError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs_.messages.clear();
-        EXPECT_FALSE(platform::RunGuarded(c.command));
+        EXPECT_FALSE(platform::RunGuarded(frmMaim, c.command));
         ASSERT_EQ(dialogs_.messages.size(), 1u);
         EXPECT_EQ(dialogs_.messages[0].icon, c.icon);
     }

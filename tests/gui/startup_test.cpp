@@ -391,6 +391,7 @@ TEST_F(ProgramTest, UnusableProgramFolderEndsTheStartWithOneMessage) {
         cases.push_back({"ReadOnlyProgramFolder", [this] { fs::permissions(folder_, fs::perms(0555)); },
                          [this] { fs::permissions(folder_, fs::perms(0755)); },
                          "Cannot write into the folder " + AppDir() + ": Permission denied."});
+    dialogs_.AllowWithoutOwner("the start ends before any window exists");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs_.messages.clear();
