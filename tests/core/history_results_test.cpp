@@ -245,18 +245,43 @@ constexpr Expected kExpected[] = {
     {1872528416554841631ULL, 3265842052750572693ULL, 1714200366225529121ULL},
 };
 
-// The text entry points the windows have always called, and the ones over the history read once.
-TEST(HistoryResults, EveryPathGivesTheSameResultsOverTheNewYorkHistories) {
-    for (const bool records : {false, true}) {
-        for (std::size_t i = 0; i < std::size(kHistories); ++i) {
-            const History& history = kHistories[i];
-            SCOPED_TRACE(std::string(history.file) + (records ? " read once" : " as text lines"));
-            const Source source = records ? RecordSource(history) : TextSource(history);
-            EXPECT_EQ(PagesDigest(source, history.match), kExpected[i].pages);
-            EXPECT_EQ(PredictionDigest(source, history.match), kExpected[i].prediction);
-            EXPECT_EQ(AssistantDigest(source, history.match), kExpected[i].assistant);
-        }
-    }
+// One case per history and path, so that each runs on its own: the text entry points the windows
+// have always called, and the ones over the history read once.
+struct Case {
+    std::size_t history;
+    bool records;
+};
+
+class HistoryResults : public testing::TestWithParam<Case> {
+protected:
+    const History& history() const { return kHistories[GetParam().history]; }
+    const Expected& expected() const { return kExpected[GetParam().history]; }
+    Source LoadSource() const { return GetParam().records ? RecordSource(history()) : TextSource(history()); }
+};
+
+TEST_P(HistoryResults, Pages) { EXPECT_EQ(PagesDigest(LoadSource(), history().match), expected().pages); }
+
+TEST_P(HistoryResults, Prediction) {
+    EXPECT_EQ(PredictionDigest(LoadSource(), history().match), expected().prediction);
 }
+
+TEST_P(HistoryResults, Assistant) {
+    EXPECT_EQ(AssistantDigest(LoadSource(), history().match), expected().assistant);
+}
+
+std::vector<Case> EveryCase() {
+    std::vector<Case> cases;
+    for (const bool records : {false, true})
+        for (std::size_t i = 0; i < std::size(kHistories); ++i) cases.push_back({i, records});
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = kHistories[info.param.history].file;
+    name = name.substr(0, name.find('.'));
+    return name + (info.param.records ? "_ReadOnce" : "_TextLines");
+}
+
+INSTANTIATE_TEST_SUITE_P(NewYorkHistories, HistoryResults, testing::ValuesIn(EveryCase()), CaseName);
 
 }  // namespace

@@ -296,8 +296,13 @@ void SetAfterBlockReadHook(std::function<void(const fs::path&)> hook) {
     AfterBlockReadHook() = std::move(hook);
 }
 
-void ReadFileBlocks(const fs::path& path, const std::string& errorMessage, MissingFile missing,
-                    const std::function<bool(std::string_view)>& onBlock) {
+namespace {
+
+// The block loop of ReadFileBlocks; roomFor(done, want) gives where the `want` bytes after the
+// first `done` go, so that a caller holding the whole file reads straight into it.
+template <class RoomFor>
+void ReadBlocksInto(const fs::path& path, const std::string& errorMessage, MissingFile missing,
+                    RoomFor roomFor, const std::function<bool(std::string_view)>& onBlock) {
     if (!RegularFileExists(path)) {
         if (missing == MissingFile::IsEmpty) return;
         throw Exception(errorMessage);
@@ -309,33 +314,51 @@ void ReadFileBlocks(const fs::path& path, const std::string& errorMessage, Missi
     if (!S_ISREG(before.st_mode)) ThrowNotRegular(path);
 
     const auto size = static_cast<std::uint64_t>(before.st_size);
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kFileBlockSize);
     std::uint64_t done = 0;
     bool wanted = true;
     while (wanted && done < size) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileBlockSize, size - done));
-        const ssize_t got = ::read(fd.get(), buffer.get(), want);
+        char* const room = roomFor(static_cast<std::size_t>(done), want);
+        const ssize_t got = ::read(fd.get(), room, want);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw Exception(errorMessage);
         if (got == 0) ThrowChangedWhileRead(path);  // cut short under us
         done += static_cast<std::uint64_t>(got);
-        wanted = onBlock(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+        wanted = onBlock(std::string_view(room, static_cast<std::size_t>(got)));
         if (AfterBlockReadHook()) AfterBlockReadHook()(path);
     }
     struct stat after {};
     if (::fstat(fd.get(), &after) != 0 || !SameContentState(before, after)) ThrowChangedWhileRead(path);
 }
 
+}  // namespace
+
+void ReadFileBlocks(const fs::path& path, const std::string& errorMessage, MissingFile missing,
+                    const std::function<bool(std::string_view)>& onBlock) {
+    std::unique_ptr<char[]> buffer;
+    const auto roomFor = [&buffer](std::size_t, std::size_t) {
+        if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kFileBlockSize);
+        return buffer.get();
+    };
+    ReadBlocksInto(path, errorMessage, missing, roomFor, onBlock);
+}
+
 std::string ReadWholeFile(const fs::path& path, const std::string& errorMessage) {
     std::string data;
-    // One buffer of the final size: growing it block by block copies the bytes again and again.
+    // Read straight into one buffer of the final size: no block buffer, no copy.
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (!ec && size <= kFileBlockSize * 1024) data.reserve(static_cast<std::size_t>(size));
-    ReadFileBlocks(path, errorMessage, MissingFile::Throws, [&](std::string_view block) {
-        data.append(block);
+    std::size_t length = 0;
+    const auto roomFor = [&data](std::size_t done, std::size_t want) {
+        if (data.size() < done + want) data.resize(done + want);
+        return data.data() + done;
+    };
+    ReadBlocksInto(path, errorMessage, MissingFile::Throws, roomFor, [&length](std::string_view block) {
+        length += block.size();
         return true;
     });
+    data.resize(length);
     return data;
 }
 

@@ -32,9 +32,10 @@ void PredictionDigitsInto(const DigitCounts& counts, int from, int predictionCou
     for (int digit = 0; digit < kDigits; ++digit)
         keys[static_cast<std::size_t>(digit)] =
             static_cast<long long>(counts[static_cast<std::size_t>(digit)]) * 16 + (kDigits - 1 - digit);
-    std::sort(keys.begin(), keys.end(), std::greater<>());
-    // The first `from` of the ranking, then no more than the set takes.
+    // The first `from` of the ranking, then no more than the set takes; the keys are distinct,
+    // so ranking only those gives the same order as ranking all.
     const int size = std::min(std::clamp(from, 0, kDigits), std::max(predictionCount, 0));
+    std::partial_sort(keys.begin(), keys.begin() + size, keys.end(), std::greater<>());
     set.clear();
     for (int i = 0; i < size; ++i)
         set.push_back(kDigits - 1 - static_cast<int>(((keys[static_cast<std::size_t>(i)] % 16) + 16) % 16));
