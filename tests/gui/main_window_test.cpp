@@ -128,12 +128,14 @@ TEST_F(ProgramTest, ACancelIsToldAsInformationAndAFailureAsAnError) {
         {"Cancelled", [] { throw WorkCancelled(); }, platform::Icon::Information},
         {"Failed", [] { throw Exception("Disk full"); }, platform::Icon::Error},
     };
+    QWidget window;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs_.messages.clear();
-        EXPECT_FALSE(platform::RunGuarded(frmMaim, c.command));
+        EXPECT_FALSE(platform::RunGuarded(&window, c.command));
         ASSERT_EQ(dialogs_.messages.size(), 1u);
         EXPECT_EQ(dialogs_.messages[0].icon, c.icon);
+        EXPECT_EQ(dialogs_.messages[0].owner, &window);
     }
 }
 
