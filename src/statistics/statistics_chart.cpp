@@ -49,6 +49,7 @@ TStatisticsChart::TStatisticsChart(QColor pointColour, QWidget* parent) : QChart
     axisX_->setLabelsFont(keyFont);
     axisY_ = new QValueAxis(chart);
     axisY_->setLabelFormat(QStringLiteral("%d"));
+    platform::SetWholeNumberRange(axisY_, 0, 0);  // a chart without points reads 0 and 1
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     for (QLineSeries* series : {labels_, series_}) {

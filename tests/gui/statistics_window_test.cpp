@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QValueAxis>
 #include <filesystem>
 #include <functional>
 
@@ -770,3 +771,13 @@ TEST_F(StatisticsWindowTest, ReadErrorsBelongToTheStatisticsWindow) {
 }
 
 }  // namespace
+
+// Before its first points a chart's value axis reads whole numbers, not "1, 0, 0, 0, 0".
+TEST(StatisticsChartTest, AChartWithoutPointsReadsZeroAndOne) {
+    TStatisticsChart chart(Qt::red, nullptr);
+    const auto* axis = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).at(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->min(), 0);
+    EXPECT_EQ(axis->max(), 1);
+    EXPECT_EQ(axis->tickCount(), 2);
+}
