@@ -2,8 +2,6 @@
 // floor of the same bytes: reading and scanning them, and writing them with and without the
 // sync that the program's own writer does. A path reads as a ratio to the floor.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +17,7 @@
 #include "core/tickets/ticket_commands.h"
 #include "core/tickets/ticket_file.h"
 #include "default_base_filters.h"
+#include "floors.h"
 
 namespace fs = std::filesystem;
 
@@ -71,50 +70,18 @@ const BenchFolder& Files() {
 // ---- Floors: plain system calls, no parsing of the project's --------------------------------
 std::string Bytes(const fs::path& file) { return ReadWholeFile(file); }
 
-// Reads the file in blocks and counts its ticket ends.
-std::size_t ReadAndScan(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    std::string block(kFileBlockSize, '\0');
-    std::size_t ends = 0;
-    ssize_t got;
-    while ((got = ::read(fd, block.data(), block.size())) > 0)
-        ends += static_cast<std::size_t>(std::count(block.data(), block.data() + got, 'w'));
-    ::close(fd);
-    return ends;
-}
-
-// Writes the bytes to a new file beside `target` and renames it over; `sync` adds the syncs of
-// the program's writer (the file before the rename, the folder after).
-void WriteReplacing(const fs::path& target, const std::string& bytes, bool sync) {
-    const fs::path work = target.string() + ".floor";
-    const int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (std::size_t at = 0; at < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.data() + at, bytes.size() - at);
-        if (put <= 0) break;
-        at += static_cast<std::size_t>(put);
-    }
-    if (sync) ::fsync(fd);
-    ::close(fd);
-    fs::rename(work, target);
-    if (sync) {
-        const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
 void SetBytes(benchmark::State& state, const fs::path& file) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(file)));
 }
 
 void FloorReadScan(benchmark::State& state, const fs::path& file) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReadAndScan(file));
+    for (auto _ : state) benchmark::DoNotOptimize(floors::ReadAndScan(file));
     SetBytes(state, file);
 }
 
 void FloorWrite(benchmark::State& state, const fs::path& bytesOf, bool sync) {
     const std::string bytes = Bytes(bytesOf);
-    for (auto _ : state) WriteReplacing(Files().work, bytes, sync);
+    for (auto _ : state) floors::Write(Files().work, bytes, sync ? floors::Sync::Yes : floors::Sync::No);
     SetBytes(state, bytesOf);
 }
 
