@@ -23,5 +23,3 @@ void BM_RefreshNumberSum(benchmark::State& state) {
 BENCHMARK(BM_RefreshNumberSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

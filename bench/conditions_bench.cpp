@@ -91,5 +91,3 @@ void BM_SeriesAC(benchmark::State& state) {
 BENCHMARK(BM_SeriesAC);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -155,5 +155,3 @@ BENCHMARK(BM_Dedup_FloorReadScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_FloorWriteSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_FloorWriteUnsynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_RemoveDuplicates)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -72,5 +72,3 @@ BENCHMARK(BM_BuildTicketsByPosition)->UseManualTime()->Unit(benchmark::kMillisec
 BENCHMARK(BM_BuildTicketsFromPool)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddBonusNumbersCombination)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddBonusNumbersCombinationWithProgress)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

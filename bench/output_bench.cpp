@@ -51,5 +51,3 @@ BENCHMARK_CAPTURE(BM_CheckTickets, 24WayBox, "24-Way Box")->UseManualTime()->Uni
 BENCHMARK_CAPTURE(BM_CheckTickets, 12WayBox, "12-Way Box")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeNumberStatistics)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePrintFile)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -22,5 +22,3 @@ void BM_VerificationWholeHistory(benchmark::State& state) {
 BENCHMARK(BM_VerificationWholeHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -25,6 +25,7 @@
 #include "core/tickets/ticket_file.h"
 #include "output/U_printform.h"
 #include "output/print_preview.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "shared/U_globals.h"
@@ -163,7 +164,7 @@ BENCHMARK(BM_PrintPreviewToFirstPage)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);  // set up as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

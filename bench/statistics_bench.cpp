@@ -80,5 +80,3 @@ void BM_PageDrawingsDistributingDoubled(benchmark::State& state) {
 BENCHMARK(BM_PageDrawingsDistributingDoubled)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

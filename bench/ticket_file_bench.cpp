@@ -86,5 +86,3 @@ BENCHMARK(BM_SortNumbersInLines)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SortNumbersInLinesWithProgress)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceTickets50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteMarkedLines)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

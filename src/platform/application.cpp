@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/common/file_util.h"
+#include "core/common/process_memory.h"
 #include "core/common/work_progress.h"
 #include "platform/dialogs.h"
 
@@ -11,6 +12,7 @@ namespace platform {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     LetWritesPastTheFileSizeLimitFail();
+    KeepFreedMemoryForReuse();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
