@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineSeries;
 class TStatisticsChart;
+class TVerificationModel;
 class QListWidget;
 class QMenu;
 class QModelIndex;
@@ -113,6 +114,7 @@ private:
     QStringList MemoLines() const;
 
     AddToPanel addToPanel_;
+    TVerificationModel* validationRows_ = nullptr;  // the rows validationDBGridEh shows
     std::vector<TextRow> trendRows_;  // the rows of DrawingsDistributing as last written
     TrendGridLook look_;
     bool shown_ = false;
