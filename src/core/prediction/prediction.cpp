@@ -211,9 +211,13 @@ void Verification::Add(std::string_view key, std::span<const int> drawn,
     Drawn row;
     row.count = static_cast<std::uint8_t>(std::min<std::size_t>(drawn.size(), row.numbers.size()));
     std::copy_n(drawn.begin(), row.count, row.numbers.begin());
+    const std::size_t at = setDigits_.size();
+    setDigits_.resize(at + static_cast<std::size_t>(positions_ * setSize_));
+    std::int8_t* out = setDigits_.data() + at;
     for (std::size_t k = 0; k < static_cast<std::size_t>(positions_); ++k) {
-        for (const std::int8_t digit : sets[k]) setDigits_.push_back(digit);
-        if (k < row.count && std::find(sets[k].begin(), sets[k].end(), row.numbers[k]) != sets[k].end())
+        const std::span<const std::int8_t> set = sets[k];
+        out = std::copy(set.begin(), set.end(), out);
+        if (k < row.count && std::find(set.begin(), set.end(), row.numbers[k]) != set.end())
             row.hits |= static_cast<std::uint8_t>(1u << k);
     }
     drawings_.push_back(row);
