@@ -122,21 +122,22 @@ void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>&
 }
 
 // Empties table Validation and inserts the back-test's rows inside the caller's transaction, with
-// one prepared statement; each cell's text is made in one reused buffer.
+// one prepared statement; each cell's text is made in one reused buffer. Values are bound by
+// name: binding by position makes a placeholder name for every value, a third of the write.
 void ReplaceValidationRows(const QStringList& columns, const Verification& verification) {
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
     if (!query.exec(QStringLiteral("delete from Validation"))) platform::ThrowSqlError(query.lastError());
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    QStringList placeholders;
+    for (const QString& column : columns) placeholders << QLatin1Char(':') + column;
     if (!query.prepare(QStringLiteral("insert into Validation (") + columns.join(u',') +
-                       QStringLiteral(") values (") + marks.join(u',') + QStringLiteral(")")))
+                       QStringLiteral(") values (") + placeholders.join(u',') + QStringLiteral(")")))
         platform::ThrowSqlError(query.lastError());
     std::string cell;
     for (std::size_t row = 0; row < verification.size(); ++row) {
         for (int column = 0; column < columns.size(); ++column) {
             cell.clear();
             verification.AppendCell(row, column, cell);
-            query.bindValue(column, platform::ToQString(cell));
+            query.bindValue(placeholders[column], platform::ToQString(cell));
         }
         if (!query.exec()) platform::ThrowSqlError(query.lastError());
     }
