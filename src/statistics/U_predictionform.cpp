@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -92,6 +94,26 @@ protected:
 
 private:
     const TrendGridLook& look_;
+};
+
+// Paints no more of a cell's text than the cell can show: a summary's skip list over a long
+// back-test runs to tens of thousands of characters, and eliding it whole took most of a repaint.
+class TVerificationDelegate : public TValueColourDelegate {
+public:
+    using TValueColourDelegate::TValueColourDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        // No character of a grid is narrower than half a pixel, so the text cut after twice the
+        // cell's width in characters is elided at the same place as the whole text.
+        const qsizetype room = 2 * static_cast<qsizetype>(std::max(cell.rect.width(), 0)) + 2;
+        if (cell.text.size() > room) cell.text.truncate(room);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 };
 
 QTableView* MakeGrid(QWidget* parent, const char* name, QAbstractItemModel* model, int frozenColumns = 0) {
@@ -268,7 +290,7 @@ QWidget* TPredictionForm::BuildVerificationPage() {
     validationDBGridEh = MakeGrid(page, "validationDBGridEh", validationRows_, kFrozenColumns);
     DBGridEh1 = MakeGrid(page, "DBGridEh1", DataMod->tmpQuery.Model(), kFrozenColumns);
     for (QTableView* grid : {validationDBGridEh, DBGridEh1}) {
-        grid->setItemDelegate(new TValueColourDelegate(CellColouring::Values(2, -1, kSkyBlue), grid));
+        grid->setItemDelegate(new TVerificationDelegate(CellColouring::Values(2, -1, kSkyBlue), grid));
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         SetGridBackground(grid, platform::kGridBackground);
     }

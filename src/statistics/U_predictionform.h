@@ -115,7 +115,7 @@ private:
 
     AddToPanel addToPanel_;
     TVerificationModel* validationRows_ = nullptr;  // the rows validationDBGridEh shows
-    std::vector<TextRow> trendRows_;  // the rows of DrawingsDistributing as last written
+    std::vector<TextRow> trendRows_;                // the rows of DrawingsDistributing as last written
     TrendGridLook look_;
     bool shown_ = false;
 };

@@ -386,6 +386,15 @@ TEST_F(PredictionTest, BackTestOfALongHistory) {
         QTest::qWait(50);
         SavePicture(f, "prediction_verification_long");
         EXPECT_EQ(text_fit::CutTexts(f->validationDBGridEh), std::vector<std::string>{});
+
+        // A skip list thousands of characters long paints as its whole text elided does.
+        QTableView* summary = f->DBGridEh1;
+        constexpr int kSkips = 3;
+        ASSERT_GT(Cell(summary, 0, kSkips).size(), 10 * summary->columnWidth(kSkips));
+        const QImage painted = summary->grab().toImage();
+        summary->setItemDelegate(
+            new TValueColourDelegate(CellColouring::Values(2, -1, platform::kSkyBlue), summary));
+        EXPECT_EQ(summary->grab().toImage(), painted);
     });
     EXPECT_TRUE(dialogs_.messages.empty());
 }

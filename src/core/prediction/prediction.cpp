@@ -30,8 +30,8 @@ PositionDigits DigitsByCharacter(std::string_view numbers, int positions) {
         const auto place = static_cast<std::size_t>(2 * k);
         if (place >= numbers.size()) continue;
         const char c = numbers[place];
-        digits[static_cast<std::size_t>(k)] =
-            static_cast<std::int8_t>(c >= '0' && c <= '9' ? c - '0' : ParseNumberList(std::string(1, c)).front());
+        digits[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(
+            c >= '0' && c <= '9' ? c - '0' : ParseNumberList(std::string(1, c)).front());
     }
     return digits;
 }
@@ -121,7 +121,8 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
             drawn = SelectPositions(ParseNumberList(drawing.numbersText), positionList);
 
         std::array<std::span<const std::int8_t>, 4> sets;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(positions); ++k) sets[k] = counts.Set(k, setSize);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(positions); ++k)
+            sets[k] = counts.Set(k, setSize);
         verification.Add(drawing.key, drawn, sets);
 
         const auto at = static_cast<std::size_t>(p) - first;
@@ -225,7 +226,8 @@ void Verification::Add(std::string_view key, std::span<const int> drawn,
 
 std::span<const std::int8_t> Verification::Set(std::size_t row, std::size_t position) const {
     const auto size = static_cast<std::size_t>(setSize_);
-    return std::span<const std::int8_t>(setDigits_).subspan((row * static_cast<std::size_t>(positions_) + position) * size, size);
+    return std::span<const std::int8_t>(setDigits_)
+        .subspan((row * static_cast<std::size_t>(positions_) + position) * size, size);
 }
 
 int Verification::CorrectCount(std::size_t row) const { return std::popcount(drawings_[row].hits); }
