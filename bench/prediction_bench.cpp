@@ -14,9 +14,9 @@ void BM_VerificationWholeHistory(benchmark::State& state) {
     const PredictionSettings settings{4, 9, FormulaWindow(0), 6};
     for (auto _ : state) {
         const DrawingRecords history = ReadDrawingRecords(kNewYorkWin4Evening, {4, 0}).value();
-        const auto rows =
-            RunVerification(history, settings, settings.window, static_cast<int>(history.size()) - 1);
-        benchmark::DoNotOptimize(rows.data());
+        const Verification verification =
+            VerifyDrawings(history, settings, settings.window, static_cast<int>(history.size()) - 1);
+        benchmark::DoNotOptimize(verification.size());
     }
 }
 BENCHMARK(BM_VerificationWholeHistory)->Unit(benchmark::kMillisecond);

@@ -121,6 +121,30 @@ void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>&
     ReplaceTableRows(table, TableColumns(table).mid(0, columns), rows);
 }
 
+// Empties table Validation and inserts the back-test's rows inside the caller's transaction, with
+// one prepared statement; each cell's text is made in one reused buffer. Values are bound by
+// name: binding by position makes a placeholder name for every value, a third of the write.
+void ReplaceValidationRows(const QStringList& columns, const Verification& verification) {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
+    if (!query.exec(QStringLiteral("delete from Validation"))) platform::ThrowSqlError(query.lastError());
+    QStringList placeholders;
+    for (const QString& column : columns) placeholders << QLatin1Char(':') + column;
+    if (!query.prepare(QStringLiteral("insert into Validation (") + columns.join(u',') +
+                       QStringLiteral(") values (") + placeholders.join(u',') + QStringLiteral(")")))
+        platform::ThrowSqlError(query.lastError());
+    std::string cell;
+    for (std::size_t row = 0; row < verification.size(); ++row) {
+        for (int column = 0; column < columns.size(); ++column) {
+            cell.clear();
+            verification.AppendCell(row, column, cell);
+            query.bindValue(placeholders[column], platform::ToQString(cell));
+        }
+        if (!query.exec()) platform::ThrowSqlError(query.lastError());
+    }
+}
+
+}  // namespace
+
 QStringList ValidationColumns(int match) {
     QStringList columns = {QStringLiteral("Verification"), QStringLiteral("Drawings"),
                            QStringLiteral("PerdictionPos1"), QStringLiteral("PerdictionPos2"),
@@ -128,8 +152,6 @@ QStringList ValidationColumns(int match) {
     if (match == 4) columns << QStringLiteral("PerdictionPos4");
     return columns << QStringLiteral("CorrectNumbers") << QStringLiteral("CorrectCount");
 }
-
-}  // namespace
 
 SqlTransaction::SqlTransaction(const QString& connectionName) : connectionName_(connectionName) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -543,18 +565,17 @@ void TDataMod::WriteVerificationSummary(const std::vector<std::vector<std::strin
     ReplaceRowsAndReopen(tmpQuery, QStringLiteral("tmp"), rows);
 }
 
-void TDataMod::WriteVerification(int match, const std::vector<std::vector<std::string>>& rows,
+void TDataMod::WriteVerification(int match, const Verification& verification,
                                  const std::vector<std::vector<std::string>>& summary) {
     const QString summaryTable = QStringLiteral("tmp");
     tmpValidation.Close();
     tmpQuery.Close();
     {
         SqlTransaction transaction(daConnect);
-        ReplaceRowsInTransaction(QStringLiteral("Validation"), ValidationColumns(match), TextValues(rows));
+        ReplaceValidationRows(ValidationColumns(match), verification);
         ReplaceRowsInTransaction(summaryTable, TableColumns(summaryTable), TextValues(summary));
         transaction.Commit();
     }
-    OpenValidation(match);
     tmpQuery.SetSql(QStringLiteral("select * from ") + summaryTable);
     tmpQuery.Open();
 }

@@ -9,6 +9,7 @@
 #include "core/filtering/filtering_run.h"
 #include "core/output/number_statistics.h"
 #include "core/output/winnings_check.h"
+#include "core/prediction/prediction.h"
 #include "core/tickets/ticket_file.h"
 #include "platform/dataset.h"
 #include "shared/filter_rows.h"
@@ -78,8 +79,9 @@ public:
     // transaction and reopens its dataset.
     void WriteTrendRows(const std::vector<std::vector<std::string>>& rows);
     void WriteVerificationSummary(const std::vector<std::vector<std::string>>& rows);
-    // A back-test's rows and their summary together, in one transaction.
-    void WriteVerification(int match, const std::vector<std::vector<std::string>>& rows,
+    // A back-test's rows and their summary together, in one transaction. The summary's dataset
+    // is reopened; tmpValidation is left closed, as the grid shows the rows from memory.
+    void WriteVerification(int match, const Verification& verification,
                            const std::vector<std::vector<std::string>>& summary);
 
     // Table lottery. OpenLotteryStates runs on `on` (QueLottery or QueLotteryEdit) and returns the
@@ -142,6 +144,9 @@ private:
 };
 
 extern TDataMod* DataMod;
+
+// The columns of table Validation that a game of three or four positions fills, in row order.
+QStringList ValidationColumns(int match);
 
 // Runs the statements of an SQL script (each ends with ";" at a line end) on a connection.
 void RunSqlScript(const QString& connectionName, const QString& resourcePath);

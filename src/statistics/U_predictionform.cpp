@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -41,6 +43,7 @@
 #include "statistics/U_getnumform.h"
 #include "statistics/statistics_chart.h"
 #include "statistics/statistics_grid.h"
+#include "statistics/verification_model.h"
 
 namespace fs = std::filesystem;
 using platform::BgrToQColor;
@@ -93,7 +96,27 @@ private:
     const TrendGridLook& look_;
 };
 
-QTableView* MakeGrid(QWidget* parent, const char* name, QSqlQueryModel* model, int frozenColumns = 0) {
+// Paints no more of a cell's text than the cell can show: a summary's skip list over a long
+// back-test runs to tens of thousands of characters, and eliding it whole took most of a repaint.
+class TVerificationDelegate : public TValueColourDelegate {
+public:
+    using TValueColourDelegate::TValueColourDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        // No character of a grid is narrower than half a pixel, so the text cut after twice the
+        // cell's width in characters is elided at the same place as the whole text.
+        const qsizetype room = 2 * static_cast<qsizetype>(std::max(cell.rect.width(), 0)) + 2;
+        if (cell.text.size() > room) cell.text.truncate(room);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
+};
+
+QTableView* MakeGrid(QWidget* parent, const char* name, QAbstractItemModel* model, int frozenColumns = 0) {
     QTableView* grid =
         frozenColumns > 0 ? new platform::FrozenColumnsView(frozenColumns, parent) : new QTableView(parent);
     Named(grid, name);
@@ -263,10 +286,11 @@ QWidget* TPredictionForm::BuildVerificationPage() {
     column->addWidget(comChart2, 1);
 
     auto* grids = new QHBoxLayout;
-    validationDBGridEh = MakeGrid(page, "validationDBGridEh", DataMod->tmpValidation.Model(), kFrozenColumns);
+    validationRows_ = new TVerificationModel(this);
+    validationDBGridEh = MakeGrid(page, "validationDBGridEh", validationRows_, kFrozenColumns);
     DBGridEh1 = MakeGrid(page, "DBGridEh1", DataMod->tmpQuery.Model(), kFrozenColumns);
     for (QTableView* grid : {validationDBGridEh, DBGridEh1}) {
-        grid->setItemDelegate(new TValueColourDelegate(CellColouring::Values(2, -1, kSkyBlue), grid));
+        grid->setItemDelegate(new TVerificationDelegate(CellColouring::Values(2, -1, kSkyBlue), grid));
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         SetGridBackground(grid, platform::kGridBackground);
     }
@@ -457,8 +481,10 @@ void TPredictionForm::RzPageControlChange() {
     if (page != kVerificationPage) return;
 
     DataMod->OpenValidation(Match());
+    std::vector<TextRow> rows = DatasetRows(DataMod->tmpValidation);
+    ShowVerificationStatistics(rows);
+    validationRows_->ShowRows(ValidationColumns(Match()), std::move(rows));
     SetValidationColumnWidths();
-    ShowVerificationStatistics(DatasetRows(DataMod->tmpValidation));
     BitBtnBuildClick();
     DBGridEh1->setColumnWidth(3, 70);
 }
@@ -585,10 +611,10 @@ void TPredictionForm::RunPredictNow() {
 }
 
 void TPredictionForm::RunVerification() {
-    std::vector<TextRow> rows;
+    Verification verification;
     try {
         ProgressScope progress(this, 0, {}, Qt::ApplicationModal, Cancel::Allowed);
-        rows = ::RunVerification(
+        verification = VerifyDrawings(
             ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}).value_or(DrawingRecords{}), Settings(),
             fromComboBox->currentIndex(), toComboBox->currentIndex(), progress.Reporter());
     } catch (const WorkCancelled& e) {
@@ -600,8 +626,9 @@ void TPredictionForm::RunVerification() {
         platform::ShowMessage(ToQString(e.what()), this);
         return;
     }
-    const ColumnStatistics statistics = VerificationStatistics(rows, Match());
-    DataMod->WriteVerification(Match(), rows, statistics.rows);
+    const ColumnStatistics statistics = VerificationStatistics(verification);
+    DataMod->WriteVerification(Match(), verification, statistics.rows);
+    validationRows_->ShowVerification(ValidationColumns(Match()), std::move(verification));
     SetValidationColumnWidths();
     validationDBGridEh->setFocus();
     ShowVerificationChart(statistics);
@@ -610,6 +637,7 @@ void TPredictionForm::RunVerification() {
 void TPredictionForm::ClearVerification() {
     // What an earlier run left may belong to another lottery.
     DataMod->WriteValidationRows(Match(), {});
+    validationRows_->ShowRows(ValidationColumns(Match()), {});
     DataMod->WriteVerificationSummary({});
     comChart2->ShowPoints(kCorrectCount, {});
 }

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineSeries;
 class TStatisticsChart;
+class TVerificationModel;
 class QListWidget;
 class QMenu;
 class QModelIndex;
@@ -113,7 +114,8 @@ private:
     QStringList MemoLines() const;
 
     AddToPanel addToPanel_;
-    std::vector<TextRow> trendRows_;  // the rows of DrawingsDistributing as last written
+    TVerificationModel* validationRows_ = nullptr;  // the rows validationDBGridEh shows
+    std::vector<TextRow> trendRows_;                // the rows of DrawingsDistributing as last written
     TrendGridLook look_;
     bool shown_ = false;
 };

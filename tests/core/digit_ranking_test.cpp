@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -68,6 +70,36 @@ INSTANTIATE_TEST_SUITE_P(
         RankingCase{
             "CountLargerThanRankingIsClamped", OneDigitEach({1, 1, 2}), 4, 8, {1, 2, 0, 3}, {1, 2, 0, 3}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A window sliding over random digits keeps the ranking that sorting its counts gives, ties
+// included (small windows tie often).
+TEST(DigitRanking, SlidingCountsKeepTheSortedRanking) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> anyDigit(0, 9);
+    for (const std::size_t window : {std::size_t{1}, std::size_t{3}, std::size_t{10}, std::size_t{50}}) {
+        SCOPED_TRACE(window);
+        std::vector<int> drawn;
+        DigitRanking ranking;
+        DigitCounts counts{};
+        for (int step = 0; step < 2000; ++step) {
+            const int digit = anyDigit(random);
+            drawn.push_back(digit);
+            ranking.Count(digit, 1);
+            ++counts[static_cast<std::size_t>(digit)];
+            if (drawn.size() > window) {
+                const int oldest = drawn[drawn.size() - window - 1];
+                ranking.Count(oldest, -1);
+                --counts[static_cast<std::size_t>(oldest)];
+            }
+            std::vector<int> sorted = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+            std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+                return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+            });
+            const auto kept = ranking.First(10);
+            ASSERT_EQ(std::vector<int>(kept.begin(), kept.end()), sorted) << "step " << step;
+        }
+    }
+}
 
 TEST(SelectPositions, FollowsPositionListAndPassesOverOutsiders) {
     const struct {

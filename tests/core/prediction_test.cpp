@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/exception.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -123,6 +124,34 @@ TEST(RunVerification, ReportsEveryFewHundredDrawingsAndACancelThrows) {
                                  [&](std::uint64_t, std::uint64_t) { return ++asked < 2; }),
                  WorkCancelled);
     EXPECT_EQ(asked, 2);
+}
+
+// The numbers of a back-test give the cells and the Correct Count summary of its text rows, over
+// real histories of both games.
+TEST(VerifyDrawings, NumbersGiveTheTextRowsAndTheirStatistics) {
+    const struct {
+        const char* file;
+        int match;
+    } histories[] = {{"NY_Numbers_Midday.txt", 3}, {"NY_Win4_Evening.txt", 4}};
+    for (const auto& history : histories) {
+        SCOPED_TRACE(history.file);
+        const auto records = ReadDrawingRecords(TestDataFile(history.file), {history.match, 0});
+        ASSERT_TRUE(records);
+        const PredictionSettings settings{history.match, 9, 20, 5};
+        const int last = static_cast<int>(records->size()) - 1;
+        const Verification verification = VerifyDrawings(*records, settings, 20, last);
+        const std::vector<TextRow> rows = VerificationRows(verification);
+        ASSERT_EQ(rows.size(), records->size() - 20);
+        EXPECT_EQ(rows.front()[0], records->Key(20));
+        EXPECT_EQ(verification.Key(rows.size() - 1), records->Key(records->size() - 1));
+        EXPECT_EQ(rows, RunVerification(*LoadDrawingTexts(TestDataFile(history.file)), settings, 20, last));
+
+        const ColumnStatistics fromNumbers = VerificationStatistics(verification);
+        const ColumnStatistics fromTexts = VerificationStatistics(rows, history.match);
+        EXPECT_EQ(fromNumbers.chartTitle, fromTexts.chartTitle);
+        EXPECT_EQ(fromNumbers.points, fromTexts.points);
+        EXPECT_EQ(fromNumbers.rows, fromTexts.rows);
+    }
 }
 
 TEST(VerificationStatistics, WorkedExample) {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +31,7 @@
 #include "platform/frozen_columns_view.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
+#include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
 #include "shared/generation_globals.h"
@@ -294,6 +297,72 @@ TEST_F(PredictionTest, EscCancelsTheBackTestAndKeepsTheLastRows) {
     });
 }
 
+// The rows of table Validation of a Pick 3 game, in the order they were written.
+std::vector<QStringList> ValidationTableRows() {
+    const QStringList columns = ValidationColumns(3);
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+    EXPECT_TRUE(query.exec(QStringLiteral("select ") + columns.join(u',') +
+                           QStringLiteral(" from Validation order by rowid")));
+    std::vector<QStringList> rows;
+    while (query.next()) {
+        QStringList cells;
+        for (int c = 0; c < columns.size(); ++c) cells << query.value(c).toString();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::vector<QStringList> GridRows(QTableView* grid) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            cells << grid->model()->index(r, c).data().toString();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+void PressEscOnTheProgressDialog(QObject* context) {
+    QTimer::singleShot(0, context, [] {
+        ASSERT_NE(progresForm, nullptr);
+        QTest::keyClick(progresForm, Qt::Key_Escape);
+    });
+}
+
+// A back-test writes the rows its grid shows into table Validation. A cancelled one leaves the
+// table and the grid as they were; a window opened later whose first back-test is cancelled shows
+// the rows the table holds.
+TEST_F(PredictionTest, BackTestRowsGoToTheTableAndACancelKeepsThem) {
+    std::vector<QStringList> written;
+    WithPrediction([&](TPredictionForm* f) {
+        f->RzPageControl->setCurrentIndex(2);
+        f->fromComboBox->setCurrentIndex(12);
+        f->BitBtnBuild->click();
+        written = GridRows(f->validationDBGridEh);
+        ASSERT_EQ(written.size(), 28u);
+        EXPECT_EQ(ValidationTableRows(), written);
+
+        PressEscOnTheProgressDialog(f);
+        f->fromComboBox->setCurrentIndex(10);
+        f->BitBtnBuild->click();
+        EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Cancelled. Nothing has been changed."));
+        EXPECT_EQ(ValidationTableRows(), written);
+        EXPECT_EQ(GridRows(f->validationDBGridEh), written);
+    });
+    WithPrediction([&](TPredictionForm* f) {
+        PressEscOnTheProgressDialog(f);
+        f->RzPageControl->setCurrentIndex(2);
+        EXPECT_EQ(dialogs_.messages.back().text, QStringLiteral("Cancelled. Nothing has been changed."));
+        EXPECT_EQ(GridRows(f->validationDBGridEh), written);
+        QStringList titles;
+        for (int c = 0; c < f->validationDBGridEh->model()->columnCount(); ++c)
+            titles << f->validationDBGridEh->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, ValidationColumns(3));
+    });
+    EXPECT_EQ(ValidationTableRows(), written);
+}
+
 // A back-test over 5,561 real drawings through the window: one row and one chart point per
 // drawing, the chart filled in one go (point by point it took minutes) and drawn through the
 // event loop.
@@ -317,6 +386,15 @@ TEST_F(PredictionTest, BackTestOfALongHistory) {
         QTest::qWait(50);
         SavePicture(f, "prediction_verification_long");
         EXPECT_EQ(text_fit::CutTexts(f->validationDBGridEh), std::vector<std::string>{});
+
+        // A skip list thousands of characters long paints as its whole text elided does.
+        QTableView* summary = f->DBGridEh1;
+        constexpr int kSkips = 3;
+        ASSERT_GT(Cell(summary, 0, kSkips).size(), 10 * summary->columnWidth(kSkips));
+        const QImage painted = summary->grab().toImage();
+        summary->setItemDelegate(
+            new TValueColourDelegate(CellColouring::Values(2, -1, platform::kSkyBlue), summary));
+        EXPECT_EQ(summary->grab().toImage(), painted);
     });
     EXPECT_TRUE(dialogs_.messages.empty());
 }

@@ -175,9 +175,10 @@ TEST_F(WindowTimes, DISABLED_BackTestTheWholeHistory) {
                                           form->precountComboBox->currentText().toInt()};
         core = MedianOf([&] {
             return TimeOf([&] {
-                const auto lines = *LoadDrawingTexts(g_sDrawingsFile);
-                const auto rows = RunVerification(lines, settings, first, static_cast<int>(lines.size()) - 1);
-                EXPECT_FALSE(VerificationStatistics(rows, g_iMatch).rows.empty());
+                const DrawingRecords history = *ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+                const Verification verification =
+                    VerifyDrawings(history, settings, first, static_cast<int>(history.size()) - 1);
+                EXPECT_FALSE(VerificationStatistics(verification).rows.empty());
             });
         });
         form->close();

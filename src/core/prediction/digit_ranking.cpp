@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace {
 constexpr int kDigits = 10;
@@ -19,36 +18,53 @@ DigitCounts CountsOf(const PositionHistory& history) {
 
 int SortDigitCounts(std::span<CountPair> pairs) { return SortPairsByCount(pairs); }
 
-std::vector<int> RankDigitCounts(const DigitCounts& counts, int from) {
-    std::vector<int> ranking;
-    PredictionDigitsInto(counts, from, kDigits, ranking);
-    return ranking;
+DigitRanking::DigitRanking() {
+    for (int digit = 0; digit < kDigits; ++digit) {
+        const auto d = static_cast<std::size_t>(digit);
+        keys_[d] = kDigits - 1 - digit;
+        order_[d] = static_cast<std::int8_t>(digit);
+        place_[d] = static_cast<std::int8_t>(digit);
+    }
 }
 
-void PredictionDigitsInto(const DigitCounts& counts, int from, int predictionCount, std::vector<int>& set) {
-    // Count first, then the lower digit: one key per digit, larger keys rank first, so the order
-    // is that of the stable sort by count with no buffer (the back-test ranks tens of thousands).
-    std::array<long long, kDigits> keys{};
-    for (int digit = 0; digit < kDigits; ++digit)
-        keys[static_cast<std::size_t>(digit)] =
-            static_cast<long long>(counts[static_cast<std::size_t>(digit)]) * 16 + (kDigits - 1 - digit);
-    // The first `from` of the ranking, then no more than the set takes; the keys are distinct,
-    // so ranking only those gives the same order as ranking all.
-    const int size = std::min(std::clamp(from, 0, kDigits), std::max(predictionCount, 0));
-    std::partial_sort(keys.begin(), keys.begin() + size, keys.end(), std::greater<>());
-    set.clear();
-    for (int i = 0; i < size; ++i)
-        set.push_back(kDigits - 1 - static_cast<int>(((keys[static_cast<std::size_t>(i)] % 16) + 16) % 16));
+DigitRanking::DigitRanking(const DigitCounts& counts) : DigitRanking() {
+    for (int digit = 0; digit < kDigits; ++digit) Count(digit, counts[static_cast<std::size_t>(digit)]);
+}
+
+void DigitRanking::Swap(std::size_t place) {
+    std::swap(order_[place], order_[place + 1]);
+    place_[static_cast<std::size_t>(order_[place])] = static_cast<std::int8_t>(place);
+    place_[static_cast<std::size_t>(order_[place + 1])] = static_cast<std::int8_t>(place + 1);
+}
+
+void DigitRanking::Count(int digit, int step) {
+    const auto d = static_cast<std::size_t>(digit);
+    keys_[d] += step * kDigits;
+    const int key = keys_[d];
+    const auto keyAt = [this](std::size_t place) { return keys_[static_cast<std::size_t>(order_[place])]; };
+    auto place = static_cast<std::size_t>(place_[d]);
+    while (place > 0 && keyAt(place - 1) < key) Swap(--place);
+    while (place + 1 < order_.size() && keyAt(place + 1) > key) Swap(place++);
+}
+
+int PredictionSetSize(int from, int predictionCount) {
+    return std::min(std::clamp(from, 0, kDigits), std::max(predictionCount, 0));
+}
+
+std::vector<int> RankDigitCounts(const DigitCounts& counts, int from) {
+    const DigitRanking ranking(counts);
+    const auto first = ranking.First(from);
+    return {first.begin(), first.end()};
+}
+
+std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount) {
+    const DigitRanking ranking(counts);
+    const auto set = ranking.First(PredictionSetSize(from, predictionCount));
+    return {set.begin(), set.end()};
 }
 
 std::vector<int> CountDigitFrequency(const PositionHistory& history, int from) {
     return RankDigitCounts(CountsOf(history), from);
-}
-
-std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount) {
-    std::vector<int> set;
-    PredictionDigitsInto(counts, from, predictionCount, set);
-    return set;
 }
 
 std::vector<int> PickPredictionDigits(const PositionHistory& history, int from, int predictionCount) {

@@ -1,6 +1,8 @@
 #include "core/prediction/prediction.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <span>
 #include <string_view>
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int kNoDigit = -1;
 constexpr std::size_t kDrawingsPerReport = 256;
-using PositionDigits = std::array<int, 4>;
+using PositionDigits = std::array<std::int8_t, 4>;
 
 int Positions(int match) { return match == 4 ? 4 : 3; }
 
@@ -28,36 +30,46 @@ PositionDigits DigitsByCharacter(std::string_view numbers, int positions) {
         const auto place = static_cast<std::size_t>(2 * k);
         if (place >= numbers.size()) continue;
         const char c = numbers[place];
-        digits[static_cast<std::size_t>(k)] =
-            c >= '0' && c <= '9' ? c - '0' : ParseNumberList(std::string(1, c)).front();
+        digits[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(
+            c >= '0' && c <= '9' ? c - '0' : ParseNumberList(std::string(1, c)).front());
     }
     return digits;
 }
 
-// Per position, how often each digit stands there in a window of drawings that slides by
-// adding the newest drawing and dropping the oldest.
+// Per position, the ranking of the digits in a window of drawings that slides by adding the
+// newest drawing and dropping the oldest.
 class WindowCounts {
 public:
     explicit WindowCounts(int positions) : positions_(static_cast<std::size_t>(positions)) {}
     void Add(const PositionDigits& digits, int step) {
         for (std::size_t k = 0; k < positions_; ++k)
-            if (digits[k] != kNoDigit) counts_[k][static_cast<std::size_t>(digits[k])] += step;
+            if (digits[k] != kNoDigit) rankings_[k].Count(digits[k], step);
+    }
+    // Adds the newest drawing and drops the oldest; a digit that both hold keeps its count.
+    void Slide(const PositionDigits& newest, const PositionDigits& oldest) {
+        for (std::size_t k = 0; k < positions_; ++k) {
+            if (newest[k] == oldest[k]) continue;
+            if (newest[k] != kNoDigit) rankings_[k].Count(newest[k], 1);
+            if (oldest[k] != kNoDigit) rankings_[k].Count(oldest[k], -1);
+        }
+    }
+    std::span<const std::int8_t> Set(std::size_t position, int size) const {
+        return rankings_[position].First(size);
     }
     // The prediction sets, one per position.
     std::vector<std::vector<int>> Sets(const PredictionSettings& settings) const {
-        std::vector<std::vector<int>> sets(positions_);
-        SetsInto(settings, sets);
+        const int size = PredictionSetSize(settings.from, settings.predictionCount);
+        std::vector<std::vector<int>> sets;
+        for (std::size_t k = 0; k < positions_; ++k) {
+            const auto set = Set(k, size);
+            sets.emplace_back(set.begin(), set.end());
+        }
         return sets;
-    }
-    // The same into sets of a buffer that a loop reuses.
-    void SetsInto(const PredictionSettings& settings, std::vector<std::vector<int>>& sets) const {
-        for (std::size_t k = 0; k < positions_; ++k)
-            PredictionDigitsInto(counts_[k], settings.from, settings.predictionCount, sets[k]);
     }
 
 private:
     std::size_t positions_;
-    std::array<DigitCounts, 4> counts_{};
+    std::array<DigitRanking, 4> rankings_{};
 };
 
 std::vector<int> AllPositions(int positions) {
@@ -66,8 +78,9 @@ std::vector<int> AllPositions(int positions) {
     return list;
 }
 
-// A drawing of the back-test: its key and numbers text, and its numbers when they are read already.
-struct VerifiedDrawing {
+// A drawing of the back-test: its key (trimmed) and numbers text, and its numbers when they are
+// read already.
+struct DrawingToVerify {
     std::string_view key;
     std::string_view numbersText;
     std::optional<std::span<const int>> numbers;
@@ -75,15 +88,16 @@ struct VerifiedDrawing {
 
 // The back-test over `count` drawings that drawingOf(i) gives.
 template <class DrawingOf>
-std::vector<TextRow> Verify(std::size_t count, DrawingOf drawingOf, const PredictionSettings& settings,
-                            int fromIndex, int toIndex, const WorkProgress& progress) {
-    std::vector<TextRow> rows;
+Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSettings& settings, int fromIndex,
+                    int toIndex, const WorkProgress& progress) {
+    const int positions = Positions(settings.match);
+    const int setSize = PredictionSetSize(settings.from, settings.predictionCount);
+    Verification verification(positions, setSize);
     const int window = std::max(settings.window, 0);
     const int last = std::min(toIndex, static_cast<int>(count) - 1);
-    if (fromIndex > last) return rows;
+    if (fromIndex > last) return verification;
     if (fromIndex < window) throw Exception(TooFewDrawingsMessage(settings.window));
 
-    const int positions = Positions(settings.match);
     const std::vector<int> positionList = AllPositions(positions);
     // Only the drawings a window reads are converted, each once.
     const auto first = static_cast<std::size_t>(fromIndex - window);
@@ -95,39 +109,46 @@ std::vector<TextRow> Verify(std::size_t count, DrawingOf drawingOf, const Predic
     WindowCounts counts(positions);
     for (std::size_t i = 0; i < static_cast<std::size_t>(window); ++i) counts.Add(digits[i], 1);
     const auto total = static_cast<std::uint64_t>(last - fromIndex + 1);
-    rows.reserve(total);
+    verification.Reserve(total);
     std::vector<int> drawn;
-    std::vector<std::vector<int>> sets(static_cast<std::size_t>(positions));
-    std::string correct;
     for (int p = fromIndex; p <= last; ++p) {
-        if (rows.size() % kDrawingsPerReport == 0) ReportProgress(progress, rows.size(), total);
-        const VerifiedDrawing drawing = drawingOf(static_cast<std::size_t>(p));
+        const auto done = static_cast<std::uint64_t>(p - fromIndex);
+        if (done % kDrawingsPerReport == 0) ReportProgress(progress, done, total);
+        const DrawingToVerify drawing = drawingOf(static_cast<std::size_t>(p));
         if (drawing.numbers)
             PickPositionsInto(*drawing.numbers, positionList, drawn);
         else
             drawn = SelectPositions(ParseNumberList(drawing.numbersText), positionList);
-        counts.SetsInto(settings, sets);
-        const auto at = static_cast<std::size_t>(p) - first;
-        counts.Add(digits[at], 1);
-        counts.Add(digits[at - static_cast<std::size_t>(window)], -1);
 
-        TextRow row{Trim(drawing.key), JoinNumbers(drawn)};
-        row.reserve(static_cast<std::size_t>(positions) + 4);
-        for (const auto& set : sets) row.push_back(JoinNumbers(set));
-        correct.clear();
-        int hits = 0;
-        for (std::size_t j = 0; j < drawn.size(); ++j) {
-            const bool hit = std::find(sets[j].begin(), sets[j].end(), drawn[j]) != sets[j].end();
-            if (!correct.empty()) correct += ' ';
-            correct += hit ? IntToStr(drawn[j]) : "X";
-            hits += hit ? 1 : 0;
-        }
-        row.push_back(correct);
-        row.push_back(IntToStr(hits));
-        rows.push_back(std::move(row));
+        std::array<std::span<const std::int8_t>, 4> sets;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(positions); ++k)
+            sets[k] = counts.Set(k, setSize);
+        verification.Add(drawing.key, drawn, sets);
+
+        const auto at = static_cast<std::size_t>(p) - first;
+        counts.Slide(digits[at], digits[at - static_cast<std::size_t>(window)]);
     }
-    ReportProgress(progress, rows.size(), total);
-    return rows;
+    ReportProgress(progress, total, total);
+    return verification;
+}
+
+void AppendNumber(int number, std::string& text) {
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+template <class Number>
+void AppendJoined(std::span<const Number> numbers, std::string& text) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += ' ';
+        AppendNumber(numbers[i], text);
+    }
+}
+
+ColumnStatistics CorrectCountStatistics(const std::vector<TextRow>& rows, int column) {
+    auto statistics = ShowColumnStatistics(rows, column, "Correct Count", "");
+    statistics->chartTitle = "Correct Count";
+    return std::move(*statistics);
 }
 
 }  // namespace
@@ -177,36 +198,125 @@ std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>
     return lines;
 }
 
-std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
-                                     const PredictionSettings& settings, int fromIndex, int toIndex,
-                                     const WorkProgress& progress) {
+void Verification::Reserve(std::size_t rows) {
+    drawings_.reserve(rows);
+    keyEnds_.reserve(rows);
+    keys_.reserve(rows * 10);
+    setDigits_.reserve(rows * static_cast<std::size_t>(positions_ * setSize_));
+}
+
+void Verification::Add(std::string_view key, std::span<const int> drawn,
+                       const std::array<std::span<const std::int8_t>, 4>& sets) {
+    keys_ += key;
+    keyEnds_.push_back(static_cast<std::uint32_t>(keys_.size()));
+    Drawn row;
+    row.count = static_cast<std::uint8_t>(std::min<std::size_t>(drawn.size(), row.numbers.size()));
+    std::copy_n(drawn.begin(), row.count, row.numbers.begin());
+    const std::size_t at = setDigits_.size();
+    setDigits_.resize(at + static_cast<std::size_t>(positions_ * setSize_));
+    std::int8_t* out = setDigits_.data() + at;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(positions_); ++k) {
+        const std::span<const std::int8_t> set = sets[k];
+        out = std::copy(set.begin(), set.end(), out);
+        if (k < row.count && std::find(set.begin(), set.end(), row.numbers[k]) != set.end())
+            row.hits |= static_cast<std::uint8_t>(1u << k);
+    }
+    drawings_.push_back(row);
+}
+
+std::span<const std::int8_t> Verification::Set(std::size_t row, std::size_t position) const {
+    const auto size = static_cast<std::size_t>(setSize_);
+    return std::span<const std::int8_t>(setDigits_)
+        .subspan((row * static_cast<std::size_t>(positions_) + position) * size, size);
+}
+
+int Verification::CorrectCount(std::size_t row) const { return std::popcount(drawings_[row].hits); }
+
+void Verification::AppendCell(std::size_t row, int column, std::string& text) const {
+    const Drawn& drawn = drawings_[row];
+    const int correctNumbers = positions_ + 2;
+    if (column == 0) {
+        text += Key(row);
+    } else if (column == 1) {
+        AppendJoined(std::span<const int>(drawn.numbers).first(drawn.count), text);
+    } else if (column < correctNumbers) {
+        AppendJoined(Set(row, static_cast<std::size_t>(column - 2)), text);
+    } else if (column == correctNumbers) {
+        for (std::size_t j = 0; j < drawn.count; ++j) {
+            if (j > 0) text += ' ';
+            if (drawn.hits & (1u << j))
+                AppendNumber(drawn.numbers[j], text);
+            else
+                text += 'X';
+        }
+    } else if (column == correctNumbers + 1) {
+        AppendNumber(CorrectCount(row), text);
+    }
+}
+
+TextRow Verification::Row(std::size_t row) const {
+    TextRow cells(static_cast<std::size_t>(ColumnCount()));
+    for (int column = 0; column < ColumnCount(); ++column)
+        AppendCell(row, column, cells[static_cast<std::size_t>(column)]);
+    return cells;
+}
+
+Verification VerifyDrawings(const std::vector<std::string>& lines, const PredictionSettings& settings,
+                            int fromIndex, int toIndex, const WorkProgress& progress) {
     std::string key, numbers;
     return Verify(
         lines.size(),
         [&](std::size_t i) {
-            key = DrawingKey(lines[i]);
+            key = Trim(DrawingKey(lines[i]));
             numbers = DrawingNumbersText(lines[i]);
-            return VerifiedDrawing{key, numbers, std::nullopt};
+            return DrawingToVerify{key, numbers, std::nullopt};
         },
         settings, fromIndex, toIndex, progress);
 }
 
-std::vector<TextRow> RunVerification(const DrawingRecords& history, const PredictionSettings& settings,
-                                     int fromIndex, int toIndex, const WorkProgress& progress) {
+Verification VerifyDrawings(const DrawingRecords& history, const PredictionSettings& settings, int fromIndex,
+                            int toIndex, const WorkProgress& progress) {
     return Verify(
         history.size(),
         [&](std::size_t i) {
-            return VerifiedDrawing{history.Key(i), history.NumbersText(i), history.Numbers(i)};
+            // The drawing-line rule leaves no blank in a key.
+            return DrawingToVerify{history.Key(i), history.NumbersText(i), history.Numbers(i)};
         },
         settings, fromIndex, toIndex, progress);
+}
+
+std::vector<TextRow> VerificationRows(const Verification& verification) {
+    std::vector<TextRow> rows;
+    rows.reserve(verification.size());
+    for (std::size_t row = 0; row < verification.size(); ++row) rows.push_back(verification.Row(row));
+    return rows;
+}
+
+std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
+                                     const PredictionSettings& settings, int fromIndex, int toIndex,
+                                     const WorkProgress& progress) {
+    return VerificationRows(VerifyDrawings(lines, settings, fromIndex, toIndex, progress));
+}
+
+std::vector<TextRow> RunVerification(const DrawingRecords& history, const PredictionSettings& settings,
+                                     int fromIndex, int toIndex, const WorkProgress& progress) {
+    return VerificationRows(VerifyDrawings(history, settings, fromIndex, toIndex, progress));
 }
 
 int CorrectCountColumn(int match) { return Positions(match) + 3; }
 
 ColumnStatistics VerificationStatistics(const std::vector<TextRow>& rows, int match) {
-    auto statistics = ShowColumnStatistics(rows, CorrectCountColumn(match), "Correct Count", "");
-    statistics->chartTitle = "Correct Count";
-    return std::move(*statistics);
+    return CorrectCountStatistics(rows, CorrectCountColumn(match));
+}
+
+ColumnStatistics VerificationStatistics(const Verification& verification) {
+    // The summary reads only the key and the count: rows of those two cells stand for the whole.
+    constexpr int kCountColumn = 2;
+    std::vector<TextRow> rows;
+    rows.reserve(verification.size());
+    for (std::size_t row = 0; row < verification.size(); ++row)
+        rows.push_back({std::string(verification.Key(row)), {}, IntToStr(verification.CorrectCount(row))});
+    return CorrectCountStatistics(rows, kCountColumn);
 }
 
 std::optional<std::array<std::string, 4>> PanelTextsFromMemo(const std::vector<std::string>& memoLines,
