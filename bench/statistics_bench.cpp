@@ -3,6 +3,7 @@
 // grid formats only the cells it shows.
 #include <benchmark/benchmark.h>
 
+#include "core/common/heap_reuse.h"
 #include "core/statistics/hits_skip_report.h"
 #include "core/statistics/page_routines.h"
 #include "history_floor.h"
@@ -84,4 +85,12 @@ BENCHMARK(BM_PageDrawingsDistributingDoubled)->Arg(1)->Arg(2)->Arg(4)->Unit(benc
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The program keeps freed memory for reuse from its start; a refresh here does the same.
+int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

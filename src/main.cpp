@@ -1,10 +1,12 @@
 #include "app/U_main.h"
 #include "app/startup.h"
+#include "core/common/heap_reuse.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/run_guarded.h"
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Tandrel Tickets Generator"));
     int result = 1;
