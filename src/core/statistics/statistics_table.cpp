@@ -166,3 +166,14 @@ StatisticsPage ToStatisticsPage(const StatisticsTable& table) {
     page.visibleColumns = table.visibleColumns;
     return page;
 }
+
+StatisticsTable TextRowsTable(const std::vector<TextRow>& rows) {
+    std::size_t fields = 0;
+    for (const TextRow& row : rows) fields = std::max(fields, row.size());
+    StatisticsTable table(static_cast<int>(fields));
+    table.AddRows(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t field = 0; field < rows[row].size(); ++field)
+            table.SetText(row, static_cast<int>(field), rows[row][field]);
+    return table;
+}

@@ -81,3 +81,5 @@ private:
 
 // Every cell as text: the rows the text page routines have always returned.
 StatisticsPage ToStatisticsPage(const StatisticsTable& table);
+// Text rows as a table as wide as the widest row; the cells past a shorter row stay empty.
+StatisticsTable TextRowsTable(const std::vector<TextRow>& rows);
