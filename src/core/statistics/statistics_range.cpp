@@ -88,12 +88,6 @@ StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::ve
     return range;
 }
 
-DrawingRows::Row DrawingRows::operator[](std::size_t i) const {
-    const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1].numbers;
-    const std::string_view chars(chars_);
-    return {chars.substr(begin, ends_[i].key - begin), chars.substr(ends_[i].key, ends_[i].numbers - ends_[i].key)};
-}
-
 void DrawingRows::reserve(std::size_t rows, std::size_t chars) {
     ends_.reserve(rows);
     chars_.reserve(chars);
@@ -104,11 +98,6 @@ void DrawingRows::push_back(std::string_view key, std::string_view numbers) {
     const auto keyEnd = static_cast<std::uint32_t>(chars_.size());
     chars_.append(numbers);
     ends_.push_back({keyEnd, static_cast<std::uint32_t>(chars_.size())});
-}
-
-std::span<const int> NumberLists::operator[](std::size_t i) const {
-    const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::span<const int>(numbers_).subspan(begin, ends_[i] - begin);
 }
 
 void NumberLists::reserve(std::size_t lists, std::size_t numbers) {

@@ -88,7 +88,11 @@ public:
     };
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
-    Row operator[](std::size_t i) const;
+    Row operator[](std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1].numbers;
+        const std::string_view chars(chars_);
+        return {chars.substr(begin, ends_[i].key - begin), chars.substr(ends_[i].key, ends_[i].numbers - ends_[i].key)};
+    }
     void reserve(std::size_t rows, std::size_t chars);
     // The texts must not be those of a row of these rows.
     void push_back(std::string_view key, std::string_view numbers);
@@ -106,7 +110,10 @@ class NumberLists {
 public:
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
-    std::span<const int> operator[](std::size_t i) const;
+    std::span<const int> operator[](std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::span<const int>(numbers_).subspan(begin, ends_[i] - begin);
+    }
     void reserve(std::size_t lists, std::size_t numbers);
     // The numbers must not be those of a list of these lists.
     void push_back(std::span<const int> numbers);
