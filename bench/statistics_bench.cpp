@@ -71,8 +71,11 @@ void BM_PageDrawingsDistributingDoubled(benchmark::State& state) {
         SelectStatisticsRange(history, history.Key(0), history.Key(history.size() - 1), kPositions);
     const std::size_t once = range.rows.size();
     for (std::size_t i = 0; i < once * static_cast<std::size_t>(state.range(0) - 1); ++i) {
-        range.rows.push_back(range.rows[i]);
-        range.ticked.push_back(range.ticked[i]);
+        // Copies first: a row of the range itself would move as the range grows.
+        const std::string key(range.rows[i].key), numbersText(range.rows[i].numbers);
+        const std::vector<int> numbers(range.ticked[i].begin(), range.ticked[i].end());
+        range.rows.push_back(key, numbersText);
+        range.ticked.push_back(numbers);
     }
     for (auto _ : state) benchmark::DoNotOptimize(DrawingsDistributingTable(range, 4));
     state.counters["rows"] = static_cast<double>(range.rows.size());

@@ -136,40 +136,40 @@ std::optional<int> PageColumnDesignWidth(int page, int column) {
     return std::nullopt;
 }
 
-StatisticsPage ComputePage(int page, const StatisticsRange& range, int interval, int divisor) {
+StatisticsTable ComputePage(int page, const StatisticsRange& range, int interval, int divisor) {
     switch (page) {
         case 0:
-            return BaseAnalyze(range);
+            return BaseTable(range);
         case 1:
-            return DrawingsDistributingAnalyze(range, g_iMatch);
+            return DrawingsDistributingTable(range, g_iMatch);
         case 2:
-            return DrawingsNumberAnalyze(range, static_cast<int>(g_vContainPositions.size()));
+            return DrawingsNumberTable(range, static_cast<int>(g_vContainPositions.size()));
         case 3:
-            return HotColdAnalyze(range, g_iFrom);
+            return HotColdTable(range, g_iFrom);
         case 4:
-            return OddEvenAnalyze(range);
+            return OddEvenTable(range);
         case 5:
-            return BigSmallAnalyze(range, g_iFrom);
+            return BigSmallTable(range, g_iFrom);
         case 6:
-            return BeJoinedAnalyze(range);
+            return BeJoinedTable(range);
         case 7:
-            return SumAnalyze(range, g_iFrom);
+            return SumTable(range, g_iFrom);
         case 8:
-            return ApartAnalyze(range);
+            return ApartTable(range);
         case 9:
-            return IntervalAnalyze(range, interval);
+            return IntervalTable(range, interval);
         case 10:
-            return ACAnalyze(range);
+            return ACTable(range);
         case 11:
-            return ResidueAnalyze(range, divisor);
+            return ResidueTable(range, divisor);
         case 12:
-            return MultipleAnalyze(range, g_iFrom);
+            return MultipleTable(range, g_iFrom);
         case 13:
-            return AppearCountAnalyze(range, g_iFrom);
+            return AppearCountTable(range, g_iFrom);
         case 14:
-            return BeforeDrawingsAnalyze(range);
+            return BeforeDrawingsTable(range);
         default:
-            return {};
+            return StatisticsTable();
     }
 }
 
@@ -507,16 +507,17 @@ QStringList TstatisticForm::TableTitles(const QString& table) {
     return tableTitles_[table] = titles;
 }
 
-void TstatisticForm::ShowPageTable(int page, StatisticsPage table) {
+void TstatisticForm::ShowPageTable(int page, StatisticsTable table) {
     QStringList titles = TableTitles(Text(kPages[static_cast<std::size_t>(page)].table));
     for (const auto& [column, title] : table.columnTitles)
         if (column < titles.size()) titles[column] = ToQString(title);
     // The new table may move the grid's current cell; the column the user chose stays selected.
     QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
     const int selected = SelectedColumn(grid);
-    pageModel_->SetTable(std::move(titles), std::move(table.rows));
+    const int visibleColumns = table.visibleColumns;
+    pageModel_->SetTable(std::move(titles), std::move(table));
     selectedColumns_[grid] = selected;
-    AdjustPageGrid(page, table.visibleColumns);
+    AdjustPageGrid(page, visibleColumns);
     if (kPages[static_cast<std::size_t>(page)].layout != PageLayout::Chart) return;
     // Without a column to chart, the chart and the summary would still show another range or page.
     if (!ColumnClick(page)) {
@@ -578,7 +579,7 @@ bool TstatisticForm::ColumnClick(int page) {
     const PageSpec& spec = kPages[static_cast<std::size_t>(page)];
     QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
     const int column = SelectedColumn(grid);
-    const auto stats = ShowColumnStatistics(pageModel_->Rows(), column, spec.chartCaption,
+    const auto stats = ShowColumnStatistics(pageModel_->Table(), column, spec.chartCaption,
                                             ToStdString(pageModel_->Title(column)));
     if (!stats) return false;
     charts[static_cast<std::size_t>(page)]->ShowPoints(ToQString(stats->chartTitle), stats->points);

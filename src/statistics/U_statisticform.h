@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/statistics/statistics_range.h"
+#include "core/statistics/statistics_table.h"
 #include "statistics/statistics_grid.h"
 
 class QCheckBox;
@@ -138,7 +139,7 @@ private:
     void RefreshStatistics(const std::vector<std::string>& lines);
     // False when the selected column is one that charts nothing.
     bool ColumnClick(int page);
-    void ShowPageTable(int page, StatisticsPage table);
+    void ShowPageTable(int page, StatisticsTable table);
     void AdjustPageGrid(int page, int visibleColumns);
     // Column widths that follow the grids' fonts.
     void FitPageColumns(int page);

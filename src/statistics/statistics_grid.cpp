@@ -12,15 +12,15 @@
 #include "platform/frozen_columns_view.h"
 #include "platform/qt_text.h"
 
-void TStatisticsTableModel::SetTable(QStringList titles, std::vector<TextRow> rows) {
+void TStatisticsTableModel::SetTable(QStringList titles, StatisticsTable table) {
     beginResetModel();
     titles_ = std::move(titles);
-    rows_ = std::move(rows);
+    table_ = std::move(table);
     endResetModel();
 }
 
 int TStatisticsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(table_.RowCount());
 }
 
 int TStatisticsTableModel::columnCount(const QModelIndex& parent) const {
@@ -29,9 +29,10 @@ int TStatisticsTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TStatisticsTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const TextRow& row = rows_[static_cast<std::size_t>(index.row())];
-    const auto column = static_cast<std::size_t>(index.column());
-    return column < row.size() ? platform::ToQString(row[column]) : QString();
+    const int column = index.column();
+    return column < table_.Fields()
+               ? platform::ToQString(table_.CellText(static_cast<std::size_t>(index.row()), column))
+               : QString();
 }
 
 QVariant TStatisticsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,20 +6,24 @@
 #include <optional>
 #include <vector>
 
-#include "core/statistics/statistics_range.h"
+#include "core/statistics/statistics_table.h"
 
 class QTableView;
 
-// A statistics table as a grid sees it: the titles and the rows that core computed, whole.
+// A statistics table as a grid sees it: the titles and the table that core computed; a cell
+// becomes text when the grid shows it.
 class TStatisticsTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces the titles and rows; the grid gets one column per title.
-    void SetTable(QStringList titles, std::vector<TextRow> rows);
-    void Clear() { SetTable({}, {}); }
-    const std::vector<TextRow>& Rows() const { return rows_; }
+    // Replaces the titles and the table; the grid gets one column per title.
+    void SetTable(QStringList titles, StatisticsTable table);
+    void SetTable(QStringList titles, const std::vector<TextRow>& rows) {
+        SetTable(std::move(titles), TextRowsTable(rows));
+    }
+    void Clear() { SetTable({}, StatisticsTable()); }
+    const StatisticsTable& Table() const { return table_; }
     QString Title(int column) const {
         return column >= 0 && column < titles_.size() ? titles_[column] : QString();
     }
@@ -31,7 +35,7 @@ public:
 
 private:
     QStringList titles_;
-    std::vector<TextRow> rows_;
+    StatisticsTable table_;
 };
 
 // How a grid colours its cells: the value cells from `firstColoured` to `lastColoured` take the

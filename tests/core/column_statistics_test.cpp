@@ -77,3 +77,33 @@ TEST(ColumnStatistics, KeyAndNumbersColumnsChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page table gives the statistics of its text rows: numbers, texts, empty cells and a column
+// past the table alike.
+TEST(ColumnStatistics, TableAndItsTextRowsAgree) {
+    StatisticsTable table(5);
+    table.AddRows(4);
+    const std::vector<std::string> keys = {"k0", "k1", "k2", "k3"};
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        table.SetText(row, 0, keys[row]);
+        table.SetText(row, 1, "1 2 3");
+        if (row != 1) table.SetNumber(row, 2, static_cast<int>(row % 2) * 300);
+        table.SetText(row, 3, row == 2 ? "07" : "x");
+    }
+    table.SetNumber(3, 4, -2);
+    const StatisticsPage page = ToStatisticsPage(table);
+    for (int column = 0; column <= 5; ++column) {
+        SCOPED_TRACE(column);
+        const auto fromTable = ShowColumnStatistics(table, column, "Base", "Odd");
+        const auto fromRows = ShowColumnStatistics(page.rows, column, "Base", "Odd");
+        ASSERT_EQ(fromTable.has_value(), fromRows.has_value());
+        if (!fromTable) continue;
+        EXPECT_EQ(fromTable->rows, fromRows->rows);
+        EXPECT_EQ(fromTable->points, fromRows->points);
+        EXPECT_EQ(fromTable->chartTitle, fromRows->chartTitle);
+    }
+}
+
+}  // namespace

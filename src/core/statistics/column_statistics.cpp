@@ -42,25 +42,21 @@ TextRow SummaryRow(std::string label, std::string figure, std::string share = {}
     return {std::move(label), std::move(figure), std::move(share), {}, {}, {}};
 }
 
-}  // namespace
-
-std::optional<ColumnStatistics> ShowColumnStatistics(const std::vector<TextRow>& pageRows, int column,
-                                                     std::string_view caption, std::string_view columnTitle) {
-    if (column < 2) return std::nullopt;
-    const auto field = static_cast<std::size_t>(column);
-
+// The statistics of a column whose cells cellText(row) gives ("" when empty), keyed by keyOf(row).
+template <class CellText, class KeyOf>
+ColumnStatistics SummariseColumn(std::size_t rowCount, CellText cellText, KeyOf keyOf, std::string_view caption,
+                                 std::string_view columnTitle) {
     ColumnStatistics result;
     result.chartTitle = std::string(caption) + " (" + std::string(columnTitle) + ")";
 
     // Distinct value text -> indexes of its occurrences in the value list.
     std::map<std::string, std::vector<int>> occurrences;
     int n = 0;
-    for (std::size_t i = 0; i < pageRows.size(); ++i) {
-        const TextRow& row = pageRows[i];
-        if (field >= row.size() || row[field].empty()) continue;
-        const std::string& value = row[field];
-        result.points.push_back({static_cast<int>(i), StrToIntDef(value, 0), row[0]});
-        occurrences[value].push_back(n++);
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        std::string value = cellText(i);
+        if (value.empty()) continue;
+        result.points.push_back({static_cast<int>(i), StrToIntDef(value, 0), keyOf(i)});
+        occurrences[std::move(value)].push_back(n++);
     }
 
     int maxCount = 0;
@@ -86,4 +82,25 @@ std::optional<ColumnStatistics> ShowColumnStatistics(const std::vector<TextRow>&
         result.rows.push_back(SummaryRow("Average", FormatTwoDecimals(average)));
     }
     return result;
+}
+
+}  // namespace
+
+std::optional<ColumnStatistics> ShowColumnStatistics(const std::vector<TextRow>& pageRows, int column,
+                                                     std::string_view caption, std::string_view columnTitle) {
+    if (column < 2) return std::nullopt;
+    const auto field = static_cast<std::size_t>(column);
+    return SummariseColumn(
+        pageRows.size(),
+        [&](std::size_t row) { return field < pageRows[row].size() ? pageRows[row][field] : std::string(); },
+        [&](std::size_t row) { return pageRows[row][0]; }, caption, columnTitle);
+}
+
+std::optional<ColumnStatistics> ShowColumnStatistics(const StatisticsTable& page, int column,
+                                                     std::string_view caption, std::string_view columnTitle) {
+    if (column < 2) return std::nullopt;
+    return SummariseColumn(
+        page.RowCount(),
+        [&](std::size_t row) { return column < page.Fields() ? page.CellText(row, column) : std::string(); },
+        [&](std::size_t row) { return page.CellText(row, 0); }, caption, columnTitle);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/statistics/statistics_range.h"
+#include "core/statistics/statistics_table.h"
 
 struct ChartPoint {
     int x = 0;          // row index; rows with an empty cell still advance it
@@ -27,4 +28,7 @@ struct ColumnStatistics {
 // column (column < 2). Values are the non-empty cells, oldest first; distinct values are
 // ordered by their text byte by byte, so "Max" and "Min" are the last and first texts.
 std::optional<ColumnStatistics> ShowColumnStatistics(const std::vector<TextRow>& pageRows, int column,
+                                                     std::string_view caption, std::string_view columnTitle);
+// The same over a page table, its cells as the grid shows them.
+std::optional<ColumnStatistics> ShowColumnStatistics(const StatisticsTable& page, int column,
                                                      std::string_view caption, std::string_view columnTitle);

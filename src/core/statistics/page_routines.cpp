@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +13,7 @@
 namespace {
 
 using Numbers = std::vector<int>;
+using NumberSpan = std::span<const int>;
 using Statistic = int (*)(const Numbers&);
 
 // A page with one row per drawing: key and numbers, the other fields empty.
@@ -30,7 +30,7 @@ StatisticsTable DrawingRowsTable(const StatisticsRange& range, int fieldCount) {
 
 // The place of up to four digits in a table of every such list, or nothing for another list.
 constexpr std::size_t kShortDigitLists = 11111;
-std::optional<std::size_t> ShortDigitListIndex(const Numbers& numbers) {
+std::optional<std::size_t> ShortDigitListIndex(NumberSpan numbers) {
     if (numbers.size() > 4) return std::nullopt;
     std::size_t index = 0;
     for (const int n : numbers) {
@@ -47,6 +47,7 @@ StatisticsTable StatisticColumnsTable(const StatisticsRange& range, std::span<co
     StatisticsTable table = DrawingRowsTable(range, fieldCount);
     const int endField = static_cast<int>(statistics.size()) + 2;
     std::vector<std::int32_t> firstRowOf(kShortDigitLists, -1);
+    Numbers numbers;
     for (std::size_t i = 0; i < table.RowCount(); ++i) {
         const auto list = ShortDigitListIndex(range.ticked[i]);
         if (list && firstRowOf[*list] >= 0) {
@@ -54,49 +55,37 @@ StatisticsTable StatisticColumnsTable(const StatisticsRange& range, std::span<co
             continue;
         }
         if (list) firstRowOf[*list] = static_cast<std::int32_t>(i);
+        numbers.assign(range.ticked[i].begin(), range.ticked[i].end());
         for (std::size_t k = 0; k < statistics.size(); ++k)
-            table.SetNumber(i, static_cast<int>(k) + 2, statistics[k](range.ticked[i]));
+            table.SetNumber(i, static_cast<int>(k) + 2, statistics[k](numbers));
     }
     return table;
 }
 
 // The numbers 0 to 63 of a drawing as bits, so that "how many of these are among those" is a
-// bit test; nothing when it holds another number.
-std::vector<std::optional<std::uint64_t>> NumberMasks(const std::vector<Numbers>& drawings) {
-    std::vector<std::optional<std::uint64_t>> masks;
+// bit test; kNoMask when it holds another number.
+constexpr std::uint64_t kNoMask = ~std::uint64_t{0};
+std::vector<std::uint64_t> NumberMasks(const NumberLists& drawings) {
+    std::vector<std::uint64_t> masks;
     masks.reserve(drawings.size());
-    for (const Numbers& drawing : drawings) {
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
         std::uint64_t mask = 0;
-        bool fits = true;
-        for (const int n : drawing) {
-            fits = fits && n >= 0 && n < 64;
-            if (fits) mask |= std::uint64_t{1} << n;
+        for (const int n : drawings[i]) {
+            if (n < 0 || n >= 64) {
+                mask = kNoMask;
+                break;
+            }
+            mask |= std::uint64_t{1} << n;
         }
-        masks.push_back(fits ? std::optional(mask) : std::nullopt);
+        masks.push_back(mask);
     }
     return masks;
 }
 
-int CountInMask(const Numbers& entries, std::uint64_t mask) {
+int CountInMask(NumberSpan entries, std::uint64_t mask) {
     int count = 0;
     for (const int e : entries) count += static_cast<int>((mask >> e) & 1U);
     return count;
-}
-
-// Appends the decimal text of n.
-void AppendNumber(std::string& text, int n) {
-    char digits[16];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
-// Numbers as decimal texts separated by single blanks, into a reused buffer.
-std::string_view JoinedInto(std::string& text, std::span<const int> numbers) {
-    text.clear();
-    for (const int n : numbers) {
-        if (!text.empty()) text += ' ';
-        AppendNumber(text, n);
-    }
-    return text;
 }
 
 template <int Digit>
@@ -122,7 +111,7 @@ constexpr std::array<Statistic, 4> kBeJoinedStatistics = {Successive, Successive
                                                           EvenSuccessive};
 constexpr std::array<Statistic, 1> kACStatistics = {ACValue};
 
-bool Contains(const Numbers& numbers, int value) {
+bool Contains(NumberSpan numbers, int value) {
     return std::find(numbers.begin(), numbers.end(), value) != numbers.end();
 }
 
@@ -130,36 +119,37 @@ bool Contains(const Numbers& numbers, int value) {
 void WriteCountsWithPattern(const Numbers& counts, StatisticsTable& table, std::size_t row,
                             std::string& pattern) {
     pattern.clear();
-    for (const int count : counts) AppendNumber(pattern, count);
+    for (const int count : counts) AppendDecimal(pattern, count);
     table.SetText(row, 2, pattern);
     for (std::size_t i = 0; i < counts.size(); ++i) table.SetNumber(row, 3 + static_cast<int>(i), counts[i]);
 }
 
 }  // namespace
 
-// CountFoundIn of drawing j's numbers among those of the drawings `back` before it.
+// CountFoundIn of drawing j's numbers among those of the drawings `back` before it. A drawing
+// that holds all of 0..63 takes the mask of none; the count without masks is the same for it.
 class PriorHits {
 public:
-    explicit PriorHits(const std::vector<Numbers>& drawings)
-        : drawings_(drawings), masks_(NumberMasks(drawings)) {}
+    explicit PriorHits(const NumberLists& drawings) : drawings_(drawings), masks_(NumberMasks(drawings)) {}
     int Count(std::size_t j, std::size_t firstBack, std::size_t lastBack) {
         std::uint64_t mask = 0;
-        bool fits = static_cast<bool>(masks_[j]);
+        bool fits = masks_[j] != kNoMask;
         for (std::size_t back = firstBack; back <= lastBack && fits; ++back) {
-            fits = static_cast<bool>(masks_[j - back]);
-            if (fits) mask |= *masks_[j - back];
+            fits = masks_[j - back] != kNoMask;
+            mask |= masks_[j - back];
         }
         if (fits) return CountInMask(drawings_[j], mask);
         together_.clear();
         for (std::size_t back = firstBack; back <= lastBack; ++back)
             together_.insert(together_.end(), drawings_[j - back].begin(), drawings_[j - back].end());
-        return CountFoundIn(drawings_[j], together_);
+        entries_.assign(drawings_[j].begin(), drawings_[j].end());
+        return CountFoundIn(entries_, together_);
     }
 
 private:
-    const std::vector<Numbers>& drawings_;
-    std::vector<std::optional<std::uint64_t>> masks_;
-    Numbers together_;
+    const NumberLists& drawings_;
+    std::vector<std::uint64_t> masks_;
+    Numbers entries_, together_;
 };
 
 StatisticsTable BaseTable(const StatisticsRange& range) {
@@ -183,9 +173,10 @@ StatisticsTable BeforeDrawingsTable(const StatisticsRange& range) {
     return table;
 }
 
-std::vector<int> CountTogetherAppearances(int j, const std::vector<Numbers>& drawings, int from) {
+std::vector<int> CountTogetherAppearances(int j, const NumberLists& drawings, int from) {
     std::vector<int> counts(static_cast<std::size_t>(std::max(from, 0)) + 1, 0);
-    for (const Numbers& drawing : drawings) {
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        const NumberSpan drawing = drawings[i];
         if (!Contains(drawing, j)) continue;
         for (int k : drawing)
             if (k != j && k >= 1 && k <= from) ++counts[static_cast<std::size_t>(k)];
@@ -197,7 +188,6 @@ StatisticsTable AppearCountTable(const StatisticsRange& range, int from) {
     StatisticsTable table(kAppearCountFields);
     table.visibleColumns = 6;
     table.AddRows(static_cast<std::size_t>(std::max(from, 0)));
-    std::string list;
     for (int j = 1; j <= from; ++j) {
         const std::vector<int> counts = CountTogetherAppearances(j, range.ticked, from);
         std::array<Numbers, 5> groups;
@@ -208,7 +198,7 @@ StatisticsTable AppearCountTable(const StatisticsRange& range, int from) {
         const auto row = static_cast<std::size_t>(j - 1);
         table.SetNumber(row, 0, j);
         for (std::size_t g = 0; g < groups.size(); ++g)
-            table.SetText(row, static_cast<int>(g + 1), JoinedInto(list, groups[g]));
+            table.SetNumberList(row, static_cast<int>(g + 1), groups[g]);
     }
     return table;
 }
@@ -269,17 +259,18 @@ void ClassesInto(const Numbers& ranking, int from, HotColdClasses& classes) {
         if (i < t)
             classes.hot.push_back(ranking[i]);
         else if (i + t >= ranking.size())
-            classes.cold.insert(classes.cold.begin(), ranking[i]);  // least frequent first
+            classes.cold.push_back(ranking[i]);
         else
             classes.warm.push_back(ranking[i]);
     }
+    std::reverse(classes.cold.begin(), classes.cold.end());  // least frequent first
 }
 
 // How often each number 0..from was drawn in the 20 drawings before a row: the window slides
 // by the drawing it passes.
 class LookBackCounts {
 public:
-    LookBackCounts(const std::vector<Numbers>& drawings, int from)
+    LookBackCounts(const NumberLists& drawings, int from)
         : drawings_(drawings), from_(from), counts_(static_cast<std::size_t>(std::max(from, -1) + 1), 0) {}
     // Moves the window to the drawings before row j (rows in ascending order).
     void MoveTo(std::size_t j) {
@@ -291,25 +282,34 @@ public:
     std::span<const int> counts() const { return counts_; }
 
 private:
-    void Count(const Numbers& drawing, int step) {
+    void Count(NumberSpan drawing, int step) {
         for (const int n : drawing)
             if (n >= 0 && n <= from_) counts_[static_cast<std::size_t>(n)] += step;
     }
-    const std::vector<Numbers>& drawings_;
+    const NumberLists& drawings_;
     int from_;
     Numbers counts_;
     std::size_t next_ = 0;
 };
 
-void WriteClasses(const HotColdClasses& classes, StatisticsTable& table, std::size_t row, std::string& list) {
-    table.SetText(row, 2, JoinedInto(list, classes.hot));
-    table.SetText(row, 3, JoinedInto(list, classes.cold));
-    table.SetText(row, 4, JoinedInto(list, classes.warm));
+void WriteClasses(const HotColdClasses& classes, StatisticsTable& table, std::size_t row) {
+    table.SetNumberList(row, 2, classes.hot);
+    table.SetNumberList(row, 3, classes.cold);
+    table.SetNumberList(row, 4, classes.warm);
 }
 
-int HitsIn(const Numbers& numbers, const Numbers& someClass) {
-    int hits = 0;
-    for (int n : numbers) hits += Contains(someClass, n) ? 1 : 0;
+// Each class's hits among a drawing's numbers, through the class of each number 0..from.
+std::array<int, 3> HitsInClasses(NumberSpan numbers, const HotColdClasses& classes, Numbers& classOf) {
+    classOf.assign(classOf.size(), -1);
+    int index = 0;
+    for (const Numbers* someClass : {&classes.hot, &classes.cold, &classes.warm}) {
+        for (const int n : *someClass) classOf[static_cast<std::size_t>(n)] = index;
+        ++index;
+    }
+    std::array<int, 3> hits{};
+    for (const int n : numbers)
+        if (n >= 0 && static_cast<std::size_t>(n) < classOf.size() && classOf[static_cast<std::size_t>(n)] >= 0)
+            ++hits[static_cast<std::size_t>(classOf[static_cast<std::size_t>(n)])];
     return hits;
 }
 
@@ -321,7 +321,7 @@ StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
     LookBackCounts lookBack(range.ticked, from);
     Numbers ranking;
     HotColdClasses classes;
-    std::string list;
+    Numbers classOf(static_cast<std::size_t>(std::max(from, -1) + 1));
     auto classesBefore = [&](std::size_t j) {
         lookBack.MoveTo(j);
         ranking.clear();
@@ -334,17 +334,16 @@ StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
             continue;
         }
         classesBefore(j);
-        WriteClasses(classes, table, j, list);
-        table.SetNumber(j, 5, HitsIn(range.ticked[j], classes.hot));
-        table.SetNumber(j, 6, HitsIn(range.ticked[j], classes.cold));
-        table.SetNumber(j, 7, HitsIn(range.ticked[j], classes.warm));
+        WriteClasses(classes, table, j);
+        const std::array<int, 3> hits = HitsInClasses(range.ticked[j], classes, classOf);
+        for (std::size_t c = 0; c < hits.size(); ++c) table.SetNumber(j, 5 + static_cast<int>(c), hits[c]);
     }
     if (count >= 2) {
         table.AddRows(1);
         table.SetText(count, 0, "Next Drawing");
         table.SetText(count, 1, " ============== ");
         classesBefore(count);
-        WriteClasses(classes, table, count, list);
+        WriteClasses(classes, table, count);
         for (int field = 5; field <= 7; ++field) table.SetNumber(count, field, 0);
     }
     return table;
@@ -379,8 +378,9 @@ StatisticsTable ApartTable(const StatisticsRange& range) {
 StatisticsTable SumTable(const StatisticsRange& range, int from) {
     const int bound = HighBound(from);
     StatisticsTable table = DrawingRowsTable(range, kSumFields);
+    Numbers numbers;
     for (std::size_t i = 0; i < table.RowCount(); ++i) {
-        const Numbers& numbers = range.ticked[i];
+        numbers.assign(range.ticked[i].begin(), range.ticked[i].end());
         table.SetNumber(i, 2, NumberSum(numbers));
         table.SetNumber(i, 3, SumAtLeast(numbers, bound));
         table.SetNumber(i, 4, SumBelow(numbers, bound));
@@ -417,7 +417,7 @@ StatisticsTable TwoClassTable(const StatisticsRange& range, const TwoClassRule& 
         pattern.clear();
         for (int d : range.ticked[i]) {
             const std::size_t c = rule.inFirstClass(d, bound) ? 0 : 1;
-            AppendNumber(lists[c], d);
+            AppendDecimal(lists[c], d);
             lists[c] += ' ';
             ++counts[c];
             sums[c] += d;
@@ -452,7 +452,7 @@ StatisticsTable DrawingsNumberTable(const StatisticsRange& range, int positionCo
     StatisticsTable table = DrawingRowsTable(range, kDrawingsNumberFields);
     table.visibleColumns = 2 + std::clamp(positionCount, 0, static_cast<int>(kValueColumns));
     for (std::size_t i = 0; i < table.RowCount(); ++i) {
-        const Numbers& numbers = range.ticked[i];
+        const NumberSpan numbers = range.ticked[i];
         for (std::size_t k = 0; k < numbers.size() && k < kValueColumns; ++k)
             table.SetNumber(i, 2 + static_cast<int>(k), numbers[k]);
     }
@@ -467,7 +467,7 @@ StatisticsTable DrawingsDistributingTable(const StatisticsRange& range, int matc
     for (int column = 2; column < 2 + valueColumns; ++column)
         table.columnTitles.emplace_back(column, IntToStr((column - 2) % 10));
     for (std::size_t i = 0; i < table.RowCount(); ++i) {
-        const Numbers& numbers = range.ticked[i];
+        const NumberSpan numbers = range.ticked[i];
         for (std::size_t b = 0; b < kBlocks && b < numbers.size(); ++b) {
             const int d = numbers[b];
             // A two-digit bonus number has no cell of its own.

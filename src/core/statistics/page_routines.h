@@ -40,7 +40,7 @@ StatisticsTable BeforeDrawingsTable(const StatisticsRange& range);
 
 // Together count of each number k with j: over the drawings that hold j, the entries equal to k.
 // Indexed by k (0..from); entries 0 and j stay 0.
-std::vector<int> CountTogetherAppearances(int j, const std::vector<std::vector<int>>& drawings, int from);
+std::vector<int> CountTogetherAppearances(int j, const NumberLists& drawings, int from);
 // One row per number 1..from (replacing the drawing rows): the other numbers grouped by their
 // together count 0, 1, 2, 3, 4 or more.
 StatisticsPage AppearCountAnalyze(const StatisticsRange& range, int from);

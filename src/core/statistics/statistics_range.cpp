@@ -1,5 +1,6 @@
 #include "core/statistics/statistics_range.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -56,14 +57,16 @@ StatisticsRange SelectStatisticsRange(const DrawingRecords& history, std::string
                                       std::string_view to, const std::vector<int>& positions) {
     const std::vector<std::size_t> indexes = SelectRangeIndexes(
         history.size(), [&](std::size_t i) { return history.Key(i); }, from, to);
+    std::size_t chars = 0;
+    for (const std::size_t i : indexes) chars += history.Key(i).size() + history.NumbersText(i).size();
     StatisticsRange range;
-    range.rows.reserve(indexes.size());
-    range.ticked.resize(indexes.size());
-    for (std::size_t row = 0; row < indexes.size(); ++row) {
-        const std::size_t i = indexes[row];
-        range.rows.push_back({std::string(history.Key(i)), std::string(history.NumbersText(i))});
-        range.ticked[row].reserve(positions.size());
-        PickPositionsInto(history.Numbers(i), positions, range.ticked[row]);
+    range.rows.reserve(indexes.size(), chars);
+    range.ticked.reserve(indexes.size(), indexes.size() * positions.size());
+    std::vector<int> picked;
+    for (const std::size_t i : indexes) {
+        range.rows.push_back(history.Key(i), history.NumbersText(i));
+        PickPositionsInto(history.Numbers(i), positions, picked);
+        range.ticked.push_back(picked);
     }
     return range;
 }
@@ -74,20 +77,62 @@ std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<i
 
 StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::vector<int>& positions) {
     StatisticsRange range;
-    range.ticked.reserve(rows.size());
-    for (const DrawingRow& row : rows) range.ticked.push_back(TickedNumbers(row.numbers, positions));
-    range.rows = std::move(rows);
+    std::size_t chars = 0;
+    for (const DrawingRow& row : rows) chars += row.key.size() + row.numbers.size();
+    range.rows.reserve(rows.size(), chars);
+    range.ticked.reserve(rows.size(), rows.size() * positions.size());
+    for (const DrawingRow& row : rows) {
+        range.ticked.push_back(TickedNumbers(row.numbers, positions));
+        range.rows.push_back(row.key, row.numbers);
+    }
     return range;
+}
+
+void DrawingRows::reserve(std::size_t rows, std::size_t chars) {
+    ends_.reserve(rows);
+    chars_.reserve(chars);
+}
+
+void DrawingRows::push_back(std::string_view key, std::string_view numbers) {
+    chars_.append(key);
+    const auto keyEnd = static_cast<std::uint32_t>(chars_.size());
+    chars_.append(numbers);
+    ends_.push_back({keyEnd, static_cast<std::uint32_t>(chars_.size())});
+}
+
+void NumberLists::reserve(std::size_t lists, std::size_t numbers) {
+    ends_.reserve(lists);
+    numbers_.reserve(numbers);
+}
+
+void NumberLists::push_back(std::span<const int> numbers) {
+    numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+    ends_.push_back(static_cast<std::uint32_t>(numbers_.size()));
+}
+
+bool NumberLists::operator==(const std::vector<std::vector<int>>& lists) const {
+    if (lists.size() != size()) return false;
+    for (std::size_t i = 0; i < size(); ++i)
+        if (!std::ranges::equal((*this)[i], lists[i])) return false;
+    return true;
+}
+
+void AppendDecimal(std::string& text, int n) {
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+void AppendJoinedNumbers(std::string& text, std::span<const int> numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += ' ';
+        AppendDecimal(text, numbers[i]);
+    }
 }
 
 std::string JoinNumbers(const std::vector<int>& numbers) {
     std::string text;
     text.reserve(numbers.size() * 2);
-    char digits[16];
-    for (const int n : numbers) {
-        if (!text.empty()) text += ' ';
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    }
+    AppendJoinedNumbers(text, numbers);
     return text;
 }
 

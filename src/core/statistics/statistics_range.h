@@ -2,7 +2,9 @@
 // The drawings that the statistics pages work on: the From..To range of the drawing file, the
 // ticked positions, and each drawing's numbers at those positions.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,11 +79,56 @@ std::vector<std::size_t> SelectRangeIndexes(std::size_t count, KeyOf keyOf, std:
     return indexes;
 }
 
+// Rows of key and numbers texts, all in one buffer: a range of the whole history costs no
+// string per row.
+class DrawingRows {
+public:
+    struct Row {
+        std::string_view key, numbers;
+    };
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    Row operator[](std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1].numbers;
+        const std::string_view chars(chars_);
+        return {chars.substr(begin, ends_[i].key - begin), chars.substr(ends_[i].key, ends_[i].numbers - ends_[i].key)};
+    }
+    void reserve(std::size_t rows, std::size_t chars);
+    // The texts must not be those of a row of these rows.
+    void push_back(std::string_view key, std::string_view numbers);
+
+private:
+    struct Ends {
+        std::uint32_t key, numbers;
+    };
+    std::string chars_;
+    std::vector<Ends> ends_;
+};
+
+// Lists of numbers, all in one flat list.
+class NumberLists {
+public:
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::span<const int> operator[](std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::span<const int>(numbers_).subspan(begin, ends_[i] - begin);
+    }
+    void reserve(std::size_t lists, std::size_t numbers);
+    // The numbers must not be those of a list of these lists.
+    void push_back(std::span<const int> numbers);
+    bool operator==(const std::vector<std::vector<int>>& lists) const;
+
+private:
+    std::vector<int> numbers_;
+    std::vector<std::uint32_t> ends_;
+};
+
 // The range rows with every drawing's ticked numbers. A numbers text that is no number list
 // throws the conversion error of ParseNumberList.
 struct StatisticsRange {
-    std::vector<DrawingRow> rows;
-    std::vector<std::vector<int>> ticked;
+    DrawingRows rows;
+    NumberLists ticked;
 };
 StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::vector<int>& positions);
 // The range of SelectRangeRows taken from the history read once, every drawing's numbers picked at
@@ -93,5 +140,8 @@ std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<i
 
 // Numbers as decimal texts separated by single blanks: "1 2 3".
 std::string JoinNumbers(const std::vector<int>& numbers);
+// Appends the decimal text of n; appends numbers as JoinNumbers writes them.
+void AppendDecimal(std::string& text, int n);
+void AppendJoinedNumbers(std::string& text, std::span<const int> numbers);
 // The two-decimal form of shares and averages ("%.2f").
 std::string FormatTwoDecimals(double value);
