@@ -14,7 +14,7 @@ void TVerificationModel::ShowRows(QStringList titles, std::vector<TextRow> rows)
 }
 
 void TVerificationModel::ShowVerification(QStringList titles, Verification verification) {
-    SetTable(std::move(titles), {});
+    SetTable(std::move(titles), StatisticsTable());
     beginResetModel();
     verification_ = std::move(verification);
     endResetModel();
