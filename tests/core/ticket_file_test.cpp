@@ -180,7 +180,8 @@ TEST(TicketFileReading, RunsOfOneShapeBrokenNowAndThenReadAsTheRuleSays) {
         };
         TicketScanner scanner;
         for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t piece = std::min<std::size_t>(rng() % 2 ? 1 + rng() % 40 : 4096, bytes.size() - at);
+            const std::size_t piece =
+                std::min<std::size_t>(rng() % 2 ? 1 + rng() % 40 : 4096, bytes.size() - at);
             scanner.Feed(std::string_view(bytes).substr(at, piece), collect);
             at += piece;
         }
@@ -202,7 +203,8 @@ TEST(TicketFileReading, DigitTicketIndexesNameEachShortDigitTicketOnce) {
         {{1, 10}, kNoDigitTicketIndex},
         {{-1}, kNoDigitTicketIndex},
     };
-    for (const auto& [numbers, index] : cases) EXPECT_EQ(DigitTicketIndex(numbers), index) << JoinNumbers(numbers);
+    for (const auto& [numbers, index] : cases)
+        EXPECT_EQ(DigitTicketIndex(numbers), index) << JoinNumbers(numbers);
     std::vector<int> numbers;
     for (std::uint32_t index = 0; index < kDigitTicketIndexes; ++index) {
         DigitTicketNumbers(index, numbers);

@@ -294,7 +294,8 @@ private:
     static std::uint32_t OrderOf(std::span<const int> numbers) {
         std::uint32_t order = 0;
         for (std::size_t i = 0; i < kMaxDigitTicket; ++i)
-            order = order * kOrderBase + (i < numbers.size() ? static_cast<std::uint32_t>(numbers[i]) + 1 : 0);
+            order =
+                order * kOrderBase + (i < numbers.size() ? static_cast<std::uint32_t>(numbers[i]) + 1 : 0);
         return order;
     }
     static void DigitsOfOrder(std::uint32_t order, std::vector<int>& numbers) {

@@ -108,12 +108,14 @@ struct WholeTicket {
     int numbers[kMaxNumbers];
     std::size_t count = 0;
     bool kept = true;
-    std::uint32_t digitIndex = kNoDigitTicketIndex;
     bool singleDigits = false;  // every number a single digit without leading zeros
 };
 
+// The readers hand the digit index out through a local of the caller rather than the ticket,
+// whose numbers the visitor may pass on: a visitor that does not use it does not pay for it.
 template <bool kNearEnd>
-inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTicket& ticket) {
+inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTicket& ticket,
+                                       std::uint32_t& digitIndexOut) {
     const char* const start = at;
     std::size_t count = 0;
     // The digit ticket index as the numbers come, in a register; wide numbers spoil it.
@@ -129,7 +131,7 @@ inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTic
     }
     ticket.count = count;
     ticket.singleDigits = at - start == 2 * static_cast<std::ptrdiff_t>(count);
-    ticket.digitIndex =
+    digitIndexOut =
         wide || count > kMaxDigitTicket ? kNoDigitTicketIndex : static_cast<std::uint32_t>(digitIndex);
     if ((kNearEnd && end - at < 2) || at[1] != 'w') return nullptr;
     if (at[0] == 't') {
@@ -144,9 +146,10 @@ inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTic
 
 // Reads such a ticket starting at `at`; returns the byte after its "w", or null when the
 // bytes hold anything else, leaving the ticket to the byte by byte rule.
-inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket) {
-    if (end - at >= WholeTicket::kMaxBytes) return ReadWholeTicketFrom<false>(at, end, ticket);
-    return ReadWholeTicketFrom<true>(at, end, ticket);
+inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket,
+                                   std::uint32_t& digitIndex) {
+    if (end - at >= WholeTicket::kMaxBytes) return ReadWholeTicketFrom<false>(at, end, ticket, digitIndex);
+    return ReadWholeTicketFrom<true>(at, end, ticket, digitIndex);
 }
 
 // What the sixteen bytes of a ticket of single digits hold, as two little-endian words, and
@@ -199,7 +202,8 @@ constexpr DigitShape MakeDigitShape(std::size_t count) {
 // the ticket before: a Pick 3 or Pick 4 file repeats one shape throughout, so the length of
 // the next ticket is known before its bytes are looked at.
 class DigitTicketShape {
-    static_assert(std::endian::native == std::endian::little, "the shapes are laid out for little-endian words");
+    static_assert(std::endian::native == std::endian::little,
+                  "the shapes are laid out for little-endian words");
 
 public:
     static constexpr std::size_t kMaxCount = 7;
@@ -211,7 +215,7 @@ public:
     }
     // Reads a ticket of the learned shape at `at`, which has kBytesLookedAt bytes before the
     // end; returns the byte after its "w", or null when the bytes hold anything else.
-    const char* Read(const char* at, WholeTicket& ticket) const {
+    const char* Read(const char* at, WholeTicket& ticket, std::uint32_t& digitIndex) const {
         if (count_ == kNone) return nullptr;
         const DigitShape& shape = kShapes[count_];
         std::uint64_t words[2];
@@ -226,13 +230,16 @@ public:
         const char mark = at[2 * count_];
         if (bad != 0 || (mark != 't' && mark != 'y')) return nullptr;
         // The lanes past the ticket hold other bytes; the count leaves them out.
-        for (std::size_t i = 0; i < kMaxCount; ++i)
-            ticket.numbers[i] = static_cast<int>(words[i / 4] >> (16 * (i % 4)) & 0xFF);
+        for (std::size_t i = 0; i < 4; ++i) ticket.numbers[i] = static_cast<int>(words[0] >> (16 * i) & 0xFF);
+        if (count_ > 4)
+            for (std::size_t i = 0; i < 3; ++i)
+                ticket.numbers[4 + i] = static_cast<int>(words[1] >> (16 * i) & 0xFF);
         ticket.count = count_;
         ticket.kept = mark == 't';
-        const auto value = static_cast<std::uint32_t>((words[0] * shape.weights[0]) >> 48) * shape.firstWordScale +
-                           static_cast<std::uint32_t>((words[1] * shape.weights[1]) >> 48);
-        ticket.digitIndex = shape.indexBase == kNoDigitTicketIndex ? kNoDigitTicketIndex : shape.indexBase + value;
+        const auto value =
+            static_cast<std::uint32_t>((words[0] * shape.weights[0]) >> 48) * shape.firstWordScale +
+            static_cast<std::uint32_t>((words[1] * shape.weights[1]) >> 48);
+        digitIndex = shape.indexBase == kNoDigitTicketIndex ? kNoDigitTicketIndex : shape.indexBase + value;
         return at + 2 * count_ + 2;
     }
 
@@ -273,6 +280,7 @@ public:
         ticket_detail::NumberText number = number_;
         bool kept = kept_;
         std::int64_t tickets = tickets_;
+        ticket_detail::DigitTicketShape shape = shape_;
         std::vector<int> numbers;
         numbers.swap(numbers_);
         const char* at = bytes.data();
@@ -282,18 +290,20 @@ public:
                 // Nearly every ticket has the usual shape: read it whole.
                 ticket_detail::WholeTicket ticket;
                 for (;;) {
+                    std::uint32_t digitIndex;
                     const char* next = nullptr;
-                    if (end - at >= ticket_detail::DigitTicketShape::kBytesLookedAt) next = shape_.Read(at, ticket);
+                    if (end - at >= ticket_detail::DigitTicketShape::kBytesLookedAt)
+                        next = shape.Read(at, ticket, digitIndex);
                     if (next == nullptr) {
-                        next = ticket_detail::ReadWholeTicket(at, end, ticket);
+                        next = ticket_detail::ReadWholeTicket(at, end, ticket, digitIndex);
                         if (next == nullptr) break;
-                        shape_.Learn(ticket);
+                        shape.Learn(ticket);
                     }
                     at = next;
                     kept = true;
                     ++tickets;
                     if (!ticket_detail::VisitTicket(
-                            visit, TicketView{{ticket.numbers, ticket.count}, ticket.kept, ticket.digitIndex})) {
+                            visit, TicketView{{ticket.numbers, ticket.count}, ticket.kept, digitIndex})) {
                         tickets_ = tickets;
                         return false;
                     }
@@ -331,7 +341,8 @@ public:
                     break;
                 case 'w':
                     ++tickets;
-                    if (!ticket_detail::VisitTicket(visit, TicketView{numbers, kept, DigitTicketIndex(numbers)})) {
+                    if (!ticket_detail::VisitTicket(visit,
+                                                    TicketView{numbers, kept, DigitTicketIndex(numbers)})) {
                         tickets_ = tickets;
                         return false;
                     }
@@ -350,6 +361,7 @@ public:
         number_ = number;
         kept_ = kept;
         tickets_ = tickets;
+        shape_ = shape;
         numbers_.swap(numbers);
         return true;
     }
@@ -482,8 +494,8 @@ std::int64_t WriteTicketFile(const std::filesystem::path& path, const std::strin
 // hears the bytes read. Returns the number of tickets written.
 // A template, so that `keep` is called directly for every ticket.
 template <class Keep>
-std::int64_t RewriteTicketFile(const std::filesystem::path& path, const std::string& readErrorMessage, Keep&& keep,
-                               const WorkProgress& progress = {}) {
+std::int64_t RewriteTicketFile(const std::filesystem::path& path, const std::string& readErrorMessage,
+                               Keep&& keep, const WorkProgress& progress = {}) {
     return WriteTicketFile(path, CannotWriteMessage(path), [&](TicketWriter& writer) {
         ForEachTicket(
             path, readErrorMessage, [&](const TicketView& ticket) { keep(ticket, writer); }, progress);
