@@ -250,7 +250,8 @@ public:
             digitOrder_.push_back(OrderOf(numbers));
             textBytes_ = textBytes_ + (numbers.empty() ? 0 : 2 * numbers.size() - 1);
         }
-        // The table lists tickets of one length in order already; shorter ones come first.
+        // The table holds each length's tickets in the order of their texts, shorter lengths
+        // first: only a file of several lengths needs the sort.
         if (!std::is_sorted(digitOrder_.begin(), digitOrder_.end()))
             std::sort(digitOrder_.begin(), digitOrder_.end());
     }
