@@ -259,6 +259,13 @@ TEST_F(TicketCommandsTest, DuplicateRemovalKeepsDistinctTicketsInKeyOrderAllKept
     EXPECT_EQ(tickets[0].first, std::vector<int>(100001, 7));
 }
 
+// The bonus writer pads small numbers: a padded ticket is the same ticket as the plain one.
+TEST_F(TicketCommandsTest, DuplicateRemovalTakesPaddedNumbersByTheirValue) {
+    Write(tickets_, "05k1ktw5k01kyw5k1ktw05k10ktw5k10ktwp");
+    EXPECT_EQ(RemoveDuplicateLines(tickets_), 3);
+    EXPECT_EQ(Read(tickets_), "5k1ktw5k10ktwp");
+}
+
 // Many repeats of short digit tickets, among tickets of other shapes, give exactly the distinct
 // tickets that their texts give, in the order of those texts.
 TEST_F(TicketCommandsTest, DuplicateRemovalOverALargeFileMatchesTheDistinctTexts) {

@@ -152,6 +152,66 @@ TEST(TicketFileReading, RandomBytesInRandomPiecesReadAsTheRuleSays) {
     }
 }
 
+// Pick files repeat one ticket shape, which the reader tries first: runs of one shape, broken
+// now and then by another length, a wide number, a leading zero or a stray byte, read as the
+// rule says, each with the digit index of its numbers.
+TEST(TicketFileReading, RunsOfOneShapeBrokenNowAndThenReadAsTheRuleSays) {
+    std::mt19937 rng(11);
+    const std::vector<std::string> breaks{"12k", "05k", "1k2k3k4k5k6k7k8k"};
+    const std::string_view stray("ktywp \r\n\0x:/"sv);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes;
+        std::size_t count = rng() % 9;
+        while (bytes.size() < 600) {
+            if (rng() % 25 == 0) count = rng() % 9;
+            for (std::size_t n = 0; n < count; ++n) {
+                if (rng() % 40 == 0) bytes += breaks[rng() % breaks.size()];
+                bytes += rng() % 40 == 0 ? stray[rng() % stray.size()] : static_cast<char>('0' + rng() % 10);
+                bytes += rng() % 40 == 0 ? stray[rng() % stray.size()] : 'k';
+            }
+            bytes += rng() % 3 ? "tw" : "yw";
+            if (rng() % 20 == 0) bytes += 'p';
+        }
+        SCOPED_TRACE(bytes);
+        std::vector<ReadTicket> tickets;
+        auto collect = [&](const TicketView& t) {
+            tickets.push_back({{t.numbers.begin(), t.numbers.end()}, t.kept});
+            EXPECT_EQ(t.digitIndex, DigitTicketIndex(t.numbers));
+        };
+        TicketScanner scanner;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t piece =
+                std::min<std::size_t>(rng() % 2 ? 1 + rng() % 40 : 4096, bytes.size() - at);
+            scanner.Feed(std::string_view(bytes).substr(at, piece), collect);
+            at += piece;
+        }
+        ASSERT_EQ(tickets, ReadByTheRule(bytes));
+        EXPECT_EQ(scanner.tickets(), static_cast<std::int64_t>(tickets.size()));
+    }
+}
+
+// Every index below the limit is one ticket of at most six digits and back.
+TEST(TicketFileReading, DigitTicketIndexesNameEachShortDigitTicketOnce) {
+    const std::vector<std::pair<std::vector<int>, std::uint32_t>> cases{
+        {{}, 0},
+        {{0}, 1},
+        {{9}, 10},
+        {{0, 0}, 11},
+        {{9, 9, 9, 9}, 11110},
+        {{9, 9, 9, 9, 9, 9}, kDigitTicketIndexes - 1},
+        {{1, 2, 3, 4, 5, 6, 7}, kNoDigitTicketIndex},
+        {{1, 10}, kNoDigitTicketIndex},
+        {{-1}, kNoDigitTicketIndex},
+    };
+    for (const auto& [numbers, index] : cases)
+        EXPECT_EQ(DigitTicketIndex(numbers), index) << JoinNumbers(numbers);
+    std::vector<int> numbers;
+    for (std::uint32_t index = 0; index < kDigitTicketIndexes; ++index) {
+        DigitTicketNumbers(index, numbers);
+        ASSERT_EQ(DigitTicketIndex(numbers), index);
+    }
+}
+
 TEST(TicketFileWriting, WritesTheFormatWithPageMarks) {
     std::ostringstream out;
     TicketWriter writer(out);

@@ -45,8 +45,8 @@ std::vector<std::string> LoadTicketList(const fs::path& source) {
 
 // Writes the tickets that `keeps` picks by their ordinal (from 1), each with its numbers
 // ascending and its own mark.
-std::int64_t RewriteSorted(const fs::path& ticketFile, const std::function<bool(std::int64_t ordinal)>& keeps,
-                           const WorkProgress& progress) {
+template <class Keeps>
+std::int64_t RewriteSorted(const fs::path& ticketFile, const Keeps& keeps, const WorkProgress& progress) {
     std::vector<int> sorted;
     std::int64_t ordinal = 0;
     return RewriteTicketFile(
@@ -226,65 +226,118 @@ ReductionResult ReduceTickets(const fs::path& ticketFile, std::string_view perce
 
 namespace {
 
-// The short digit tickets seen so far, one flag per value: a Pick 3 or Pick 4 file repeats few
-// distinct values, so nearly every ticket is found here without building its text.
-class DigitTicketsSeen {
+// The distinct tickets of a file, handed over in ascending order of their text ("1 2 12").
+// A Pick 3 or Pick 4 file repeats few distinct short digit tickets: those are marked by the
+// reader's index in a table, without building their text; other tickets keep their text.
+class DistinctTickets {
 public:
-    DigitTicketsSeen() : seen_(kFirstOfCount[kMaxCount + 1], 0) {}
-    // True the first time a ticket is seen; always true for one that is not a short digit ticket.
-    bool FirstSight(std::span<const int> numbers) {
-        if (numbers.size() > kMaxCount) return true;
-        std::size_t value = 0;
-        for (const int n : numbers) {
-            if (n < 0 || n > 9) return true;
-            value = value * 10 + static_cast<std::size_t>(n);
+    void Add(const TicketView& ticket) {
+        if (ticket.digitIndex != kNoDigitTicketIndex) {
+            // The table grows to the longest digit tickets seen: a Pick 4 file needs 11111 flags.
+            if (ticket.digitIndex >= seen_.size()) seen_.resize(IndexesUpTo(ticket.numbers.size()), 0);
+            seen_[ticket.digitIndex] = 1;
+            return;
         }
-        std::uint8_t& flag = seen_[kFirstOfCount[numbers.size()] + value];
-        if (flag) return false;
-        flag = 1;
-        return true;
+        JoinNumbersInto(ticket.numbers, text_);
+        if (others_.insert(text_).second) textBytes_ = textBytes_ + text_.size();
+    }
+    // Call once after the last Add, before the figures below.
+    void Finish() {
+        std::vector<int> numbers;
+        for (std::uint32_t index = 0; index < seen_.size(); ++index) {
+            if (!seen_[index]) continue;
+            DigitTicketNumbers(index, numbers);
+            digitOrder_.push_back(OrderOf(numbers));
+            textBytes_ = textBytes_ + (numbers.empty() ? 0 : 2 * numbers.size() - 1);
+        }
+        // The table holds each length's tickets in the order of their texts, shorter lengths
+        // first: only a file of several lengths needs the sort.
+        if (!std::is_sorted(digitOrder_.begin(), digitOrder_.end()))
+            std::sort(digitOrder_.begin(), digitOrder_.end());
+    }
+    std::size_t size() const { return digitOrder_.size() + others_.size(); }
+    // The bytes of all their texts: numbers and the blanks between them.
+    SaturatingCount TextBytes() const { return textBytes_; }
+
+    // `write` gets the numbers of every distinct ticket in order of their text.
+    template <class Write>
+    void ForEachInOrder(Write&& write) const {
+        auto other = others_.begin();
+        std::vector<int> otherNumbers;
+        auto writeOther = [&] {
+            KeyNumbersInto(*other++, otherNumbers);
+            write(otherNumbers);
+        };
+        std::vector<int> numbers;
+        std::string text;
+        for (const std::uint32_t order : digitOrder_) {
+            DigitsOfOrder(order, numbers);
+            if (other != others_.end()) {
+                JoinNumbersInto(numbers, text);
+                while (other != others_.end() && *other < text) writeOther();
+            }
+            write(numbers);
+        }
+        while (other != others_.end()) writeOther();
     }
 
 private:
-    static constexpr std::size_t kMaxCount = 6;
-    // Where the values of n digits begin: the n - 1 digit values come before them.
-    static constexpr std::size_t kFirstOfCount[] = {0, 1, 11, 111, 1111, 11111, 111111, 1111111};
+    static constexpr std::uint32_t kOrderBase = 11;
+
+    // The indexes of the digit tickets of at most `count` numbers.
+    static std::size_t IndexesUpTo(std::size_t count) {
+        std::size_t indexes = 1;
+        for (std::size_t i = 0; i < count; ++i) indexes = indexes * 10 + 1;
+        return indexes;
+    }
+    // Digit d as d + 1 in base 11, padded with zeros to kMaxDigitTicket places: the numbers sort as
+    // the texts do, a ticket before the longer ones it begins.
+    static std::uint32_t OrderOf(std::span<const int> numbers) {
+        std::uint32_t order = 0;
+        for (std::size_t i = 0; i < kMaxDigitTicket; ++i)
+            order =
+                order * kOrderBase + (i < numbers.size() ? static_cast<std::uint32_t>(numbers[i]) + 1 : 0);
+        return order;
+    }
+    static void DigitsOfOrder(std::uint32_t order, std::vector<int>& numbers) {
+        numbers.clear();
+        std::uint32_t place = 1;
+        for (std::size_t i = 1; i < kMaxDigitTicket; ++i) place *= kOrderBase;
+        for (; place != 0; place /= kOrderBase) {
+            const std::uint32_t digit = order / place % kOrderBase;
+            if (digit == 0) break;
+            numbers.push_back(static_cast<int>(digit) - 1);
+        }
+    }
+
     std::vector<std::uint8_t> seen_;
+    std::vector<std::uint32_t> digitOrder_;
+    std::set<std::string> others_;
+    std::string text_;
+    SaturatingCount textBytes_;
 };
 
 }  // namespace
 
 std::int64_t RemoveDuplicateLines(const fs::path& ticketFile, const WorkProgress& progress) {
-    std::set<std::string> keys;
-    std::string key;
-    DigitTicketsSeen seen;
-    std::int64_t read = 0;
+    DistinctTickets distinct;
     // Reading and writing each fill half of the bar.
-    ForEachTicket(
-        ticketFile, kReadFileError,
-        [&](const TicketView& ticket) {
-            ++read;
-            if (!seen.FirstSight(ticket.numbers)) return;
-            JoinNumbersInto(ticket.numbers, key);
-            keys.insert(key);
-        },
+    const std::int64_t read = ForEachTicket(
+        ticketFile, kReadFileError, [&](const TicketView& ticket) { distinct.Add(ticket); },
         PhaseProgress(progress, 0, 2));
-    // A key's blanks become the "k" of each number but the last, which gets one more.
-    SaturatingCount bytes =
-        SaturatingCount(keys.size()) * 3 + SaturatingCount(keys.size()).GroupsOf(kTicketsPerPage);
-    for (const auto& distinct : keys) bytes = bytes + distinct.size();
-    RequireDiskSpace(ticketFile, bytes);
+    distinct.Finish();
+    // A text's blanks become the "k" of each number but the last, which gets one more.
+    const SaturatingCount count(distinct.size());
+    RequireDiskSpace(ticketFile, count * 3 + count.GroupsOf(kTicketsPerPage) + distinct.TextBytes());
     const WorkProgress writing = PhaseProgress(progress, 1, 2);
     WriteTicketFile(ticketFile, CannotWriteMessage(ticketFile), [&](TicketWriter& writer) {
-        ProgressCounter counter(writing, keys.size());
-        std::vector<int> numbers;
-        for (const auto& distinct : keys) {
-            KeyNumbersInto(distinct, numbers);
+        ProgressCounter counter(writing, distinct.size());
+        distinct.ForEachInOrder([&](std::span<const int> numbers) {
             writer.Write(numbers, true);
             counter.Step();
-        }
+        });
     });
-    return read - static_cast<std::int64_t>(keys.size());
+    return read - static_cast<std::int64_t>(distinct.size());
 }
 
 bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const fs::path& ticketFile, int count,

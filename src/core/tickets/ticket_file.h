@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -23,10 +26,23 @@
 
 constexpr int kTicketsPerPage = 100;
 
+// The tickets of at most kMaxDigitTicket numbers, each a single digit, as one index below
+// kDigitTicketIndexes: the digits read as a decimal numeral with each digit d written as d + 1,
+// so that tickets of different lengths never meet. Pick 3 and Pick 4 tickets are such tickets.
+constexpr std::size_t kMaxDigitTicket = 6;
+constexpr std::uint32_t kDigitTicketIndexes = 1111111;
+constexpr std::uint32_t kNoDigitTicketIndex = kDigitTicketIndexes;
+// The index of `numbers`, or kNoDigitTicketIndex when they are no such ticket.
+std::uint32_t DigitTicketIndex(std::span<const int> numbers);
+// The numbers of the ticket of index `index` (below kDigitTicketIndexes), into `numbers`.
+void DigitTicketNumbers(std::uint32_t index, std::vector<int>& numbers);
+
 // One ticket as the reader hands it over; `numbers` is valid only during the call.
 struct TicketView {
     std::span<const int> numbers;
     bool kept = true;
+    // DigitTicketIndex(numbers), worked out as the numbers are read.
+    std::uint32_t digitIndex = kNoDigitTicketIndex;
 };
 
 namespace ticket_detail {
@@ -92,16 +108,31 @@ struct WholeTicket {
     int numbers[kMaxNumbers];
     std::size_t count = 0;
     bool kept = true;
+    bool singleDigits = false;  // every number a single digit without leading zeros
 };
 
+// The readers hand the digit index out through a local of the caller rather than the ticket,
+// whose numbers the visitor may pass on: a visitor that does not use it does not pay for it.
 template <bool kNearEnd>
-inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTicket& ticket) {
-    ticket.count = 0;
+inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTicket& ticket,
+                                       std::uint32_t& digitIndexOut) {
+    const char* const start = at;
+    std::size_t count = 0;
+    // The digit ticket index as the numbers come, in a register; wide numbers spoil it.
+    std::uint64_t digitIndex = 0;
+    bool wide = false;
     while ((!kNearEnd || at != end) && IsDigit(*at)) {
-        if (ticket.count == WholeTicket::kMaxNumbers) return nullptr;
-        at = ReadWholeNumber<kNearEnd>(at, end, ticket.numbers[ticket.count++]);
+        if (count == WholeTicket::kMaxNumbers) return nullptr;
+        int& number = ticket.numbers[count++];
+        at = ReadWholeNumber<kNearEnd>(at, end, number);
         if (at == nullptr) return nullptr;
+        wide |= number > 9;
+        digitIndex = digitIndex * 10 + static_cast<std::uint64_t>(number) + 1;
     }
+    ticket.count = count;
+    ticket.singleDigits = at - start == 2 * static_cast<std::ptrdiff_t>(count);
+    digitIndexOut =
+        wide || count > kMaxDigitTicket ? kNoDigitTicketIndex : static_cast<std::uint32_t>(digitIndex);
     if ((kNearEnd && end - at < 2) || at[1] != 'w') return nullptr;
     if (at[0] == 't') {
         ticket.kept = true;
@@ -115,10 +146,113 @@ inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTic
 
 // Reads such a ticket starting at `at`; returns the byte after its "w", or null when the
 // bytes hold anything else, leaving the ticket to the byte by byte rule.
-inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket) {
-    if (end - at >= WholeTicket::kMaxBytes) return ReadWholeTicketFrom<false>(at, end, ticket);
-    return ReadWholeTicketFrom<true>(at, end, ticket);
+inline const char* ReadWholeTicket(const char* at, const char* end, WholeTicket& ticket,
+                                   std::uint32_t& digitIndex) {
+    if (end - at >= WholeTicket::kMaxBytes) return ReadWholeTicketFrom<false>(at, end, ticket, digitIndex);
+    return ReadWholeTicketFrom<true>(at, end, ticket, digitIndex);
 }
+
+// What the sixteen bytes of a ticket of single digits hold, as two little-endian words, and
+// how its digit ticket index is made from them.
+struct DigitShape {
+    std::uint64_t expected[2]{};
+    std::uint64_t addend[2]{};  // per byte: 0x7F less the largest XOR with the expected byte
+    std::uint64_t checked[2]{};
+    // A word's digits sit in its 16-bit lanes; multiplying by weights 10^k placed at the lanes
+    // gathers their value in the top lane, with no carry from the lanes below.
+    std::uint64_t weights[2]{};
+    std::uint32_t firstWordScale = 1;
+    std::uint32_t indexBase = kNoDigitTicketIndex;  // kNoDigitTicketIndex for too many digits
+};
+
+constexpr std::uint64_t DigitWeights(std::size_t digits) {
+    std::uint64_t weights = 0;
+    std::uint64_t weight = 1;
+    for (std::size_t i = digits; i-- > 0; weight *= 10) weights |= weight << (48 - 16 * i);
+    return weights;
+}
+
+constexpr DigitShape MakeDigitShape(std::size_t count) {
+    DigitShape shape;
+    auto set = [&shape](std::size_t at, char expected, unsigned limit) {
+        const unsigned shift = 8 * (at % 8);
+        shape.expected[at / 8] |= std::uint64_t{static_cast<unsigned char>(expected)} << shift;
+        shape.addend[at / 8] |= std::uint64_t{0x7F - limit} << shift;
+        shape.checked[at / 8] |= std::uint64_t{0x80} << shift;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        set(2 * i, '0', 9);
+        set(2 * i + 1, 'k', 0);
+    }
+    // The mark, "t" or "y", is checked on its own.
+    set(2 * count + 1, 'w', 0);
+    const std::size_t inSecond = count > 4 ? count - 4 : 0;
+    shape.weights[0] = DigitWeights(count - inSecond);
+    shape.weights[1] = DigitWeights(inSecond);
+    for (std::size_t i = 0; i < inSecond; ++i) shape.firstWordScale *= 10;
+    if (count <= kMaxDigitTicket) {
+        // Each digit d counts as d + 1: the base adds the ones.
+        shape.indexBase = 0;
+        for (std::size_t i = 0; i < count; ++i) shape.indexBase = shape.indexBase * 10 + 1;
+    }
+    return shape;
+}
+
+// Tickets of single digits, "1k2k3k4ktw", checked sixteen bytes at a time against the shape of
+// the ticket before: a Pick 3 or Pick 4 file repeats one shape throughout, so the length of
+// the next ticket is known before its bytes are looked at.
+class DigitTicketShape {
+    static_assert(std::endian::native == std::endian::little,
+                  "the shapes are laid out for little-endian words");
+
+public:
+    static constexpr std::size_t kMaxCount = 7;
+    static constexpr std::ptrdiff_t kBytesLookedAt = 16;
+
+    // After a whole ticket: its shape is the one tried next, when it has one.
+    void Learn(const WholeTicket& ticket) {
+        count_ = ticket.singleDigits && ticket.count <= kMaxCount ? ticket.count : kNone;
+    }
+    // Reads a ticket of the learned shape at `at`, which has kBytesLookedAt bytes before the
+    // end; returns the byte after its "w", or null when the bytes hold anything else.
+    const char* Read(const char* at, WholeTicket& ticket, std::uint32_t& digitIndex) const {
+        if (count_ == kNone) return nullptr;
+        const DigitShape& shape = kShapes[count_];
+        std::uint64_t words[2];
+        std::memcpy(words, at, sizeof words);
+        std::uint64_t bad = 0;
+        for (int i = 0; i < 2; ++i) {
+            // Each byte XORed with the expected one must not exceed its limit (9 for a digit,
+            // 0 for a letter); adding 0x7F - limit sets the top bit of a byte that does.
+            words[i] ^= shape.expected[i];
+            bad |= (((words[i] & kLowBits) + shape.addend[i]) | words[i]) & shape.checked[i];
+        }
+        const char mark = at[2 * count_];
+        if (bad != 0 || (mark != 't' && mark != 'y')) return nullptr;
+        // The lanes past the ticket hold other bytes; the count leaves them out.
+        for (std::size_t i = 0; i < 4; ++i) ticket.numbers[i] = static_cast<int>(words[0] >> (16 * i) & 0xFF);
+        if (count_ > 4)
+            for (std::size_t i = 0; i < 3; ++i)
+                ticket.numbers[4 + i] = static_cast<int>(words[1] >> (16 * i) & 0xFF);
+        ticket.count = count_;
+        ticket.kept = mark == 't';
+        const auto value =
+            static_cast<std::uint32_t>((words[0] * shape.weights[0]) >> 48) * shape.firstWordScale +
+            static_cast<std::uint32_t>((words[1] * shape.weights[1]) >> 48);
+        digitIndex = shape.indexBase == kNoDigitTicketIndex ? kNoDigitTicketIndex : shape.indexBase + value;
+        return at + 2 * count_ + 2;
+    }
+
+private:
+    static constexpr std::size_t kNone = kMaxCount + 1;
+    static constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+    static constexpr auto kShapes = [] {
+        std::array<DigitShape, kMaxCount + 1> shapes{};
+        for (std::size_t count = 0; count <= kMaxCount; ++count) shapes[count] = MakeDigitShape(count);
+        return shapes;
+    }();
+    std::size_t count_ = kNone;
+};
 
 template <class Visit>
 bool VisitTicket(Visit& visit, const TicketView& ticket) {
@@ -145,6 +279,8 @@ public:
         // Locals the compiler can keep in registers across the calls of `visit`.
         ticket_detail::NumberText number = number_;
         bool kept = kept_;
+        std::int64_t tickets = tickets_;
+        ticket_detail::DigitTicketShape shape = shape_;
         std::vector<int> numbers;
         numbers.swap(numbers_);
         const char* at = bytes.data();
@@ -153,12 +289,24 @@ public:
             if (numbers.empty() && number.Empty()) {
                 // Nearly every ticket has the usual shape: read it whole.
                 ticket_detail::WholeTicket ticket;
-                while (const char* next = ticket_detail::ReadWholeTicket(at, end, ticket)) {
+                for (;;) {
+                    std::uint32_t digitIndex;
+                    const char* next = nullptr;
+                    if (end - at >= ticket_detail::DigitTicketShape::kBytesLookedAt)
+                        next = shape.Read(at, ticket, digitIndex);
+                    if (next == nullptr) {
+                        next = ticket_detail::ReadWholeTicket(at, end, ticket, digitIndex);
+                        if (next == nullptr) break;
+                        shape.Learn(ticket);
+                    }
                     at = next;
                     kept = true;
-                    if (!ticket_detail::VisitTicket(visit,
-                                                    TicketView{{ticket.numbers, ticket.count}, ticket.kept}))
+                    ++tickets;
+                    if (!ticket_detail::VisitTicket(
+                            visit, TicketView{{ticket.numbers, ticket.count}, ticket.kept, digitIndex})) {
+                        tickets_ = tickets;
                         return false;
+                    }
                 }
                 if (at == end) break;
             }
@@ -192,7 +340,12 @@ public:
                     kept = false;
                     break;
                 case 'w':
-                    if (!ticket_detail::VisitTicket(visit, TicketView{numbers, kept})) return false;
+                    ++tickets;
+                    if (!ticket_detail::VisitTicket(visit,
+                                                    TicketView{numbers, kept, DigitTicketIndex(numbers)})) {
+                        tickets_ = tickets;
+                        return false;
+                    }
                     numbers.clear();
                     number.Reset();
                     kept = true;
@@ -207,14 +360,20 @@ public:
         }
         number_ = number;
         kept_ = kept;
+        tickets_ = tickets;
+        shape_ = shape;
         numbers_.swap(numbers);
         return true;
     }
+    // The tickets handed to `visit` so far.
+    std::int64_t tickets() const { return tickets_; }
 
 private:
     std::vector<int> numbers_;
     ticket_detail::NumberText number_;
     bool kept_ = true;
+    std::int64_t tickets_ = 0;
+    ticket_detail::DigitTicketShape shape_;
 };
 
 template <class Visit>
@@ -229,10 +388,11 @@ std::uint64_t FileSizeOrZero(const std::filesystem::path& path);
 // Every ticket of the file in one sequential pass of block reads. A missing, empty or
 // unreadable file throws Exception(errorMessage); a special file, or a file cut short or
 // rewritten while it is read, throws a message that names it.
-// `progress` hears the bytes read of the file's size after every block.
+// `progress` hears the bytes read of the file's size after every block. Returns the number of
+// tickets visited.
 template <class Visit>
-void ForEachTicket(const std::filesystem::path& path, const std::string& errorMessage, Visit&& visit,
-                   const WorkProgress& progress = {}) {
+std::int64_t ForEachTicket(const std::filesystem::path& path, const std::string& errorMessage, Visit&& visit,
+                           const WorkProgress& progress = {}) {
     TicketScanner scanner;
     std::uint64_t read = 0;
     const std::uint64_t size = progress ? FileSizeOrZero(path) : 0;
@@ -243,6 +403,7 @@ void ForEachTicket(const std::filesystem::path& path, const std::string& errorMe
         return true;
     });
     if (read == 0) throw Exception(errorMessage);
+    return scanner.tickets();
 }
 
 // Buffered output for the writers; nothing reaches the stream before Flush.
@@ -331,9 +492,15 @@ std::int64_t WriteTicketFile(const std::filesystem::path& path, const std::strin
 // what it keeps. A missing, empty or unreadable file throws Exception(readErrorMessage)
 // and a failed write CannotWriteMessage(path), both before anything changes. `progress`
 // hears the bytes read. Returns the number of tickets written.
+// A template, so that `keep` is called directly for every ticket.
+template <class Keep>
 std::int64_t RewriteTicketFile(const std::filesystem::path& path, const std::string& readErrorMessage,
-                               const std::function<void(const TicketView&, TicketWriter&)>& keep,
-                               const WorkProgress& progress = {});
+                               Keep&& keep, const WorkProgress& progress = {}) {
+    return WriteTicketFile(path, CannotWriteMessage(path), [&](TicketWriter& writer) {
+        ForEachTicket(
+            path, readErrorMessage, [&](const TicketView& ticket) { keep(ticket, writer); }, progress);
+    });
+}
 
 // Counts over the whole file: "w" ticket ends, and pages as "p" marks plus a last page whose
 // mark is missing (a file cut short); 0 for a missing or empty file.
