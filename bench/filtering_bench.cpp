@@ -133,6 +133,18 @@ void BM_Run_DecideEveryValueOnce(benchmark::State& state) {
 void BM_Dedup_FloorReadScan(benchmark::State& state) { FloorReadScan(state, Files().duplicates); }
 void BM_Dedup_FloorWriteSynced(benchmark::State& state) { FloorWrite(state, Files().deduplicated, true); }
 void BM_Dedup_FloorWriteUnsynced(benchmark::State& state) { FloorWrite(state, Files().deduplicated, false); }
+// The synced write of the output renamed over a copy of the input, as the command replaces it:
+// the kernel then also lets go of the replaced file's cached pages.
+void BM_Dedup_FloorReplaceInputSynced(benchmark::State& state) {
+    const std::string bytes = Bytes(Files().deduplicated);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyFileReplacing(Files().duplicates, Files().work);
+        state.ResumeTiming();
+        floors::Write(Files().work, bytes, floors::Sync::Yes);
+    }
+    SetBytes(state, Files().deduplicated);
+}
 void BM_Dedup_RemoveDuplicates(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -154,4 +166,5 @@ BENCHMARK(BM_Run_DecideEveryValueOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_FloorReadScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_FloorWriteSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_FloorWriteUnsynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dedup_FloorReplaceInputSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dedup_RemoveDuplicates)->Unit(benchmark::kMillisecond);
