@@ -134,7 +134,6 @@ DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& sha
     if (blank == std::string_view::npos) return failed(Fault::NoBlank);
     const std::string_view key = line.substr(0, blank);
     if (!IsDateKey(key)) return failed(Fault::NotADate, key);
-    check.keyLength = blank;
     // One pass over the items; a wrong count outranks a bad item.
     const std::string_view rest = line.substr(blank + 1);
     std::optional<DrawingLineCheck> badItem;
@@ -224,12 +223,10 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         throw Exception(CannotReadMessage(drawingsFile));
     const std::string_view text = records.text_;
     const std::size_t bodyStart = text.size() - StripByteOrderMark(text).size();
-    // Numbers are parsed in place; a drawing line is some 15 bytes long, and reserving touches no
-    // memory.
-    const std::size_t perDrawing = NumbersBuffer(shape).size();
+    std::vector<int> numbers = NumbersBuffer(shape);
+    // A drawing line is some 15 bytes long.
     records.drawings_.reserve(text.size() / 12);
-    records.numbers_.reserve(text.size() / 12 * perDrawing);
-    std::size_t numbersUsed = 0;
+    records.numbers_.reserve(text.size() / 12 * static_cast<std::size_t>(std::max(shape.match, 0)));
     std::size_t lineNumber = 0;
     for (std::size_t start = bodyStart; start < text.size();) {
         std::size_t end = start;
@@ -238,18 +235,16 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         const std::string_view line = TrimView(text.substr(start, end - start));
         start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
         if (line.empty()) continue;
-        records.numbers_.resize(numbersUsed + perDrawing);
-        const DrawingLineCheck check =
-            CheckDrawingLine(line, shape, std::span<int>(records.numbers_).subspan(numbersUsed, perDrawing));
+        const DrawingLineCheck check = CheckDrawingLine(line, shape, numbers);
         if (check.fault != DrawingLineCheck::Fault::None)
             ThrowLineProblem(lineNumber, drawingsFile.string(), check, shape);
         const auto begin = static_cast<std::uint32_t>(line.data() - text.data());
-        records.drawings_.push_back({begin, begin + static_cast<std::uint32_t>(check.keyLength),
-                                     begin + static_cast<std::uint32_t>(line.size()),
-                                     static_cast<std::uint32_t>(numbersUsed), static_cast<std::uint32_t>(check.count)});
-        numbersUsed += static_cast<std::size_t>(check.count);
+        const auto blank = static_cast<std::uint32_t>(line.find(' '));
+        records.drawings_.push_back({begin, begin + blank, begin + static_cast<std::uint32_t>(line.size()),
+                                     static_cast<std::uint32_t>(records.numbers_.size()),
+                                     static_cast<std::uint32_t>(check.count)});
+        records.numbers_.insert(records.numbers_.end(), numbers.begin(), numbers.begin() + check.count);
     }
-    records.numbers_.resize(numbersUsed);
     return records;
 }
 

@@ -53,7 +53,6 @@ struct DrawingLineCheck {
     std::string_view item;   // the key (NotADate) or the number item (BadNumber)
     bool bonusItem = false;  // BadNumber: the item stands at a bonus place
     int count = 0;           // numbers on the line
-    std::size_t keyLength = 0;  // the key's length, up to the first blank
 };
 DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& shape, std::span<int> numbers);
 // Why the check failed, as the editor, the import and the download say it; empty when it did not.

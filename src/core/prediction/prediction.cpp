@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <span>
 #include <string_view>
 
@@ -132,16 +131,11 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
     return verification;
 }
 
-void AppendNumber(int number, std::string& text) {
-    char digits[16];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
-template <class Number>
-void AppendJoined(std::span<const Number> numbers, std::string& text) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+// A prediction set as AppendJoinedNumbers writes numbers.
+void AppendJoinedSet(std::span<const std::int8_t> set, std::string& text) {
+    for (std::size_t i = 0; i < set.size(); ++i) {
         if (i > 0) text += ' ';
-        AppendNumber(numbers[i], text);
+        AppendDecimal(text, set[i]);
     }
 }
 
@@ -238,19 +232,19 @@ void Verification::AppendCell(std::size_t row, int column, std::string& text) co
     if (column == 0) {
         text += Key(row);
     } else if (column == 1) {
-        AppendJoined(std::span<const int>(drawn.numbers).first(drawn.count), text);
+        AppendJoinedNumbers(text, std::span<const int>(drawn.numbers).first(drawn.count));
     } else if (column < correctNumbers) {
-        AppendJoined(Set(row, static_cast<std::size_t>(column - 2)), text);
+        AppendJoinedSet(Set(row, static_cast<std::size_t>(column - 2)), text);
     } else if (column == correctNumbers) {
         for (std::size_t j = 0; j < drawn.count; ++j) {
             if (j > 0) text += ' ';
             if (drawn.hits & (1u << j))
-                AppendNumber(drawn.numbers[j], text);
+                AppendDecimal(text, drawn.numbers[j]);
             else
                 text += 'X';
         }
     } else if (column == correctNumbers + 1) {
-        AppendNumber(CorrectCount(row), text);
+        AppendDecimal(text, CorrectCount(row));
     }
 }
 
