@@ -36,7 +36,6 @@ struct BenchFolder {
     fs::path folder = UniqueTempPath(fs::temp_directory_path(), "filtering_bench");
     fs::path runTickets = folder / "Tickets.Txt";
     fs::path duplicates = folder / "Duplicates.Txt";  // kept as made; each run works on a copy
-    fs::path deduplicated = folder / "Deduplicated.Txt";
     fs::path work = folder / "Work.Txt";
     BenchFolder() {
         fs::create_directories(folder);
@@ -56,8 +55,6 @@ struct BenchFolder {
             for (const int value : values) writer.Write(Pick4Digits(value), true);
             writer.Finish();
         });
-        CopyFileReplacing(duplicates, deduplicated);
-        RemoveDuplicateLines(deduplicated);
     }
     ~BenchFolder() { fs::remove_all(folder); }
 };
@@ -130,29 +127,13 @@ void BM_Run_DecideEveryValueOnce(benchmark::State& state) {
 }
 
 // ---- Remove Duplicates: 1,050,000 tickets to 10,000 ----------------------------------------
-void BM_Dedup_FloorReadScan(benchmark::State& state) { FloorReadScan(state, Files().duplicates); }
-void BM_Dedup_FloorWriteSynced(benchmark::State& state) { FloorWrite(state, Files().deduplicated, true); }
-void BM_Dedup_FloorWriteUnsynced(benchmark::State& state) { FloorWrite(state, Files().deduplicated, false); }
-// The synced write of the output renamed over a copy of the input, as the command replaces it:
-// the kernel then also lets go of the replaced file's cached pages.
-void BM_Dedup_FloorReplaceInputSynced(benchmark::State& state) {
-    const std::string bytes = Bytes(Files().deduplicated);
-    for (auto _ : state) {
-        state.PauseTiming();
-        CopyFileReplacing(Files().duplicates, Files().work);
-        state.ResumeTiming();
-        floors::Write(Files().work, bytes, floors::Sync::Yes);
-    }
-    SetBytes(state, Files().deduplicated);
-}
+// The command replaces its file: each run works on a fresh copy, made outside the timing.
 void BM_Dedup_RemoveDuplicates(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        CopyFileReplacing(Files().duplicates, Files().work);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(RemoveDuplicateLines(Files().work));
-    }
-    SetBytes(state, Files().duplicates);
+    floors::RunBesideFloors(
+        state, floors::ReadsAndWrites(
+                   Files().duplicates, Files().work,
+                   [] { benchmark::DoNotOptimize(RemoveDuplicateLines(Files().work)); },
+                   [] { CopyFileReplacing(Files().duplicates, Files().work); }));
 }
 
 }  // namespace
@@ -163,8 +144,4 @@ BENCHMARK(BM_Run_FloorWriteUnsynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run_DefaultBaseFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run_ThreeFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run_DecideEveryValueOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dedup_FloorReadScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dedup_FloorWriteSynced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dedup_FloorWriteUnsynced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dedup_FloorReplaceInputSynced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dedup_RemoveDuplicates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dedup_RemoveDuplicates)->UseManualTime()->Unit(benchmark::kMillisecond);

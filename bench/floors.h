@@ -21,6 +21,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/common/file_util.h"
+
 namespace floors {
 
 using Clock = std::chrono::steady_clock;
@@ -125,6 +127,8 @@ inline void RunBesideFloors(benchmark::State& state, const Path& path) {
         const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         pathSeconds += seconds;
+        // A replaced file is released beside the program; the floors run without it.
+        WaitForReplacedFilesReleased();
         if (!path.input.empty()) {
             const Clock::time_point read = Clock::now();
             benchmark::DoNotOptimize(ReadAndScan(path.input));
@@ -138,8 +142,8 @@ inline void RunBesideFloors(benchmark::State& state, const Path& path) {
                 const Clock::time_point write = Clock::now();
                 Write(target, written, sync);
                 (sync == Sync::Yes ? syncedSeconds : unsyncedSeconds) += SecondsSince(write);
+                std::filesystem::remove(target);  // each floor writes a new file
             }
-            std::filesystem::remove(target);
             bytes += static_cast<std::int64_t>(written.size());
         }
     }

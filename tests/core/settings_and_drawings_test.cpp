@@ -202,6 +202,30 @@ TEST_F(TempFolder, ReplacementSyncsTheWorkFileThenRenamesThenSyncsTheFolder) {
     }
 }
 
+// The files of `folder` this process holds open, the replaced ones ("... (deleted)") included.
+std::vector<fs::path> OpenFilesIn(const fs::path& folder) {
+    std::vector<fs::path> open;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const fs::path file = fs::read_symlink(entry.path(), ec);
+        if (!ec && file.parent_path() == folder) open.push_back(file);
+    }
+    return open;
+}
+
+// A large replaced file is let go of beside the caller; once released nothing holds it.
+TEST_F(TempFolder, AReplacedFileIsReleasedWhateverItsSize) {
+    const fs::path target = dir_ / "Tickets.Txt";
+    for (const std::size_t oldSize : {std::size_t{3}, std::size_t{4} << 20}) {
+        SCOPED_TRACE(oldSize);
+        Write(target, std::string(oldSize, 'x'));
+        ReplaceFileWithText(target, "new");
+        WaitForReplacedFilesReleased();
+        EXPECT_EQ(OpenFilesIn(dir_), std::vector<fs::path>{});
+        EXPECT_EQ(ReadWholeFile(target), "new");
+    }
+}
+
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());

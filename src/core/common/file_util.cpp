@@ -17,6 +17,8 @@
 #include <random>
 #include <regex>
 #include <streambuf>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "core/common/exception.h"
@@ -78,6 +80,8 @@ public:
         const int fd = std::exchange(fd_, -1);
         return fd < 0 || ::close(fd) == 0;
     }
+    // Gives up the descriptor without closing it.
+    void Release() { fd_ = -1; }
 
 private:
     int fd_;
@@ -235,6 +239,47 @@ private:
     fs::path name_;  // empty while the file has no name
     FileDescriptor fd_;
     int error_ = 0;
+};
+
+// Releases of replaced files still running beside the program.
+std::atomic<int> g_releasesRunning{0};
+
+// The file a replace is about to put out of use. Freeing a large file's cached pages and blocks
+// takes the kernel about a quarter of a millisecond per megabyte, and happens when its last
+// descriptor closes: holding one across the rename lets that close run on a thread of its own
+// once the new file is in place, instead of inside the user's command.
+class ReplacedFile {
+public:
+    static constexpr off_t kReleasedBeside = off_t{1} << 20;
+
+    explicit ReplacedFile(const fs::path& target) {
+        // O_NOFOLLOW: a rename over a link drops the link, not the file it names.
+        fd_.Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat status {};
+        if (fd_.get() >= 0 && (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+                               status.st_size < kReleasedBeside))
+            fd_.Close();
+    }
+    // After the rename: the last close of the old file, on a thread that nothing waits for.
+    void ReleaseBeside() {
+        if (fd_.get() < 0) return;
+        const int fd = fd_.get();
+        g_releasesRunning.fetch_add(1);
+        try {
+            std::thread([fd] {
+                ::close(fd);
+                g_releasesRunning.fetch_sub(1);
+                g_releasesRunning.notify_all();
+            }).detach();
+            fd_.Release();
+        } catch (const std::system_error&) {
+            g_releasesRunning.fetch_sub(1);
+            fd_.Close();  // no thread to be had: close it here
+        }
+    }
+
+private:
+    FileDescriptor fd_;
 };
 
 bool ProcessIsGone(std::string_view processId) {
@@ -420,9 +465,11 @@ void ReplaceFile(const fs::path& target, const std::function<void(std::ostream&)
         out.flush();
         if (!out) throw Exception(errorMessage);
     }
+    ReplacedFile replaced(target);
     if (!work.RenameOver(target)) throw Exception(errorMessage);
     // The new file is in place; a folder that cannot be synced changes nothing more.
     if (SyncPath(folder, O_DIRECTORY)) Report(ReplaceStep::FolderSynced, folder);
+    replaced.ReleaseBeside();
 }
 
 void ReplaceFileWithText(const fs::path& target, const std::string& content,
@@ -431,6 +478,11 @@ void ReplaceFileWithText(const fs::path& target, const std::string& content,
         target,
         [&](std::ostream& out) { out.write(content.data(), static_cast<std::streamsize>(content.size())); },
         errorMessage);
+}
+
+void WaitForReplacedFilesReleased() {
+    for (int running = g_releasesRunning.load(); running != 0; running = g_releasesRunning.load())
+        g_releasesRunning.wait(running);
 }
 
 int RemoveStaleWorkFiles(const fs::path& folder) { return RemoveStaleWorkFilesIn(folder, false); }

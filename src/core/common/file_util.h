@@ -61,8 +61,12 @@ std::filesystem::path WorkFilePath(const std::filesystem::path& folder);
 // processes in the folder are removed before each replacement there. Nothing of `target` changes
 // unless the whole new file was written; on failure the work file is removed and
 // Exception(errorMessage) is thrown (an exception of `write` passes through unchanged).
+// A large replaced file is let go of on a thread of its own after the rename: the kernel's
+// freeing of its pages and blocks does not hold up the caller.
 void ReplaceFile(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage = "File error!");
+// Waits until the replaced files let go of so far are released (their space is free again).
+void WaitForReplacedFilesReleased();
 void ReplaceFileWithText(const std::filesystem::path& target, const std::string& content,
                          const std::string& errorMessage = "File error!");
 
