@@ -184,6 +184,7 @@ TEST(ConditionTest, CountsAndSums) {
         {STAT(UnitNumberSum, 8), {12, 5}, 7},
         {STAT(UnitNumberDifferent, 9), {12, 2, 5}, 2},
         {STAT(DifferentNumberCount, 45), {1, 1, 2}, 2},
+        {STAT(DifferentNumberCount, 45), {64, 1, 64, 63}, 3},
         {STAT(RootSum, 56), {9, 9, 9, 9}, 9},
         {STAT(RootSum, 56), {9, 9, 1}, 1},
         {STAT(RootSum, 56), {0, 0, 0}, 0},
@@ -301,6 +302,12 @@ TEST(ConditionTest, ExtremesDistancesAndAC) {
         {"AC", ACValue, SingleTest(20), {0, 9}, 1},
         {"AC", ACValue, SingleTest(20), {0, 9, 0}, 2},
         {"AC", ACValue, SingleTest(20), {}, 0},
+        // Numbers past 63 and below 0, on either side of the mask's edge.
+        {"AC", ACValue, SingleTest(20), {0, 63, 63}, 2},
+        {"AC", ACValue, SingleTest(20), {1, 64, 70}, 3},
+        {"AC", ACValue, SingleTest(20), {-1, 2, 2}, 2},
+        {STAT(DifferentDistance, 19), {10, 80, 10}, 1},
+        {STAT(DifferentDistance, 19), {0, 63, 0}, 1},
         // Too few numbers for the statistic: 0.
         {STAT(MinimumNumber, 14), {}, 0},
         {STAT(MaximumNumber, 15), {}, 0},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -71,32 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
             "CountLargerThanRankingIsClamped", OneDigitEach({1, 1, 2}), 4, 8, {1, 2, 0, 3}, {1, 2, 0, 3}}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// A window sliding over random digits keeps the ranking that sorting its counts gives, ties
-// included (small windows tie often).
-TEST(DigitRanking, SlidingCountsKeepTheSortedRanking) {
+// A window sliding over random values keeps the ranking that sorting its counts gives, ties
+// included (small windows tie often): ten digits, and the numbers 0-36 of a larger game.
+TEST(CountRanking, SlidingCountsKeepTheSortedRanking) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> anyDigit(0, 9);
-    for (const std::size_t window : {std::size_t{1}, std::size_t{3}, std::size_t{10}, std::size_t{50}}) {
-        SCOPED_TRACE(window);
-        std::vector<int> drawn;
-        DigitRanking ranking;
-        DigitCounts counts{};
-        for (int step = 0; step < 2000; ++step) {
-            const int digit = anyDigit(random);
-            drawn.push_back(digit);
-            ranking.Count(digit, 1);
-            ++counts[static_cast<std::size_t>(digit)];
-            if (drawn.size() > window) {
-                const int oldest = drawn[drawn.size() - window - 1];
-                ranking.Count(oldest, -1);
-                --counts[static_cast<std::size_t>(oldest)];
+    for (const std::size_t values : {std::size_t{10}, std::size_t{37}}) {
+        std::uniform_int_distribution<int> anyValue(0, static_cast<int>(values) - 1);
+        for (const std::size_t window : {std::size_t{1}, std::size_t{3}, std::size_t{10}, std::size_t{50}}) {
+            SCOPED_TRACE(std::to_string(values) + " values, window " + std::to_string(window));
+            std::vector<int> drawn;
+            CountRanking ranking(values);
+            std::vector<int> counts(values);
+            for (int step = 0; step < 2000; ++step) {
+                const int value = anyValue(random);
+                drawn.push_back(value);
+                ranking.Count(value, 1);
+                ++counts[static_cast<std::size_t>(value)];
+                if (drawn.size() > window) {
+                    const int oldest = drawn[drawn.size() - window - 1];
+                    ranking.Count(oldest, -1);
+                    --counts[static_cast<std::size_t>(oldest)];
+                }
+                std::vector<int> sorted(values);
+                std::iota(sorted.begin(), sorted.end(), 0);
+                std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+                    return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+                });
+                const auto kept = ranking.First(values);
+                ASSERT_EQ(std::vector<int>(kept.begin(), kept.end()), sorted) << "step " << step;
             }
-            std::vector<int> sorted = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-            std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-                return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
-            });
-            const auto kept = ranking.First(10);
-            ASSERT_EQ(std::vector<int>(kept.begin(), kept.end()), sorted) << "step " << step;
         }
     }
 }

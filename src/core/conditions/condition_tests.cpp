@@ -1,7 +1,10 @@
 #include "core/conditions/condition_tests.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "core/common/text_routines.h"
 
@@ -33,7 +36,21 @@ int CountDistinctSorting(std::vector<int>& values) {
     return static_cast<int>(std::unique(values.begin(), values.end()) - values.begin());
 }
 
+// Values 0-63, every digit and every distance of two digits, fit one bit each of a mask.
+constexpr int kMaskValues = 64;
+
+// The values of `numbers` as the bits of a mask, or nothing when one of them does not fit.
+std::optional<std::uint64_t> MaskOf(const std::vector<int>& numbers) {
+    std::uint64_t mask = 0;
+    for (const int n : numbers) {
+        if (n < 0 || n >= kMaskValues) return std::nullopt;
+        mask |= std::uint64_t{1} << n;
+    }
+    return mask;
+}
+
 int CountDistinctOf(const std::vector<int>& numbers) {
+    if (const auto mask = MaskOf(numbers)) return std::popcount(*mask);
     thread_local std::vector<int> values;
     values.assign(numbers.begin(), numbers.end());
     return CountDistinctSorting(values);
@@ -133,7 +150,7 @@ int UnitNumberDifferent(const std::vector<int>& numbers) {
     thread_local std::vector<int> units;
     units.clear();
     for (int a : numbers) units.push_back(UnitDigit(a));
-    return CountDistinctSorting(units);
+    return CountDistinctOf(units);
 }
 
 int DifferentNumberCount(const std::vector<int>& numbers) { return CountDistinctOf(numbers); }
@@ -210,10 +227,19 @@ int FirstLastDistance(const std::vector<int>& numbers) {
 int MaxDistance(const std::vector<int>& numbers) { return MaximumNumber(NeighbourDistances(numbers)); }
 int SmallestDistance(const std::vector<int>& numbers) { return MinimumNumber(NeighbourDistances(numbers)); }
 int DifferentDistance(const std::vector<int>& numbers) {
-    return CountDistinctSorting(NeighbourDistances(numbers));
+    return CountDistinctOf(NeighbourDistances(numbers));
 }
 
 int ACValue(const std::vector<int>& numbers) {
+    if (const auto mask = MaskOf(numbers)) {
+        // Shifted down by each value a, the mask holds a bit d for every value a + d.
+        std::uint64_t distances = 0;
+        for (std::uint64_t rest = *mask; rest != 0; rest &= rest - 1)
+            distances |= *mask >> std::countr_zero(rest);
+        distances &= ~std::uint64_t{1};
+        if (static_cast<std::size_t>(std::popcount(*mask)) < numbers.size()) distances |= 1;
+        return std::popcount(distances);
+    }
     // Pair distances of the distinct values, plus 0 when some value repeats: the same set as over
     // every pair, without the quadratic cost of long position lists full of repeats.
     thread_local std::vector<int> values;

@@ -18,33 +18,11 @@ DigitCounts CountsOf(const PositionHistory& history) {
 
 int SortDigitCounts(std::span<CountPair> pairs) { return SortPairsByCount(pairs); }
 
-DigitRanking::DigitRanking() {
-    for (int digit = 0; digit < kDigits; ++digit) {
-        const auto d = static_cast<std::size_t>(digit);
-        keys_[d] = kDigits - 1 - digit;
-        order_[d] = static_cast<std::int8_t>(digit);
-        place_[d] = static_cast<std::int8_t>(digit);
-    }
-}
-
-DigitRanking::DigitRanking(const DigitCounts& counts) : DigitRanking() {
-    for (int digit = 0; digit < kDigits; ++digit) Count(digit, counts[static_cast<std::size_t>(digit)]);
-}
-
-void DigitRanking::Swap(std::size_t place) {
-    std::swap(order_[place], order_[place + 1]);
-    place_[static_cast<std::size_t>(order_[place])] = static_cast<std::int8_t>(place);
-    place_[static_cast<std::size_t>(order_[place + 1])] = static_cast<std::int8_t>(place + 1);
-}
-
-void DigitRanking::Count(int digit, int step) {
-    const auto d = static_cast<std::size_t>(digit);
-    keys_[d] += step * kDigits;
-    const int key = keys_[d];
-    const auto keyAt = [this](std::size_t place) { return keys_[static_cast<std::size_t>(order_[place])]; };
-    auto place = static_cast<std::size_t>(place_[d]);
-    while (place > 0 && keyAt(place - 1) < key) Swap(--place);
-    while (place + 1 < order_.size() && keyAt(place + 1) > key) Swap(place++);
+CountRanking DigitRankingOf(const DigitCounts& counts) {
+    CountRanking ranking(static_cast<std::size_t>(kDigits));
+    for (int digit = 0; digit < kDigits; ++digit)
+        ranking.Count(digit, counts[static_cast<std::size_t>(digit)]);
+    return ranking;
 }
 
 int PredictionSetSize(int from, int predictionCount) {
@@ -52,14 +30,14 @@ int PredictionSetSize(int from, int predictionCount) {
 }
 
 std::vector<int> RankDigitCounts(const DigitCounts& counts, int from) {
-    const DigitRanking ranking(counts);
-    const auto first = ranking.First(from);
+    const CountRanking ranking = DigitRankingOf(counts);
+    const auto first = ranking.First(static_cast<std::size_t>(std::max(from, 0)));
     return {first.begin(), first.end()};
 }
 
 std::vector<int> PredictionDigitsOf(const DigitCounts& counts, int from, int predictionCount) {
-    const DigitRanking ranking(counts);
-    const auto set = ranking.First(PredictionSetSize(from, predictionCount));
+    const CountRanking ranking = DigitRankingOf(counts);
+    const auto set = ranking.First(static_cast<std::size_t>(PredictionSetSize(from, predictionCount)));
     return {set.begin(), set.end()};
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/common/count_ranking.h"
 #include "core/common/pair_sort.h"
 
 // The numbers one drawing has at one position (normally one digit), one list per drawing.
@@ -19,28 +20,8 @@ std::vector<int> CountDigitFrequency(const PositionHistory& history, int from);
 // How often each digit 0-9 occurs.
 using DigitCounts = std::array<int, 10>;
 
-// The digits 0-9 ranked by count, most frequent first, a tie ranking the lower digit first. The
-// order is kept while counts change, so a window that slides by one drawing moves a digit a
-// place or two instead of ranking all ten again (the back-test ranks tens of thousands).
-class DigitRanking {
-public:
-    DigitRanking();
-    explicit DigitRanking(const DigitCounts& counts);
-    // Adds `step` (negative to take away) to the count of `digit`, a digit 0-9.
-    void Count(int digit, int step);
-    // The first `size` digits of the ranking, at most ten.
-    std::span<const std::int8_t> First(int size) const {
-        return std::span<const std::int8_t>(order_).first(static_cast<std::size_t>(std::clamp(size, 0, 10)));
-    }
-
-private:
-    void Swap(std::size_t place);  // the digits at `place` and `place + 1`
-
-    // Per digit, its count and then the lower digit first in one number: a larger key ranks first.
-    std::array<int, 10> keys_{};
-    std::array<std::int8_t, 10> order_{};  // the digits, best first
-    std::array<std::int8_t, 10> place_{};  // each digit's place in order_
-};
+// The digits 0-9 ranked by their counts (see CountRanking).
+CountRanking DigitRankingOf(const DigitCounts& counts);
 
 // How many digits a prediction set holds: the first `from` of the ranking (at most ten), then no
 // more than `predictionCount`.

@@ -39,7 +39,9 @@ PositionDigits DigitsByCharacter(std::string_view numbers, int positions) {
 // newest drawing and dropping the oldest.
 class WindowCounts {
 public:
-    explicit WindowCounts(int positions) : positions_(static_cast<std::size_t>(positions)) {}
+    explicit WindowCounts(int positions)
+        : positions_(static_cast<std::size_t>(positions)),
+          rankings_(positions_, CountRanking(kDigitValues)) {}
     void Add(const PositionDigits& digits, int step) {
         for (std::size_t k = 0; k < positions_; ++k)
             if (digits[k] != kNoDigit) rankings_[k].Count(digits[k], step);
@@ -52,8 +54,8 @@ public:
             if (oldest[k] != kNoDigit) rankings_[k].Count(oldest[k], -1);
         }
     }
-    std::span<const std::int8_t> Set(std::size_t position, int size) const {
-        return rankings_[position].First(size);
+    std::span<const int> Set(std::size_t position, int size) const {
+        return rankings_[position].First(static_cast<std::size_t>(size));
     }
     // The prediction sets, one per position.
     std::vector<std::vector<int>> Sets(const PredictionSettings& settings) const {
@@ -67,8 +69,9 @@ public:
     }
 
 private:
+    static constexpr std::size_t kDigitValues = 10;
     std::size_t positions_;
-    std::array<DigitRanking, 4> rankings_{};
+    std::vector<CountRanking> rankings_;
 };
 
 std::vector<int> AllPositions(int positions) {
@@ -119,7 +122,7 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
         else
             drawn = SelectPositions(ParseNumberList(drawing.numbersText), positionList);
 
-        std::array<std::span<const std::int8_t>, 4> sets;
+        std::array<std::span<const int>, 4> sets;
         for (std::size_t k = 0; k < static_cast<std::size_t>(positions); ++k)
             sets[k] = counts.Set(k, setSize);
         verification.Add(drawing.key, drawn, sets);
@@ -200,7 +203,7 @@ void Verification::Reserve(std::size_t rows) {
 }
 
 void Verification::Add(std::string_view key, std::span<const int> drawn,
-                       const std::array<std::span<const std::int8_t>, 4>& sets) {
+                       const std::array<std::span<const int>, 4>& sets) {
     keys_ += key;
     keyEnds_.push_back(static_cast<std::uint32_t>(keys_.size()));
     Drawn row;
@@ -210,8 +213,8 @@ void Verification::Add(std::string_view key, std::span<const int> drawn,
     setDigits_.resize(at + static_cast<std::size_t>(positions_ * setSize_));
     std::int8_t* out = setDigits_.data() + at;
     for (std::size_t k = 0; k < static_cast<std::size_t>(positions_); ++k) {
-        const std::span<const std::int8_t> set = sets[k];
-        out = std::copy(set.begin(), set.end(), out);
+        const std::span<const int> set = sets[k];
+        for (const int digit : set) *out++ = static_cast<std::int8_t>(digit);
         if (k < row.count && std::find(set.begin(), set.end(), row.numbers[k]) != set.end())
             row.hits |= static_cast<std::uint8_t>(1u << k);
     }

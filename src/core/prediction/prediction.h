@@ -46,7 +46,7 @@ public:
     // A verified drawing: its key, the drawn numbers at the positions (at most four) and the
     // prediction set of each position.
     void Add(std::string_view key, std::span<const int> drawn,
-             const std::array<std::span<const std::int8_t>, 4>& sets);
+             const std::array<std::span<const int>, 4>& sets);
 
     std::size_t size() const { return drawings_.size(); }
     bool empty() const { return drawings_.empty(); }

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
-#include "core/common/pair_sort.h"
+#include "core/common/count_ranking.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_tests.h"
-#include "core/filter_editing/hot_cold.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ struct HotColdClasses {
     Numbers hot, cold, warm;
 };
 
-void ClassesInto(const Numbers& ranking, int from, HotColdClasses& classes) {
+void ClassesInto(std::span<const int> ranking, int from, HotColdClasses& classes) {
     const auto t = static_cast<std::size_t>(std::max(from, 0) / 3);
     classes.hot.clear();
     classes.cold.clear();
@@ -266,12 +266,12 @@ void ClassesInto(const Numbers& ranking, int from, HotColdClasses& classes) {
     std::reverse(classes.cold.begin(), classes.cold.end());  // least frequent first
 }
 
-// How often each number 0..from was drawn in the 20 drawings before a row: the window slides
-// by the drawing it passes.
-class LookBackCounts {
+// The numbers 0..from ranked by how often they were drawn in the 20 drawings before a row: the
+// window slides by the drawing it passes, and the ranking follows the counts it changes.
+class LookBackRanking {
 public:
-    LookBackCounts(const NumberLists& drawings, int from)
-        : drawings_(drawings), from_(from), counts_(static_cast<std::size_t>(std::max(from, -1) + 1), 0) {}
+    LookBackRanking(const NumberLists& drawings, int from)
+        : drawings_(drawings), from_(from), ranking_(static_cast<std::size_t>(std::max(from, -1) + 1)) {}
     // Moves the window to the drawings before row j (rows in ascending order).
     void MoveTo(std::size_t j) {
         for (; next_ < j; ++next_) {
@@ -279,16 +279,19 @@ public:
             if (next_ >= kHotColdLookBack) Count(drawings_[next_ - kHotColdLookBack], -1);
         }
     }
-    std::span<const int> counts() const { return counts_; }
+    // Most drawn first, a tie ranking the lower number first.
+    std::span<const int> ranking() const {
+        return ranking_.First(static_cast<std::size_t>(std::max(from_ + 1, 0)));
+    }
 
 private:
     void Count(NumberSpan drawing, int step) {
         for (const int n : drawing)
-            if (n >= 0 && n <= from_) counts_[static_cast<std::size_t>(n)] += step;
+            if (n >= 0 && n <= from_) ranking_.Count(n, step);
     }
     const NumberLists& drawings_;
     int from_;
-    Numbers counts_;
+    CountRanking ranking_;
     std::size_t next_ = 0;
 };
 
@@ -308,7 +311,8 @@ std::array<int, 3> HitsInClasses(NumberSpan numbers, const HotColdClasses& class
     }
     std::array<int, 3> hits{};
     for (const int n : numbers)
-        if (n >= 0 && static_cast<std::size_t>(n) < classOf.size() && classOf[static_cast<std::size_t>(n)] >= 0)
+        if (n >= 0 && static_cast<std::size_t>(n) < classOf.size() &&
+            classOf[static_cast<std::size_t>(n)] >= 0)
             ++hits[static_cast<std::size_t>(classOf[static_cast<std::size_t>(n)])];
     return hits;
 }
@@ -318,15 +322,12 @@ std::array<int, 3> HitsInClasses(NumberSpan numbers, const HotColdClasses& class
 StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
     StatisticsTable table = DrawingRowsTable(range, kHotColdFields);
     const std::size_t count = range.ticked.size();
-    LookBackCounts lookBack(range.ticked, from);
-    Numbers ranking;
+    LookBackRanking lookBack(range.ticked, from);
     HotColdClasses classes;
     Numbers classOf(static_cast<std::size_t>(std::max(from, -1) + 1));
     auto classesBefore = [&](std::size_t j) {
         lookBack.MoveTo(j);
-        ranking.clear();
-        if (from >= 0) RankHotColdCountsInto(lookBack.counts(), ranking);
-        ClassesInto(ranking, from, classes);
+        ClassesInto(lookBack.ranking(), from, classes);
     };
     for (std::size_t j = 0; j < count; ++j) {
         if (j < 2) {
