@@ -25,6 +25,8 @@ public:
         order_[place] = value;
         place_[v] = place;
     }
+    // The place of `value` in the ranking, 0 for the first.
+    std::size_t PlaceOf(int value) const { return place_[static_cast<std::size_t>(value)]; }
     // The first `size` values of the ranking, at most n.
     std::span<const int> First(std::size_t size) const {
         return std::span<const int>(order_).first(std::min(size, order_.size()));

@@ -246,32 +246,18 @@ namespace {
 
 constexpr std::size_t kHotColdLookBack = 20;
 
-struct HotColdClasses {
-    Numbers hot, cold, warm;
-};
-
-void ClassesInto(std::span<const int> ranking, int from, HotColdClasses& classes) {
-    const auto t = static_cast<std::size_t>(std::max(from, 0) / 3);
-    classes.hot.clear();
-    classes.cold.clear();
-    classes.warm.clear();
-    for (std::size_t i = 0; i < ranking.size(); ++i) {
-        if (i < t)
-            classes.hot.push_back(ranking[i]);
-        else if (i + t >= ranking.size())
-            classes.cold.push_back(ranking[i]);
-        else
-            classes.warm.push_back(ranking[i]);
-    }
-    std::reverse(classes.cold.begin(), classes.cold.end());  // least frequent first
-}
-
 // The numbers 0..from ranked by how often they were drawn in the 20 drawings before a row: the
-// window slides by the drawing it passes, and the ranking follows the counts it changes.
+// window slides by the drawing it passes, and the ranking follows the counts it changes. The
+// first third of the ranking (rounded down) is Hot, as many from its end Cold, the rest Warm.
 class LookBackRanking {
 public:
+    enum Class { kHot, kCold, kWarm };
+
     LookBackRanking(const NumberLists& drawings, int from)
-        : drawings_(drawings), from_(from), ranking_(static_cast<std::size_t>(std::max(from, -1) + 1)) {}
+        : drawings_(drawings),
+          from_(from),
+          ranking_(Size(from)),
+          classSize_(static_cast<std::size_t>(std::max(from, 0) / 3)) {}
     // Moves the window to the drawings before row j (rows in ascending order).
     void MoveTo(std::size_t j) {
         for (; next_ < j; ++next_) {
@@ -280,11 +266,27 @@ public:
         }
     }
     // Most drawn first, a tie ranking the lower number first.
-    std::span<const int> ranking() const {
-        return ranking_.First(static_cast<std::size_t>(std::max(from_ + 1, 0)));
+    std::span<const int> Hot() const { return Ranking().first(classSize_); }
+    std::span<const int> Warm() const { return Ranking().subspan(classSize_, Size(from_) - 2 * classSize_); }
+    // Least drawn first.
+    void ColdInto(Numbers& cold) const {
+        const auto ranking = Ranking();
+        cold.assign(ranking.rbegin(), ranking.rbegin() + static_cast<std::ptrdiff_t>(classSize_));
+    }
+    // Each class's hits among a drawing's numbers.
+    std::array<int, 3> Hits(NumberSpan numbers) const {
+        std::array<int, 3> hits{};
+        for (const int n : numbers) {
+            if (n < 0 || n > from_) continue;
+            const std::size_t place = ranking_.PlaceOf(n);
+            ++hits[place < classSize_ ? kHot : place + classSize_ >= Size(from_) ? kCold : kWarm];
+        }
+        return hits;
     }
 
 private:
+    static std::size_t Size(int from) { return static_cast<std::size_t>(std::max(from, -1) + 1); }
+    std::span<const int> Ranking() const { return ranking_.First(Size(from_)); }
     void Count(NumberSpan drawing, int step) {
         for (const int n : drawing)
             if (n >= 0 && n <= from_) ranking_.Count(n, step);
@@ -292,29 +294,15 @@ private:
     const NumberLists& drawings_;
     int from_;
     CountRanking ranking_;
+    std::size_t classSize_;
     std::size_t next_ = 0;
 };
 
-void WriteClasses(const HotColdClasses& classes, StatisticsTable& table, std::size_t row) {
-    table.SetNumberList(row, 2, classes.hot);
-    table.SetNumberList(row, 3, classes.cold);
-    table.SetNumberList(row, 4, classes.warm);
-}
-
-// Each class's hits among a drawing's numbers, through the class of each number 0..from.
-std::array<int, 3> HitsInClasses(NumberSpan numbers, const HotColdClasses& classes, Numbers& classOf) {
-    classOf.assign(classOf.size(), -1);
-    int index = 0;
-    for (const Numbers* someClass : {&classes.hot, &classes.cold, &classes.warm}) {
-        for (const int n : *someClass) classOf[static_cast<std::size_t>(n)] = index;
-        ++index;
-    }
-    std::array<int, 3> hits{};
-    for (const int n : numbers)
-        if (n >= 0 && static_cast<std::size_t>(n) < classOf.size() &&
-            classOf[static_cast<std::size_t>(n)] >= 0)
-            ++hits[static_cast<std::size_t>(classOf[static_cast<std::size_t>(n)])];
-    return hits;
+void WriteClasses(const LookBackRanking& lookBack, Numbers& cold, StatisticsTable& table, std::size_t row) {
+    lookBack.ColdInto(cold);
+    table.SetNumberList(row, 2, lookBack.Hot());
+    table.SetNumberList(row, 3, cold);
+    table.SetNumberList(row, 4, lookBack.Warm());
 }
 
 }  // namespace
@@ -323,28 +311,23 @@ StatisticsTable HotColdTable(const StatisticsRange& range, int from) {
     StatisticsTable table = DrawingRowsTable(range, kHotColdFields);
     const std::size_t count = range.ticked.size();
     LookBackRanking lookBack(range.ticked, from);
-    HotColdClasses classes;
-    Numbers classOf(static_cast<std::size_t>(std::max(from, -1) + 1));
-    auto classesBefore = [&](std::size_t j) {
-        lookBack.MoveTo(j);
-        ClassesInto(lookBack.ranking(), from, classes);
-    };
+    Numbers cold;
     for (std::size_t j = 0; j < count; ++j) {
         if (j < 2) {
             for (int field = 2; field < kHotColdFields; ++field) table.SetNumber(j, field, 0);
             continue;
         }
-        classesBefore(j);
-        WriteClasses(classes, table, j);
-        const std::array<int, 3> hits = HitsInClasses(range.ticked[j], classes, classOf);
+        lookBack.MoveTo(j);
+        WriteClasses(lookBack, cold, table, j);
+        const std::array<int, 3> hits = lookBack.Hits(range.ticked[j]);
         for (std::size_t c = 0; c < hits.size(); ++c) table.SetNumber(j, 5 + static_cast<int>(c), hits[c]);
     }
     if (count >= 2) {
         table.AddRows(1);
         table.SetText(count, 0, "Next Drawing");
         table.SetText(count, 1, " ============== ");
-        classesBefore(count);
-        WriteClasses(classes, table, count);
+        lookBack.MoveTo(count);
+        WriteClasses(lookBack, cold, table, count);
         for (int field = 5; field <= 7; ++field) table.SetNumber(count, field, 0);
     }
     return table;
