@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/common/exception.h"
+#include "core/common/file_util.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +19,8 @@ std::function<std::uintmax_t(const fs::path&)>& AvailableSpaceHook() {
 
 std::optional<std::uintmax_t> AvailableSpace(const fs::path& folder) {
     if (AvailableSpaceHook()) return AvailableSpaceHook()(folder);
+    // The blocks of a replaced file still being let go of count as free once they are.
+    WaitForReplacedFilesReleased();
     std::error_code ec;
     const fs::space_info space = fs::space(folder, ec);
     if (ec) return std::nullopt;
