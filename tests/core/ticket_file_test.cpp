@@ -176,7 +176,7 @@ TEST(TicketFileReading, RunsOfOneShapeBrokenNowAndThenReadAsTheRuleSays) {
         std::vector<ReadTicket> tickets;
         auto collect = [&](const TicketView& t) {
             tickets.push_back({{t.numbers.begin(), t.numbers.end()}, t.kept});
-            EXPECT_EQ(t.digitIndex, DigitTicketIndex(t.numbers));
+            EXPECT_EQ(t.digitIndex, DigitListIndex(t.numbers));
         };
         TicketScanner scanner;
         for (std::size_t at = 0; at < bytes.size();) {
@@ -198,17 +198,17 @@ TEST(TicketFileReading, DigitTicketIndexesNameEachShortDigitTicketOnce) {
         {{9}, 10},
         {{0, 0}, 11},
         {{9, 9, 9, 9}, 11110},
-        {{9, 9, 9, 9, 9, 9}, kDigitTicketIndexes - 1},
-        {{1, 2, 3, 4, 5, 6, 7}, kNoDigitTicketIndex},
-        {{1, 10}, kNoDigitTicketIndex},
-        {{-1}, kNoDigitTicketIndex},
+        {{9, 9, 9, 9, 9, 9}, kDigitListIndexes - 1},
+        {{1, 2, 3, 4, 5, 6, 7}, kNoDigitListIndex},
+        {{1, 10}, kNoDigitListIndex},
+        {{-1}, kNoDigitListIndex},
     };
     for (const auto& [numbers, index] : cases)
-        EXPECT_EQ(DigitTicketIndex(numbers), index) << JoinNumbers(numbers);
+        EXPECT_EQ(DigitListIndex(numbers), index) << JoinNumbers(numbers);
     std::vector<int> numbers;
-    for (std::uint32_t index = 0; index < kDigitTicketIndexes; ++index) {
-        DigitTicketNumbers(index, numbers);
-        ASSERT_EQ(DigitTicketIndex(numbers), index);
+    for (std::uint32_t index = 0; index < kDigitListIndexes; ++index) {
+        DigitListNumbers(index, numbers);
+        ASSERT_EQ(DigitListIndex(numbers), index);
     }
 }
 

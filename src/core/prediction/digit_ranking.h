@@ -1,9 +1,7 @@
 #pragma once
 // The prediction rule: how often each digit stood at one position over a history of drawings,
 // and the most frequent digits as the prediction set.
-#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 

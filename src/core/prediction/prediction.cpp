@@ -134,14 +134,6 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
     return verification;
 }
 
-// A prediction set as AppendJoinedNumbers writes numbers.
-void AppendJoinedSet(std::span<const std::int8_t> set, std::string& text) {
-    for (std::size_t i = 0; i < set.size(); ++i) {
-        if (i > 0) text += ' ';
-        AppendDecimal(text, set[i]);
-    }
-}
-
 ColumnStatistics CorrectCountStatistics(const std::vector<TextRow>& rows, int column) {
     auto statistics = ShowColumnStatistics(rows, column, "Correct Count", "");
     statistics->chartTitle = "Correct Count";
@@ -237,7 +229,7 @@ void Verification::AppendCell(std::size_t row, int column, std::string& text) co
     } else if (column == 1) {
         AppendJoinedNumbers(text, std::span<const int>(drawn.numbers).first(drawn.count));
     } else if (column < correctNumbers) {
-        AppendJoinedSet(Set(row, static_cast<std::size_t>(column - 2)), text);
+        AppendJoinedNumbers(text, Set(row, static_cast<std::size_t>(column - 2)));
     } else if (column == correctNumbers) {
         for (std::size_t j = 0; j < drawn.count; ++j) {
             if (j > 0) text += ' ';

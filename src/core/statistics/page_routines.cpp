@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "core/common/count_ranking.h"
+#include "core/common/digit_lists.h"
 #include "core/common/text_routines.h"
 #include "core/conditions/condition_tests.h"
 
@@ -28,16 +28,10 @@ StatisticsTable DrawingRowsTable(const StatisticsRange& range, int fieldCount) {
     return table;
 }
 
-// The place of up to four digits in a table of every such list, or nothing for another list.
-constexpr std::size_t kShortDigitLists = 11111;
-std::optional<std::size_t> ShortDigitListIndex(NumberSpan numbers) {
-    if (numbers.size() > 4) return std::nullopt;
-    std::size_t index = 0;
-    for (const int n : numbers) {
-        if (n < 0 || n > 9) return std::nullopt;
-        index = index * 10 + static_cast<std::size_t>(n) + 1;
-    }
-    return index;
+// Ticked lists of up to four digits have a place in a table of every such list.
+constexpr std::size_t kMostTableDigits = 4;
+std::uint32_t TableDigitListIndex(NumberSpan numbers) {
+    return numbers.size() <= kMostTableDigits ? DigitListIndex(numbers) : kNoDigitListIndex;
 }
 
 // Fields 2 on, one catalogue statistic each. A drawing repeats the figures of an earlier one
@@ -46,15 +40,16 @@ StatisticsTable StatisticColumnsTable(const StatisticsRange& range, std::span<co
                                       int fieldCount) {
     StatisticsTable table = DrawingRowsTable(range, fieldCount);
     const int endField = static_cast<int>(statistics.size()) + 2;
-    std::vector<std::int32_t> firstRowOf(kShortDigitLists, -1);
+    std::vector<std::int32_t> firstRowOf(FirstDigitListIndex(kMostTableDigits + 1), -1);
     Numbers numbers;
     for (std::size_t i = 0; i < table.RowCount(); ++i) {
-        const auto list = ShortDigitListIndex(range.ticked[i]);
-        if (list && firstRowOf[*list] >= 0) {
-            table.CopyNumbers(static_cast<std::size_t>(firstRowOf[*list]), i, 2, endField);
+        const std::uint32_t list = TableDigitListIndex(range.ticked[i]);
+        const bool inTable = list != kNoDigitListIndex;
+        if (inTable && firstRowOf[list] >= 0) {
+            table.CopyNumbers(static_cast<std::size_t>(firstRowOf[list]), i, 2, endField);
             continue;
         }
-        if (list) firstRowOf[*list] = static_cast<std::int32_t>(i);
+        if (inTable) firstRowOf[list] = static_cast<std::int32_t>(i);
         numbers.assign(range.ticked[i].begin(), range.ticked[i].end());
         for (std::size_t k = 0; k < statistics.size(); ++k)
             table.SetNumber(i, static_cast<int>(k) + 2, statistics[k](numbers));

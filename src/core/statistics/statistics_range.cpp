@@ -122,17 +122,10 @@ void AppendDecimal(std::string& text, int n) {
     text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-void AppendJoinedNumbers(std::string& text, std::span<const int> numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) text += ' ';
-        AppendDecimal(text, numbers[i]);
-    }
-}
-
 std::string JoinNumbers(const std::vector<int>& numbers) {
     std::string text;
     text.reserve(numbers.size() * 2);
-    AppendJoinedNumbers(text, numbers);
+    AppendJoinedNumbers(text, std::span<const int>(numbers));
     return text;
 }
 

@@ -91,7 +91,8 @@ public:
     Row operator[](std::size_t i) const {
         const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1].numbers;
         const std::string_view chars(chars_);
-        return {chars.substr(begin, ends_[i].key - begin), chars.substr(ends_[i].key, ends_[i].numbers - ends_[i].key)};
+        return {chars.substr(begin, ends_[i].key - begin),
+                chars.substr(ends_[i].key, ends_[i].numbers - ends_[i].key)};
     }
     void reserve(std::size_t rows, std::size_t chars);
     // The texts must not be those of a row of these rows.
@@ -140,8 +141,15 @@ std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<i
 
 // Numbers as decimal texts separated by single blanks: "1 2 3".
 std::string JoinNumbers(const std::vector<int>& numbers);
-// Appends the decimal text of n; appends numbers as JoinNumbers writes them.
+// Appends the decimal text of n.
 void AppendDecimal(std::string& text, int n);
-void AppendJoinedNumbers(std::string& text, std::span<const int> numbers);
+// Appends numbers of any integer type as JoinNumbers writes them.
+template <class Number>
+void AppendJoinedNumbers(std::string& text, std::span<const Number> numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += ' ';
+        AppendDecimal(text, static_cast<int>(numbers[i]));
+    }
+}
 // The two-decimal form of shares and averages ("%.2f").
 std::string FormatTwoDecimals(double value);

@@ -135,10 +135,8 @@ std::string StatisticsTable::CellText(std::size_t row, int field) const {
     if (head == kNumberList) {
         const auto count = static_cast<unsigned char>(block[at++]);
         std::string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i > 0) text += ' ';
-            AppendDecimal(text, static_cast<unsigned char>(block[at + i]));
-        }
+        AppendJoinedNumbers(text, std::span<const unsigned char>(
+                                      reinterpret_cast<const unsigned char*>(block.data() + at), count));
         return text;
     }
     std::size_t size = head;

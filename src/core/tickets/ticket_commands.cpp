@@ -232,9 +232,10 @@ namespace {
 class DistinctTickets {
 public:
     void Add(const TicketView& ticket) {
-        if (ticket.digitIndex != kNoDigitTicketIndex) {
+        if (ticket.digitIndex != kNoDigitListIndex) {
             // The table grows to the longest digit tickets seen: a Pick 4 file needs 11111 flags.
-            if (ticket.digitIndex >= seen_.size()) seen_.resize(IndexesUpTo(ticket.numbers.size()), 0);
+            if (ticket.digitIndex >= seen_.size())
+                seen_.resize(FirstDigitListIndex(ticket.numbers.size() + 1), 0);
             seen_[ticket.digitIndex] = 1;
             return;
         }
@@ -246,7 +247,7 @@ public:
         std::vector<int> numbers;
         for (std::uint32_t index = 0; index < seen_.size(); ++index) {
             if (!seen_[index]) continue;
-            DigitTicketNumbers(index, numbers);
+            DigitListNumbers(index, numbers);
             digitOrder_.push_back(OrderOf(numbers));
             textBytes_ = textBytes_ + (numbers.empty() ? 0 : 2 * numbers.size() - 1);
         }
@@ -284,17 +285,11 @@ public:
 private:
     static constexpr std::uint32_t kOrderBase = 11;
 
-    // The indexes of the digit tickets of at most `count` numbers.
-    static std::size_t IndexesUpTo(std::size_t count) {
-        std::size_t indexes = 1;
-        for (std::size_t i = 0; i < count; ++i) indexes = indexes * 10 + 1;
-        return indexes;
-    }
-    // Digit d as d + 1 in base 11, padded with zeros to kMaxDigitTicket places: the numbers sort as
+    // Digit d as d + 1 in base 11, padded with zeros to kMaxIndexedDigits places: the numbers sort as
     // the texts do, a ticket before the longer ones it begins.
     static std::uint32_t OrderOf(std::span<const int> numbers) {
         std::uint32_t order = 0;
-        for (std::size_t i = 0; i < kMaxDigitTicket; ++i)
+        for (std::size_t i = 0; i < kMaxIndexedDigits; ++i)
             order =
                 order * kOrderBase + (i < numbers.size() ? static_cast<std::uint32_t>(numbers[i]) + 1 : 0);
         return order;
@@ -302,7 +297,7 @@ private:
     static void DigitsOfOrder(std::uint32_t order, std::vector<int>& numbers) {
         numbers.clear();
         std::uint32_t place = 1;
-        for (std::size_t i = 1; i < kMaxDigitTicket; ++i) place *= kOrderBase;
+        for (std::size_t i = 1; i < kMaxIndexedDigits; ++i) place *= kOrderBase;
         for (; place != 0; place /= kOrderBase) {
             const std::uint32_t digit = order / place % kOrderBase;
             if (digit == 0) break;

@@ -1,6 +1,5 @@
 #include "core/tickets/ticket_file.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -199,21 +198,4 @@ std::vector<TicketRow> LoadTicketPage(const fs::path& path, int page) {
         return scanner.Feed(block.substr(0, pageEnd), addRow) && pageEnd == std::string_view::npos;
     });
     return rows;
-}
-
-std::uint32_t DigitTicketIndex(std::span<const int> numbers) {
-    if (numbers.size() > kMaxDigitTicket) return kNoDigitTicketIndex;
-    std::uint32_t index = 0;
-    for (const int number : numbers) {
-        if (static_cast<unsigned>(number) > 9) return kNoDigitTicketIndex;
-        index = index * 10 + static_cast<std::uint32_t>(number) + 1;
-    }
-    return index;
-}
-
-void DigitTicketNumbers(std::uint32_t index, std::vector<int>& numbers) {
-    numbers.clear();
-    // The last digit first: each step takes off one digit written as d + 1.
-    for (; index != 0; index = (index - 1) / 10) numbers.push_back(static_cast<int>((index - 1) % 10));
-    std::reverse(numbers.begin(), numbers.end());
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/digit_lists.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/saturating_count.h"
@@ -26,23 +27,12 @@
 
 constexpr int kTicketsPerPage = 100;
 
-// The tickets of at most kMaxDigitTicket numbers, each a single digit, as one index below
-// kDigitTicketIndexes: the digits read as a decimal numeral with each digit d written as d + 1,
-// so that tickets of different lengths never meet. Pick 3 and Pick 4 tickets are such tickets.
-constexpr std::size_t kMaxDigitTicket = 6;
-constexpr std::uint32_t kDigitTicketIndexes = 1111111;
-constexpr std::uint32_t kNoDigitTicketIndex = kDigitTicketIndexes;
-// The index of `numbers`, or kNoDigitTicketIndex when they are no such ticket.
-std::uint32_t DigitTicketIndex(std::span<const int> numbers);
-// The numbers of the ticket of index `index` (below kDigitTicketIndexes), into `numbers`.
-void DigitTicketNumbers(std::uint32_t index, std::vector<int>& numbers);
-
 // One ticket as the reader hands it over; `numbers` is valid only during the call.
 struct TicketView {
     std::span<const int> numbers;
     bool kept = true;
-    // DigitTicketIndex(numbers), worked out as the numbers are read.
-    std::uint32_t digitIndex = kNoDigitTicketIndex;
+    // DigitListIndex(numbers), worked out as the numbers are read.
+    std::uint32_t digitIndex = kNoDigitListIndex;
 };
 
 namespace ticket_detail {
@@ -132,7 +122,7 @@ inline const char* ReadWholeTicketFrom(const char* at, const char* end, WholeTic
     ticket.count = count;
     ticket.singleDigits = at - start == 2 * static_cast<std::ptrdiff_t>(count);
     digitIndexOut =
-        wide || count > kMaxDigitTicket ? kNoDigitTicketIndex : static_cast<std::uint32_t>(digitIndex);
+        wide || count > kMaxIndexedDigits ? kNoDigitListIndex : static_cast<std::uint32_t>(digitIndex);
     if ((kNearEnd && end - at < 2) || at[1] != 'w') return nullptr;
     if (at[0] == 't') {
         ticket.kept = true;
@@ -162,7 +152,7 @@ struct DigitShape {
     // gathers their value in the top lane, with no carry from the lanes below.
     std::uint64_t weights[2]{};
     std::uint32_t firstWordScale = 1;
-    std::uint32_t indexBase = kNoDigitTicketIndex;  // kNoDigitTicketIndex for too many digits
+    std::uint32_t indexBase = kNoDigitListIndex;  // kNoDigitListIndex for too many digits
 };
 
 constexpr std::uint64_t DigitWeights(std::size_t digits) {
@@ -190,11 +180,8 @@ constexpr DigitShape MakeDigitShape(std::size_t count) {
     shape.weights[0] = DigitWeights(count - inSecond);
     shape.weights[1] = DigitWeights(inSecond);
     for (std::size_t i = 0; i < inSecond; ++i) shape.firstWordScale *= 10;
-    if (count <= kMaxDigitTicket) {
-        // Each digit d counts as d + 1: the base adds the ones.
-        shape.indexBase = 0;
-        for (std::size_t i = 0; i < count; ++i) shape.indexBase = shape.indexBase * 10 + 1;
-    }
+    // Each digit d counts as d + 1: the first index of the length adds the ones.
+    if (count <= kMaxIndexedDigits) shape.indexBase = FirstDigitListIndex(count);
     return shape;
 }
 
@@ -239,7 +226,7 @@ public:
         const auto value =
             static_cast<std::uint32_t>((words[0] * shape.weights[0]) >> 48) * shape.firstWordScale +
             static_cast<std::uint32_t>((words[1] * shape.weights[1]) >> 48);
-        digitIndex = shape.indexBase == kNoDigitTicketIndex ? kNoDigitTicketIndex : shape.indexBase + value;
+        digitIndex = shape.indexBase == kNoDigitListIndex ? kNoDigitListIndex : shape.indexBase + value;
         return at + 2 * count_ + 2;
     }
 
@@ -342,7 +329,7 @@ public:
                 case 'w':
                     ++tickets;
                     if (!ticket_detail::VisitTicket(visit,
-                                                    TicketView{numbers, kept, DigitTicketIndex(numbers)})) {
+                                                    TicketView{numbers, kept, DigitListIndex(numbers)})) {
                         tickets_ = tickets;
                         return false;
                     }
