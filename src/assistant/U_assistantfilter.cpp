@@ -492,9 +492,6 @@ void TassistantfilterForm::RefreshAssistant() {
         ShowFrequencyRows({}, QStringLiteral("Num_Value"));
         platform::ShowCurrentException(this);
     }
-    DBGridEhFBase->setColumnWidth(0, 82);
-    DBGridEhFBase->setColumnWidth(1, 64);
-    DBGridEhFBase->setColumnWidth(2, 68);
     DBGridEhdrawings->setColumnWidth(1, 120);
     EditDefaultValue->setText(ToQString(proposal_));
 }
@@ -574,6 +571,12 @@ void TassistantfilterForm::ShowFrequencyRows(const std::vector<FrequencyRow>& ro
                                     new QStandardItem(ToQString(row.count)),
                                     new QStandardItem(ToQString(row.share))});
     }
+    // Every title and label whole; the grid scrolls to what passes its edge.
+    const int designWidths[] = {82, 64, 68};
+    for (int column = 0; column < 3; ++column)
+        platform::SetColumnWidthAtLeast(
+            DBGridEhFBase, column,
+            std::max(designWidths[column], platform::WidestCellWidth(DBGridEhFBase, column)));
 }
 
 int TassistantfilterForm::ChartPage() const { return Chart->isHidden() ? line_.page : bars_.page; }

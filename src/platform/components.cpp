@@ -54,6 +54,14 @@ int CellTextWidth(const QAbstractItemView* view, const QString& text) {
            kGridLine;
 }
 
+int WidestCellWidth(const QAbstractItemView* view, int column) {
+    const QAbstractItemModel* model = view->model();
+    int widest = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        widest = std::max(widest, CellTextWidth(view, model->index(row, column).data().toString()));
+    return widest;
+}
+
 QStringListModel* ShareTextList(QObject* owner, std::initializer_list<QComboBox*> lists,
                                 const QString& widestText) {
     auto* texts = new QStringListModel(owner);

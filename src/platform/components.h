@@ -51,6 +51,8 @@ void SetColumnWidthAtLeast(QTableView* grid, int column, int width);
 // The width a cell of `view` needs to show `text` whole in the view's font: the text, the
 // item's margins and the grid line.
 int CellTextWidth(const QAbstractItemView* view, const QString& text);
+// The width the widest cell of `column` needs, every row measured: for short tables.
+int WidestCellWidth(const QAbstractItemView* view, int column);
 // Makes `lists` show one list of texts, which may run to thousands (the drawing keys): one
 // model for them all, owned by `owner`, and a width that shows `widestText` whole rather than one
 // from measuring every text. Fill it with setStringList.

@@ -13,5 +13,8 @@ inline std::string ToStdString(const QString& text) { return text.toUtf8().toStd
 
 // Colours are kept as BGR integers ($D9FFFF, 17919).
 inline QColor BgrToQColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+inline int QColorToBgr(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
 
 }  // namespace platform

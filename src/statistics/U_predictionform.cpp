@@ -76,24 +76,16 @@ fs::path NextDrawingPath() { return fs::path(g_sLotteryDir) / kNextDrawingFile; 
 // also takes its block's background.
 class TrendDelegate : public TValueColourDelegate {
 public:
-    TrendDelegate(const TrendGridLook& look, QObject* parent)
-        : TValueColourDelegate(CellColouring::Blocks(2, 1 + 10 * kTrendBlocks, std::nullopt), parent),
-          look_(look) {}
+    explicit TrendDelegate(QObject* parent)
+        : TValueColourDelegate(CellColouring::Blocks(2, 1 + 10 * kTrendBlocks, std::nullopt), parent) {}
 
 protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        TValueColourDelegate::initStyleOption(option, index);
-        if (!IsColoured(index.column())) {
-            option->palette.setColor(QPalette::Text, BgrToQColor(look_.cellFontColor));
-            return;
-        }
+    std::optional<int> CellBackground(const QModelIndex& index) const override {
         const QString text = index.data().toString();
-        if (!text.isEmpty() && text != QLatin1String(kNoPick))
-            option->backgroundBrush = BgrToQColor(kBlockBackgrounds[(index.column() - 2) / 10]);
+        if (!IsColoured(index.column()) || text.isEmpty() || text == QLatin1String(kNoPick))
+            return std::nullopt;
+        return kBlockBackgrounds[(index.column() - 2) / 10];
     }
-
-private:
-    const TrendGridLook& look_;
 };
 
 // Paints no more of a cell's text than the cell can show: a summary's skip list over a long
@@ -230,7 +222,7 @@ QWidget* TPredictionForm::BuildTrendPage() {
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(2, 2, 2, 2);
     distributingDBGridEh = MakeGrid(page, "distributingDBGridEh", DataMod->tmpStatistic.Model());
-    distributingDBGridEh->setItemDelegate(new TrendDelegate(look_, distributingDBGridEh));
+    distributingDBGridEh->setItemDelegate(new TrendDelegate(distributingDBGridEh));
     row->addWidget(distributingDBGridEh, 1);
 
     drPanel = Named(new QWidget(page), "drPanel");
@@ -499,7 +491,10 @@ void TPredictionForm::SetTrendLook(const TrendGridLook& look) {
     header.setColor(QPalette::ButtonText, BgrToQColor(look_.titleFontColor));
     header.setColor(QPalette::WindowText, BgrToQColor(look_.titleFontColor));
     distributingDBGridEh->horizontalHeader()->setPalette(header);
-    SetGridBackground(distributingDBGridEh, look_.gridColor);
+    QPalette cells = distributingDBGridEh->palette();
+    cells.setColor(QPalette::Base, BgrToQColor(look_.gridColor));
+    cells.setColor(QPalette::Text, BgrToQColor(look_.cellFontColor));
+    distributingDBGridEh->setPalette(cells);
     distributingDBGridEh->viewport()->update();
 }
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -549,12 +550,29 @@ void TstatisticForm::FitPageColumns(int page) {
 }
 
 void TstatisticForm::FitSummaryColumns(QTableView* summary) {
-    const int columns = summary->model() ? summary->model()->columnCount() : 0;
+    const QAbstractItemModel* model = summary->model();
+    const int columns = model ? model->columnCount() : 0;
+    int frozenWidth = 0;
+    int widestScrolled = 0;
     for (int column = 0; column < columns; ++column) {
+        if (column < kFrozenColumns) {
+            // The frozen columns never scroll: they hold the row labels and counts whole.
+            const int width =
+                std::max(FittedColumnWidth(summary, column), platform::WidestCellWidth(summary, column));
+            summary->setColumnWidth(column, width);
+            frozenWidth += width;
+            continue;
+        }
         const int design = column == kSummarySkipsColumn ? kSummarySkipsWidth
                                                          : summary->horizontalHeader()->defaultSectionSize();
         summary->setColumnWidth(column, FittedColumnWidth(summary, column, design));
+        if (!summary->isColumnHidden(column))
+            widestScrolled = std::max(widestScrolled, summary->columnWidth(column));
     }
+    // Room for the frozen columns and any other one scrolled beside them; the page grid gives way,
+    // since it scrolls.
+    summary->setMinimumWidth(frozenWidth + widestScrolled + summary->verticalScrollBar()->sizeHint().width() +
+                             2 * summary->frameWidth());
 }
 
 void TstatisticForm::FitColumnsToFonts() {

@@ -148,6 +148,7 @@ private:
     QStringList TableTitles(const QString& table);
     std::vector<QTableView*> Grids() const;
     QTableView* ExportGrid() const;
+    void ExportGridAs(int type);
     void SetStayOnTop(bool onTop);
     void ApplyGridFontSize(QTableView* grid, int size);
     void ZoomGrids(bool zoomIn);

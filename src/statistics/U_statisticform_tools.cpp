@@ -216,13 +216,22 @@ QTableView* TstatisticForm::ExportGrid() const {
     const std::vector<QTableView*> grids = Grids();
     if (auto* focused = qobject_cast<QTableView*>(focusWidget()))
         if (std::find(grids.begin(), grids.end(), focused) != grids.end()) return focused;
-    // The last grid of the window: the Prior Drawings page's summary.
-    return summaryGrids[14];
+    // What the user looks at; the Hits && Skip page has no grid.
+    return pageGrids[static_cast<std::size_t>(RzPageControl->currentIndex())];
 }
 
-void TstatisticForm::SaveGridToHtmlH1Click() { platform::ExportGridToFile(ExportGrid(), true, 3); }
-void TstatisticForm::SaveGridToTxtT1Click() { platform::ExportGridToFile(ExportGrid(), true, 1); }
-void TstatisticForm::SaveToExcel1Click() { platform::ExportGridToFile(ExportGrid(), true, 2); }
+void TstatisticForm::ExportGridAs(int type) {
+    QTableView* grid = ExportGrid();
+    if (!grid || !grid->model() || grid->model()->rowCount() == 0) {
+        platform::MessageBox(this, QStringLiteral("There are no rows to save."), QStringLiteral("Tip"));
+        return;
+    }
+    platform::ExportGridToFile(grid, true, type);
+}
+
+void TstatisticForm::SaveGridToHtmlH1Click() { ExportGridAs(3); }
+void TstatisticForm::SaveGridToTxtT1Click() { ExportGridAs(1); }
+void TstatisticForm::SaveToExcel1Click() { ExportGridAs(2); }
 
 void TstatisticForm::SetStayOnTop(bool onTop) {
     if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;

@@ -49,22 +49,40 @@ bool TValueColourDelegate::IsColoured(int column) const {
            (colouring_.lastColoured < 0 || column <= colouring_.lastColoured);
 }
 
+namespace {
+// Antialiased strokes of a small face come out paler than their colour: aim past 3:1 so that
+// the drawn text reaches it.
+constexpr double kDrawnContrast = 3.6;
+}  // namespace
+
 void TValueColourDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
     if (colouring_.focusColourBgr && view && index == view->currentIndex()) {
-        option->backgroundBrush = platform::BgrToQColor(*colouring_.focusColourBgr);
-        // The focus colour marks the cell; the text keeps its own colour.
+        const QColor text = option->palette.color(QPalette::HighlightedText);
+        option->backgroundBrush = platform::BgrToQColor(
+            ReadableColour(*colouring_.focusColourBgr, platform::QColorToBgr(text), kDrawnContrast));
+        option->palette.setColor(QPalette::Text, text);
         option->state &= ~QStyle::State_Selected;
+        return;
     }
+    // A selected cell is drawn in the highlight colours.
+    if (option->state.testFlag(QStyle::State_Selected)) return;
+    if (const std::optional<int> background = CellBackground(index))
+        option->backgroundBrush = platform::BgrToQColor(*background);
+    int text = platform::QColorToBgr(option->palette.color(QPalette::Text));
     const int column = index.column();
-    if (!IsColoured(column)) return;
-    std::optional<int> colour;
-    if (colouring_.colourByBlock)
-        colour = ValueColour(((column - colouring_.firstColoured) / 10) % 4);
-    else
-        colour = CellValueColour(platform::ToStdString(option->text));
-    if (colour) option->palette.setColor(QPalette::Text, platform::BgrToQColor(*colour));
+    if (IsColoured(column)) {
+        if (colouring_.colourByBlock)
+            text = ValueColour(((column - colouring_.firstColoured) / 10) % 4);
+        else
+            text = CellValueColour(platform::ToStdString(option->text)).value_or(text);
+    }
+    const QColor under = option->backgroundBrush.style() == Qt::NoBrush
+                             ? option->palette.color(QPalette::Base)
+                             : option->backgroundBrush.color();
+    option->palette.setColor(QPalette::Text, platform::BgrToQColor(ReadableColour(
+                                                 text, platform::QColorToBgr(under), kDrawnContrast)));
 }
 
 namespace {

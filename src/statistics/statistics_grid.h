@@ -40,7 +40,8 @@ private:
 
 // How a grid colours its cells: the value cells from `firstColoured` to `lastColoured` take the
 // colour of their value (or of their block of ten when `colourByBlock`); the current cell takes the
-// focus colour, and without one it draws as every grid draws its current cell.
+// focus colour under the highlight text, and without one it draws as every grid draws its current
+// cell. Every text keeps a readable contrast to what lies under it.
 struct CellColouring {
     int firstColoured = -1;  // none when negative
     int lastColoured = -1;   // to the last column when negative
@@ -64,6 +65,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool IsColoured(int column) const;
+    // A background of the cell's own, else the grid's.
+    virtual std::optional<int> CellBackground(const QModelIndex&) const { return std::nullopt; }
 
 private:
     CellColouring colouring_;

@@ -29,6 +29,7 @@
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "shared/U_globals.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -348,6 +349,34 @@ TEST_F(AssistantTest, OpenersSetKindCaptionAndPositions) {
             EXPECT_EQ(w.seposCheckList->isHidden(), !c.positionsShown);
             EXPECT_EQ(w.Label3->isHidden(), !c.positionsShown);
             EXPECT_FALSE(w.EditDefaultValue->text().isEmpty());
+        });
+    }
+}
+
+// Opened from the SUM page and from a position over the real New York history, every title and
+// row label reads whole at the window's size, or its grid scrolls to it.
+TEST_F(AssistantTest, TitlesAndLabelsReadWhole) {
+    const std::string history = AppDir() + "Drawings/NY_Numbers_Evening.txt";
+    std::filesystem::copy_file(TestDataFile("NY_Numbers_Evening.txt"), history);
+    g_sDrawingsFile = history;
+    struct Case {
+        const char* name;
+        AssistantRequest request;
+    };
+    const std::vector<Case> cases = {
+        {"assistant_number_sum", NumberSum()},
+        {"assistant_position", {AssistantKindOfPosition(1, 3), " - Position 2", {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.request, [&](TassistantfilterForm& w) {
+            Settle(w);
+            ASSERT_GT(FrequencyRows(w), 6);
+            EXPECT_EQ(w.size(), QSize(720, 496));
+            EXPECT_EQ(text_fit::CutTexts(&w), std::vector<std::string>{});
+            EXPECT_EQ(text_fit::CutCells(w.DBGridEhFBase), std::vector<std::string>{});
+            w.grab().save(QString::fromLatin1(TICKETS_SCREENSHOT_DIR "/") + QString::fromLatin1(c.name) +
+                          QStringLiteral(".png"));
         });
     }
 }

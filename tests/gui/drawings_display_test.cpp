@@ -8,6 +8,7 @@
 
 #include "program_fixture.h"
 #include "statistics/U_drawingsdisplay.h"
+#include "user_input.h"
 
 namespace {
 
@@ -59,11 +60,8 @@ TEST_F(DrawingsDisplayTest, EachDialogOpensOnTheValueLastChosenInItNotOnTheSampl
     fontChoices_ = {Font(11, true), Font(12, false), Font(10, false)};
     colourChoices_ = {firstColour, secondColour, background, Qt::white, Qt::gray};
 
-    form.tfPanelClick();
-    form.dfPanelClick();
-    form.bcPanelClick();
-    form.bcPanelClick();
-    form.tfPanelClick();
+    for (QLabel* panel : {form.tfPanel, form.dfPanel, form.bcPanel, form.bcPanel, form.tfPanel})
+        user_input::Click(panel);
 
     // The font dialog starts at the program's first font, then keeps the user's last choice; the
     // font's colour goes with it.

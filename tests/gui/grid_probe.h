@@ -6,11 +6,13 @@
 #include <QMap>
 #include <QTableView>
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/statistics/grid_tools.h"
 #include "platform/frozen_columns_view.h"
+#include "platform/qt_text.h"
 
 namespace grid_probe {
 
@@ -70,14 +72,7 @@ inline CellPaint PaintOf(QTableView* grid, const QModelIndex& index) {
 
 // The contrast ratio of two colours, 1 (none) to 21 (black on white).
 inline double Contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(platform::QColorToBgr(a), platform::QColorToBgr(b));
 }
 
 // "#rrggbb", for readable failures.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -366,8 +367,9 @@ TEST_F(OutputWindowsTest, PreviewShowsItsFirstPageAtOncePagesToTheLastAndCanBeCa
                 EXPECT_EQ(view->currentPage(), 2500u);
                 EXPECT_EQ(preview->PageEdit->text(), QStringLiteral("2501"));
                 EXPECT_EQ(view->shownPages().at(2500), Lines{" 2500. 1 2 3"});
-                preview->PageEdit->setText(QStringLiteral("1234"));
-                emit preview->PageEdit->editingFinished();
+                QTest::keyClick(preview->PageEdit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(preview->PageEdit, QStringLiteral("1234"));
+                QTest::keyClick(preview->PageEdit, Qt::Key_Return);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(view->currentPage(), 1233u);
                 EXPECT_EQ(view->shownPages().at(1233), Lines{" 1233. 1 2 3"});

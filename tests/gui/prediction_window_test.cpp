@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -557,6 +558,56 @@ TEST_F(PredictionTest, MissingDrawingFileIsReportedAndNotCreated) {
     EXPECT_FALSE(fs::exists(folder_ / "Drawings/Test_Pick3.dat"));
 }
 
+// On a Pick 4 game over the real New York history the drawn digit of every position reads on its
+// position's colour, and the back-test grids show every title and row label whole or scroll to it.
+TEST_F(PredictionTest, TrendDigitsAndVerificationTitlesRead) {
+    WriteFile("Lottery_Set.ini",
+              "[PlayLottery]\r\nLotteryName=NY Win 4\r\nFrom=9\r\nMatch=4\r\nBouns=0\r\n"
+              "LotteryFile=NY_Win4_Evening.txt\r\n");
+    fs::copy_file(TestDataFile("NY_Win4_Evening.txt"), folder_ / "Drawings/NY_Win4_Evening.txt");
+    WithPrediction([&](TPredictionForm* f) {
+        QTableView* trend = f->distributingDBGridEh;
+        const int newest = trend->model()->rowCount() - 2;  // the last row is the next drawing's
+        for (int block = 0; block < 4; ++block) {
+            SCOPED_TRACE("position " + std::to_string(block + 1));
+            int column = 2 + 10 * block;
+            while (column < 12 + 10 * block && Cell(trend, newest, column).isEmpty()) ++column;
+            ASSERT_LT(column, 12 + 10 * block);
+            const QModelIndex cell = trend->model()->index(newest, column);
+            trend->scrollTo(cell);
+            const grid_probe::CellPaint paint = grid_probe::PaintOf(trend, cell);
+            EXPECT_GE(grid_probe::Contrast(paint.text, paint.background), 3.0)
+                << grid_probe::Name(paint.text) << " on " << grid_probe::Name(paint.background);
+        }
+        SavePicture(f, "prediction_trend_win4");
+
+        QTabBar* tabs = f->RzPageControl->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        ASSERT_GT(f->validationDBGridEh->model()->rowCount(), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text_fit::CutTexts(f), std::vector<std::string>{});
+        for (QTableView* grid : {f->validationDBGridEh, f->DBGridEh1}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            const int skips = 3;  // a list that runs on at any size
+            EXPECT_EQ(text_fit::CutCells(grid, {grid == f->DBGridEh1 ? skips : -1}),
+                      std::vector<std::string>{});
+            // The frozen columns never scroll: they stand inside the grid, and every other column
+            // scrolls whole into view beside them.
+            const int frozen = grid->columnWidth(0) + grid->columnWidth(1);
+            EXPECT_LE(frozen, grid->viewport()->width());
+            for (int column = 2; column < grid->model()->columnCount(); ++column) {
+                if (grid->isColumnHidden(column)) continue;
+                grid->scrollTo(grid->model()->index(0, column));
+                QCoreApplication::processEvents();
+                const int left = grid->columnViewportPosition(column);
+                EXPECT_GE(left, frozen) << column;
+                EXPECT_LE(left + grid->columnWidth(column), grid->viewport()->width()) << column;
+            }
+        }
+        SavePicture(f, "prediction_verification_win4");
+    });
+}
+
 // The back-test grids keep their first two columns in view, painted like the rest of the grid.
 TEST_F(PredictionTest, VerificationGridsKeepTheirKeyColumnsInView) {
     WithPrediction([&](TPredictionForm* f) {
@@ -578,8 +629,8 @@ TEST_F(PredictionTest, VerificationGridsKeepTheirKeyColumnsInView) {
             for (int column : {0, grid->model()->columnCount() - 2}) {
                 const QModelIndex cell = grid->model()->index(1, column);
                 grid->setCurrentIndex(cell);
-                EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, cell).background),
-                          grid_probe::Name(platform::BgrToQColor(platform::kSkyBlue)))
+                EXPECT_NEAR(grid_probe::PaintOf(grid, cell).background.hsvHue(),
+                            platform::BgrToQColor(platform::kSkyBlue).hsvHue(), 3)
                     << column;
             }
         }

@@ -36,6 +36,7 @@
 #include "statistics/statistics_chart.h"
 #include "statistics/statistics_grid.h"
 #include "text_fit.h"
+#include "user_input.h"
 
 namespace fs = std::filesystem;
 
@@ -79,10 +80,7 @@ protected:
         statisticForm->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void ClickColumn(QTableView* grid, int column) {
-        grid->setCurrentIndex(grid->model()->index(0, column));
-        emit grid->clicked(grid->currentIndex());
-    }
+    static void ClickColumn(QTableView* grid, int column) { user_input::ClickCell(grid, 0, column); }
     void SaveWindowScreenshot(const char* name) const {
         fs::create_directories(TICKETS_SCREENSHOT_DIR);
         statisticForm->grab().save(
@@ -142,7 +140,7 @@ TEST_F(StatisticsWindowTest, ANewWindowComputesOnlyThePageItShows) {
 
     main->findChild<QAction*>(QStringLiteral("ACAnalyze1"))->trigger();
     EXPECT_EQ(refreshes.shown, 2);
-    main->BtnInsertImageClick();  // the open window keeps its page
+    user_input::Click(main, "BtnInsertImage");  // the open window keeps its page
     EXPECT_EQ(refreshes.shown, 2);
     EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 10);
 }
@@ -210,6 +208,14 @@ TEST_F(StatisticsWindowTest, PagesOpenFilledAndReadWholeAtTheirSize) {
     OpenOnRealHistory(0);
     EXPECT_EQ(statisticForm->size(), QSize(1040, 570));
     ClickColumn(Grid("comDBGridEh"), 17);
+    {
+        // The summary's labels and counts stand in frozen columns, which never scroll.
+        QCoreApplication::processEvents();
+        QTableView* summary = Grid("DBGridEh1");
+        const int skips = 3;  // a list that runs on at any size
+        EXPECT_THAT(text_fit::CutCells(summary, {skips}), ::testing::IsEmpty());
+        EXPECT_LE(summary->columnWidth(0) + summary->columnWidth(1), summary->viewport()->width());
+    }
     for (const auto& [page, name] : {std::pair{0, "statistics_base"},
                                      {1, "statistics_distributing"},
                                      {3, "statistics_hotcold"},
@@ -372,16 +378,16 @@ TEST_F(StatisticsWindowTest, EachPageOpensWithItsOwnChartAndSummary) {
     EXPECT_EQ(statisticForm->charts[7]->PointCount(), 30);
 }
 
-TEST_F(StatisticsWindowTest, ExportsTheFocusedGridOrElseTheLastSummary) {
+TEST_F(StatisticsWindowTest, ExportsTheFocusedGrid) {
     OpenOnRealHistory(10);
     QTableView* ac = Grid("acDBGridEh");
     ClickColumn(ac, 2);
     const fs::path pageFile = folder_ / "ac.txt";
     const fs::path summaryFile = folder_ / "summary.txt";
 
-    statisticForm->seposCheckList->setFocus();  // no grid has the focus
+    user_input::ClickCell(Grid("DBGridEh9"), 0, 2);
     dialogs_.fileNames.push_back(QString::fromStdString(summaryFile.string()));
-    statisticForm->findChild<QAction*>(QStringLiteral("SaveGridToTxtT1"))->trigger();
+    user_input::Trigger(statisticForm, "SaveGridToTxtT1");
     const auto summaryLines = LoadLines(summaryFile);
     ASSERT_FALSE(summaryLines.empty());
     EXPECT_EQ(summaryLines[0], "Num_Value\tFrequency\tShare\tSkips\tAverage_Skip\tCurrent_Skip");
@@ -389,12 +395,51 @@ TEST_F(StatisticsWindowTest, ExportsTheFocusedGridOrElseTheLastSummary) {
 
     ac->setFocus();
     dialogs_.fileNames.push_back(QString::fromStdString(pageFile.string()));
-    statisticForm->SaveGridToTxtT1Click();
+    user_input::Trigger(statisticForm, "SaveGridToTxtT1");
     const auto pageLines = LoadLines(pageFile);
     ASSERT_EQ(pageLines.size(), 31u);
     EXPECT_EQ(pageLines[0], "Drawing_Date\tNumbers\tAC");
     EXPECT_EQ(pageLines[30], Cell(ac, 29, 0).toStdString() + "\t" + Cell(ac, 29, 1).toStdString() + "\t" +
                                  Cell(ac, 29, 2).toStdString());
+}
+
+// Right after the window opens no grid has the focus: each export saves the page in view, and one
+// that would save nothing says so and writes no file.
+TEST_F(StatisticsWindowTest, ExportsRightAfterOpeningSaveThePageInView) {
+    OpenOnRealHistory(0);
+    ASSERT_EQ(qobject_cast<QTableView*>(statisticForm->focusWidget()), nullptr);
+    for (const auto& [item, extension] :
+         {std::pair{"SaveGridToTxtT1", ".txt"}, {"SaveGridToHtmlH1", ".html"}, {"SaveToExcel1", ".xls"}}) {
+        SCOPED_TRACE(item);
+        const fs::path file = folder_ / (std::string(item) + extension);
+        dialogs_.fileNames.push_back(QString::fromStdString(file.string()));
+        user_input::Trigger(statisticForm, item);
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_GT(fs::file_size(file), 1000u);
+    }
+    EXPECT_EQ(LoadLines(folder_ / "SaveGridToTxtT1.txt").size(), 31u);
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+    };
+    const std::vector<Case> cases = {
+        {"the empty summary, focused", [] { user_input::Click(Grid("DBGridEh1")->viewport()); }},
+        {"the Hits && Skip page",
+         [] { statisticForm->findChild<QAction*>(QStringLiteral("HitsSkip1"))->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        dialogs_.messages.clear();
+        dialogs_.fileNames = {QString::fromStdString((folder_ / "nothing.txt").string())};
+        user_input::Trigger(statisticForm, "SaveGridToTxtT1");
+        EXPECT_FALSE(fs::exists(folder_ / "nothing.txt"));
+        EXPECT_EQ(dialogs_.fileNames.size(), 1u) << "no file was asked for";
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("There are no rows to save."));
+    }
 }
 
 TEST_F(StatisticsWindowTest, PrintPreviewsThePageGridUnderItsTitle) {
@@ -474,8 +519,8 @@ TEST_F(StatisticsWindowTest, KeyColumnsStayInViewWhileTheGridScrollsRight) {
     EXPECT_EQ(grid->currentIndex(), clicked);
     EXPECT_TRUE(grid->selectionModel()->isSelected(clicked));
     EXPECT_EQ(statisticForm->focusWidget(), grid);
-    EXPECT_EQ(grid_probe::Name(grid_probe::PaintOf(grid, clicked).background),
-              grid_probe::Name(platform::BgrToQColor(platform::kSkyBlue)));
+    EXPECT_NEAR(grid_probe::PaintOf(grid, clicked).background.hsvHue(),
+                platform::BgrToQColor(platform::kSkyBlue).hsvHue(), 3);
 
     // Larger titles and rows, another background: the overlay keeps pace.
     for (int i = 0; i < 3; ++i) statisticForm->BtnInsertRecordClick();
@@ -508,6 +553,42 @@ TEST_F(StatisticsWindowTest, KeyColumnsStayInViewWhileTheGridScrollsRight) {
         if (QTableView* summary = statisticForm->summaryGrids[page]) {
             EXPECT_NE(qobject_cast<platform::FrozenColumnsView*>(summary), nullptr);
         }
+    }
+}
+
+// Every text of the page grids reads against what lies under it: the values in their colours on
+// the grid, the focused cell in the highlight text on its page's focus colour.
+TEST_F(StatisticsWindowTest, GridTextsReadAgainstTheirBackground) {
+    OpenOnRealHistory(0);
+    for (const auto& [page, name] :
+         {std::pair{0, "comDBGridEh"}, {10, "acDBGridEh"}, {14, "beforedrawingsDBGridEh"}}) {
+        SCOPED_TRACE(name);
+        statisticForm->PopupMenu->actions().at(page)->trigger();
+        QTableView* grid = Grid(name);
+        const auto expectReadable = [grid](const QModelIndex& cell) {
+            grid->scrollTo(cell);
+            const grid_probe::CellPaint paint = grid_probe::PaintOf(grid, cell);
+            EXPECT_GE(grid_probe::Contrast(paint.text, paint.background), 3.0)
+                << "\"" << cell.data().toString().toStdString() << "\" at " << cell.row() << ", "
+                << cell.column() << ": " << grid_probe::Name(paint.text) << " on "
+                << grid_probe::Name(paint.background);
+        };
+        const QAbstractItemModel* model = grid->model();
+        for (int row = 0; row < 5; ++row)
+            for (int column = 2; column < std::min(model->columnCount(), 14); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                if (!cell.data().toString().isEmpty() && cell != grid->currentIndex()) expectReadable(cell);
+            }
+        user_input::ClickCell(grid, 2, 2);
+        const QModelIndex focused = model->index(2, 2);
+        ASSERT_EQ(grid->currentIndex(), focused);
+        expectReadable(focused);
+        std::vector<QColor> colours = {grid->palette().color(QPalette::HighlightedText),
+                                       grid->palette().color(QPalette::Text)};
+        for (int value = 0; value <= 6; ++value) colours.push_back(platform::BgrToQColor(ValueColour(value)));
+        EXPECT_EQ(grid_probe::NearestName(grid_probe::PaintOf(grid, focused).text, colours),
+                  grid_probe::Name(colours[0]));
+        SaveWindowScreenshot((std::string("statistics_focused_") + name).c_str());
     }
 }
 
@@ -639,7 +720,7 @@ TEST_F(StatisticsWindowTest, ChartsSurviveClicksZoomsAndClosingThroughTheEventLo
         QTest::mouseMove(chart->viewport(), middle - QPoint(100, 0));
         QTest::mouseRelease(chart->viewport(), Qt::RightButton, {}, middle - QPoint(100, 0));
         QTest::keyClick(chart, Qt::Key_PageDown);
-        ClickColumn(Grid(grid), 3);
+        ClickColumn(Grid(grid), std::min(3, Grid(grid)->model()->columnCount() - 1));
         QTest::qWait(20);
         QTest::keyClick(chart, Qt::Key_PageDown);
     }

@@ -9,6 +9,15 @@ std::optional<int> CellValueColour(std::string_view cellText);
 // The colour of value v (0 to 6).
 int ValueColour(int value);
 
+// The contrast ratio of two BGR colours by their relative luminance: 1 (none) to 21 (black on
+// white).
+double ContrastRatio(int bgr, int otherBgr);
+// The text readers need against a background: at least 3:1.
+inline constexpr double kReadableContrast = 3.0;
+// `bgr`, or the same hue darkened or lightened (away from `againstBgr`) just far enough to reach
+// `minimum` against `againstBgr`.
+int ReadableColour(int bgr, int againstBgr, double minimum = kReadableContrast);
+
 // The grids stop growing once their font is above this size.
 inline constexpr int kLargestZoomedFontSize = 105;
 // One "Zoom In" or "Zoom Out" step: the size changed by a fifth of itself, truncated toward zero.
