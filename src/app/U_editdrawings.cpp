@@ -80,7 +80,11 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     grid->addLayout(column, 1, 2, 2, 1);
     grid->setColumnStretch(0, 1);
     totalLabel = Named(new QLabel(QStringLiteral("totalLabel"), this), "totalLabel");
-    frame.buttons->insertWidget(0, totalLabel, 1);
+    // A row of its own: it may name a bad line of the file, with the file's whole path.
+    totalLabel->setTextFormat(Qt::PlainText);
+    totalLabel->setWordWrap(true);
+    totalLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    static_cast<QBoxLayout*>(layout())->insertWidget(1, totalLabel);
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
     connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
@@ -109,12 +113,15 @@ void TDrawingsForm::FormShow() {
 void TDrawingsForm::ListDrawings(const Drawings& drawings, Weekdays weekdays) {
     drawsListBox->clear();
     for (const auto& drawing : drawings) {
-        const std::string item = DrawingListItem(drawing);
-        if (weekdays == Weekdays::Collect) WeekDayNames.insert(item.substr(0, item.find(' ')));
-        drawsListBox->addItem(ToQString(item));
+        const DrawingListItem item = ListItemOf(drawing, CurrentShape());
+        if (weekdays == Weekdays::Collect && !item.weekday.empty()) WeekDayNames.insert(item.weekday);
+        drawsListBox->addItem(ToQString(item.text));
     }
     drawsListBox->setCurrentRow(drawsListBox->count() - 1);
-    totalLabel->setText(QStringLiteral("Total Drawings: %1.").arg(drawings.size()));
+    // A line that stops every other command is named here, so the user can find and mend it.
+    const std::string problem = DrawingHistoryProblem(g_sDrawingsFile, CurrentShape());
+    totalLabel->setText(problem.empty() ? QStringLiteral("Total Drawings: %1.").arg(drawings.size())
+                                        : ToQString(problem));
     if (!drawings.empty()) RzEdit1->setText(ToQString(drawings.back()));
 }
 
@@ -269,7 +276,8 @@ void TDrawingsForm::splitRzBitBtn1Click() {
     }
     Drawings kept;
     try {
-        kept = SplitByWeekday(ReadDrawingHistory(g_sDrawingsFile), weekday);
+        const auto drawings = ReadDrawingRecords(g_sDrawingsFile, CurrentShape());
+        kept = SplitByWeekday(drawings ? DrawingLineTexts(*drawings) : Drawings(), weekday);
     } catch (const Exception& e) {
         platform::MessageBox(this, ToQString(e.what()), QStringLiteral("Information"));
         return;

@@ -58,7 +58,8 @@ protected:
 private:
     using Drawings = std::vector<std::string>;
     enum class Weekdays { Collect, Keep };
-    // Lists the drawings; a drawing whose key is no date stops the listing with its error.
+    // Lists every line, one that breaks the drawing-line rule as it stands; `totalLabel` names
+    // the first such line.
     void ListDrawings(const Drawings& drawings, Weekdays weekdays);
     // Read, change, write, list, select the remembered line again. A change without a line to
     // work on writes nothing; a failed write says so and lists the file as it stayed.

@@ -507,7 +507,7 @@ void TTicketPanel::RemoveDuplicates1Click() {
 
 void TTicketPanel::LoadDrawingsAsTickets(int count) {
     const bool written = RunWithProgress(this, [count](const WorkProgress& progress) {
-        return WriteDrawingsAsTickets(g_sDrawingsFile, g_sTicketsFile, count, progress);
+        return WriteDrawingsAsTickets(g_sDrawingsFile, {g_iMatch, g_iBouns}, g_sTicketsFile, count, progress);
     });
     if (written) RestartTicketPages();
 }

@@ -35,6 +35,7 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
 
@@ -529,8 +530,14 @@ void TFilterPanel::PopupMenu2Popup() {
 void TFilterPanel::BuildDefaultFilterConditions(int drawingCount) {
     ++defaultConditionBuilds_;
     if (!rows_) return;
-    const auto lines = LoadDrawingTexts(g_sDrawingsFile);
-    if (!lines || lines->empty()) return;
+    // A refused history is said here, so that opening a new lottery goes on without defaults.
+    std::optional<DrawingRecords> drawings;
+    if (!platform::RunGuarded(this, [&] {
+            drawings = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+        }))
+        return;
+    if (!drawings || drawings->empty()) return;
+    const std::vector<std::string> lines = DrawingLineTexts(*drawings);
     // Switching pages shows the base rows; on the base page the rows shown stay, which at start
     // are all rows, so that the advanced rows get their positions too.
     if (RzPageControl2->currentWidget() != TabSheet4) RzPageControl2->setCurrentWidget(TabSheet4);
@@ -541,7 +548,7 @@ void TFilterPanel::BuildDefaultFilterConditions(int drawingCount) {
     {
         ProgressScope progress(window(), 1,
                                QStringLiteral("Building filters default value now, please wait..."));
-        defaults = ::BuildDefaultFilterConditions(*lines, selected, drawingCount, g_iMatch, rows,
+        defaults = ::BuildDefaultFilterConditions(lines, selected, drawingCount, g_iMatch, rows,
                                                   [&progress](int done, int total) {
                                                       progress.SetRange(total);
                                                       progress.SetPosition(done);

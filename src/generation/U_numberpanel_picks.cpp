@@ -194,12 +194,12 @@ void TNumberPanel::InputNumbers(int position) {
 // ---- recent drawings, hot and cold ----
 
 void TNumberPanel::Before1Numbers1Click(int drawings) {
-    ApplyPositionDigitLists(CollectPreviousDrawingsDigits(g_sDrawingsFile, drawings, g_iMatch));
+    ApplyPositionDigitLists(CollectPreviousDrawingsDigits(g_sDrawingsFile, drawings, {g_iMatch, g_iBouns}));
 }
 
 void TNumberPanel::PickHotColdNumbers(DigitHeat heat, int drawings) {
     ApplyPositionDigitLists(RankHotColdDigits(g_sDrawingsFile, heat, drawings, ComboDrawndata->currentIndex(),
-                                              g_iMatch, g_iFrom));
+                                              {g_iMatch, g_iBouns}, g_iFrom));
 }
 
 void TNumberPanel::ApplyPositionDigitLists(const PositionDigits& lists) {
@@ -286,7 +286,7 @@ void TNumberPanel::sumclearRzBitBtnClick() {
 }
 
 void TNumberPanel::SelectPreviousDrawingsSums(int drawings) {
-    const auto sums = PreviousDrawingsSums(g_sDrawingsFile, drawings, g_iMatch);
+    const auto sums = PreviousDrawingsSums(g_sDrawingsFile, drawings, {g_iMatch, g_iBouns});
     if (!sums) return;
     const int lastTag = LastSumTag(IsPick4GameShown());
     for (platform::TRzCheckBox* box : SumCheckBoxes) {

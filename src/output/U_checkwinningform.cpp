@@ -148,28 +148,27 @@ TcheckForm::TcheckForm(QWidget* owner) : TOutputDialog(owner) {
 }
 
 void TcheckForm::FormShow() {
-    fromComboBox->clear();
-    if (const auto keys = LoadDrawingKeys(g_sDrawingsFile)) {
-        for (const std::string& key : *keys) fromComboBox->addItem(ToQString(key));
-        fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
-        fromComboBoxChange();
-    }
     DataMod->OpenCheckWinning();
     winfhRzComboBox->clear();
     for (const std::string& name : BetTypeNames(g_iMatch)) winfhRzComboBox->addItem(ToQString(name));
     winfhRzComboBox->setCurrentIndex(0);
     winfhRzComboBoxChange();
     fromComboBox->setFocus();
+    // Last, so that a history the drawing reader refuses leaves a window ready for typed numbers.
+    fromComboBox->clear();
+    if (const auto keys = LoadDrawingKeys(g_sDrawingsFile)) {
+        for (const std::string& key : *keys) fromComboBox->addItem(ToQString(key));
+        fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
+        fromComboBoxChange();
+    }
 }
 
 void TcheckForm::fromComboBoxChange() {
-    const auto lines = LoadDrawingLines(g_sDrawingsFile);
+    winRzEdit->clear();
+    const auto drawings = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
     const int index = fromComboBox->currentIndex();
-    if (!lines || index < 0 || index >= static_cast<int>(lines->size())) {
-        winRzEdit->clear();
-        return;
-    }
-    winRzEdit->setText(ToQString(DrawingNumbersText((*lines)[static_cast<std::size_t>(index)].text)));
+    if (drawings && index >= 0 && index < static_cast<int>(drawings->size()))
+        winRzEdit->setText(ToQString(std::string(drawings->NumbersText(static_cast<std::size_t>(index)))));
 }
 
 void TcheckForm::winfhRzComboBoxChange() {

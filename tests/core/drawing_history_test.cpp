@@ -77,9 +77,24 @@ TEST(DrawingEdits, WithoutSelectionNothingChanges) {
 }
 
 TEST(DrawingTexts, ListItemsNewLinesAndExportNames) {
-    EXPECT_EQ(DrawingListItem("1/2/2006 1 0 7"), "Monday 1/2/2006 - 1 0 7");
-    EXPECT_EQ(DrawingListItem("12/31/2005 9 9 0"), "Saturday 12/31/2005 - 9 9 0");
-    EXPECT_THROW(DrawingListItem("garbage 1 2 3"), Exception);
+    const struct {
+        const char* line;
+        const char* weekday;
+        const char* item;
+    } items[] = {
+        {"1/2/2006 1 0 7", "Monday", "Monday 1/2/2006 - 1 0 7"},
+        {"12/31/2005 9 9 0", "Saturday", "Saturday 12/31/2005 - 9 9 0"},
+        // A line that breaks the rule is listed as it stands, so it can be reached and mended.
+        {"garbage 1 2 3", "", "garbage 1 2 3"},
+        {"2/30/2005 1 0 7", "", "2/30/2005 1 0 7"},
+        {"1/2/2006 1 0 1-89220", "", "1/2/2006 1 0 1-89220"},
+    };
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.line);
+        const DrawingListItem item = ListItemOf(i.line, {3, 0});
+        EXPECT_EQ(item.weekday, i.weekday);
+        EXPECT_EQ(item.text, i.item);
+    }
     EXPECT_EQ(NewDrawingLine(2006, 1, 3, " 1 0 7 "), "1/3/2006 1 0 7");
     EXPECT_EQ(NewDrawingLine(2006, 1, 3, "   "), "1/3/2006 ");
     const struct {
@@ -124,6 +139,7 @@ TEST(DrawingLineGrammar, AcceptsDrawingsOfTheShapeOnly) {
         {"Empty", "", pick3, "the line is empty"},
         {"NotADate", "Monday 1 0 7", pick3, "'Monday' is not a date"},
         {"ImpossibleDate", "13/2/2006 1 0 7", pick3, "'13/2/2006' is not a date"},
+        {"DayPastTheMonth", "4-31-2025 1 0 7", pick3, "'4-31-2025' is not a date"},
         {"YearZero", "1/2/0 1 0 7", pick3, "'1/2/0' is not a date"},
         {"HugeYear", "1/2/99999999999 1 0 7", pick3, "'1/2/99999999999' is not a date"},
         {"EmptyDay", "1//2006 1 0 7", pick3, "'1//2006' is not a date"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/common/exception.h"
@@ -176,7 +177,7 @@ protected:
     void Drawings(const std::vector<std::string>& numbers) {
         std::string text;
         int day = 1;
-        for (const auto& n : numbers) text += "1/" + std::to_string(day++) + "/2020 " + n + "\r\n";
+        for (const auto& n : numbers) text += "1/1/" + std::to_string(2000 + day++) + " " + n + "\r\n";
         Write(drawings_, text);
     }
     TestFolder folder_{"generation_drawings"};
@@ -185,9 +186,10 @@ protected:
 
 TEST_F(DrawingPicksTest, RecentDrawingsGiveEachPositionsDigitsAscending) {
     Drawings({"5 5 5", "1 1 9", "3 2 1", "1 2 3 "});
-    EXPECT_EQ(CollectPreviousDrawingsDigits(drawings_, 3, 3), (PositionDigits{{1, 3}, {1, 2}, {1, 3, 9}}));
-    EXPECT_EQ(CollectPreviousDrawingsDigits(drawings_, 1, 3), (PositionDigits{{1}, {2}, {3}}));
-    EXPECT_EQ(CollectPreviousDrawingsDigits(drawings_, 20, 3),
+    EXPECT_EQ(CollectPreviousDrawingsDigits(drawings_, 3, {3, 0}),
+              (PositionDigits{{1, 3}, {1, 2}, {1, 3, 9}}));
+    EXPECT_EQ(CollectPreviousDrawingsDigits(drawings_, 1, {3, 0}), (PositionDigits{{1}, {2}, {3}}));
+    EXPECT_EQ(CollectPreviousDrawingsDigits(drawings_, 20, {3, 0}),
               (PositionDigits{{1, 3, 5}, {1, 2, 5}, {1, 3, 5, 9}}));
 
     const struct {
@@ -196,28 +198,29 @@ TEST_F(DrawingPicksTest, RecentDrawingsGiveEachPositionsDigitsAscending) {
         std::string message;
     } failures[] = {
         {"Empty history", "", "The drawing file " + drawings_.string() + " holds no drawings."},
-        {"Short drawing", "1/1/2020 1 2\r\n", "The drawing \"1/1/2020 1 2\" holds fewer than 3 numbers."},
-        {"Bad drawing", "1/1/2020 1 x 3\r\n", "'x' is not a valid integer value"},
+        {"Short drawing", "1/1/2020 1 2\r\n",
+         "Line 1 of " + drawings_.string() + ": expected 3 digits after the date."},
+        {"Bad drawing", "1/1/2020 1 x 3\r\n", "Line 1 of " + drawings_.string() + ": 'x' is not a digit."},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
         Write(drawings_, f.file);
-        EXPECT_THAT([&] { CollectPreviousDrawingsDigits(drawings_, 5, 3); }, Throws(f.message));
+        EXPECT_THAT([&] { CollectPreviousDrawingsDigits(drawings_, 5, {3, 0}); }, Throws(f.message));
     }
     const fs::path missing = folder_ / "none.dat";
-    EXPECT_THAT([&] { CollectPreviousDrawingsDigits(missing, 1, 3); },
+    EXPECT_THAT([&] { CollectPreviousDrawingsDigits(missing, 1, {3, 0}); },
                 Throws("Cannot open file " + missing.string()));
 }
 
 TEST_F(DrawingPicksTest, HotAndColdRankCountsWithTiesInDigitOrder) {
     Drawings({"1 2 0", "1 7 0", "4 2 0", "1 7 0"});
     const int newest = 3;
-    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, newest, 3, 9),
+    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, newest, {3, 0}, 9),
               (PositionDigits{{1, 4, 0, 2}, {2, 7, 0, 1}, {0, 1, 2, 3}}));
-    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Cold, 10, newest, 3, 9),
+    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Cold, 10, newest, {3, 0}, 9),
               (PositionDigits{{9, 8, 7, 6}, {9, 8, 6, 5}, {9, 8, 7, 6}}));
     Drawings({"0 0 0", "1 1 1", "3 3 3", "4 4 4", "5 5 5", "6 6 6", "8 8 8", "9 9 9"});
-    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Cold, 10, 7, 3, 9)[0], (Digits{7, 2, 9, 8}));
+    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Cold, 10, 7, {3, 0}, 9)[0], (Digits{7, 2, 9, 8}));
 
     const struct {
         const char* name;
@@ -227,7 +230,7 @@ TEST_F(DrawingPicksTest, HotAndColdRankCountsWithTiesInDigitOrder) {
         {"Range above the table", 20, {0, 1, 3, 4}}, {"Three digits", 2, {0, 1}}, {"No digits", -1, {}}};
     for (const auto& r : ranges) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, 7, 3, r.from)[0], r.hot);
+        EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, 7, {3, 0}, r.from)[0], r.hot);
     }
 }
 
@@ -248,25 +251,42 @@ TEST_F(DrawingPicksTest, HotColdWindowEndsAtTheSelectedDrawing) {
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
-        EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, w.count, w.selected, 3, 9)[0],
+        EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, w.count, w.selected, {3, 0}, 9)[0],
                   w.hotFirstPosition);
     }
 
-    Drawings({"1 x 1", "5 5 5"});
-    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, 1, 3, 9)[2], (Digits{0, 1, 2, 3}));
-    EXPECT_EQ(RankHotColdDigits(drawings_, DigitHeat::Cold, 10, 1, 3, 9)[2], (Digits{9, 8, 7, 6}));
     Write(drawings_, "");
-    EXPECT_TRUE(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, 0, 3, 9).empty());
-    EXPECT_TRUE(RankHotColdDigits(folder_ / "none.dat", DigitHeat::Hot, 10, 0, 3, 9).empty());
+    EXPECT_TRUE(RankHotColdDigits(drawings_, DigitHeat::Hot, 10, 0, {3, 0}, 9).empty());
+    EXPECT_TRUE(RankHotColdDigits(folder_ / "none.dat", DigitHeat::Hot, 10, 0, {3, 0}, 9).empty());
+}
+
+// A hand-edited range would otherwise be read as 89,220 numbers, or as a shorter drawing.
+TEST_F(DrawingPicksTest, EveryPickRefusesAHistoryThatBreaksTheDrawingLineRule) {
+    const std::pair<const char*, std::function<void()>> picks[] = {
+        {"recent digits", [this] { CollectPreviousDrawingsDigits(drawings_, 5, {3, 0}); }},
+        {"hot", [this] { RankHotColdDigits(drawings_, DigitHeat::Hot, 10, 2, {3, 0}, 9); }},
+        {"sums", [this] { PreviousDrawingsSums(drawings_, 5, {3, 0}); }},
+    };
+    for (const char* bad : {"1 2 3 1-89220", "9-1 2"}) {
+        Drawings({"5 5 5", bad, "1 2 3"});
+        for (const auto& [name, pick] : picks) {
+            SCOPED_TRACE(std::string(name) + ": " + bad);
+            EXPECT_THAT(pick, ::testing::ThrowsMessage<Exception>(
+                                  ::testing::StartsWith("Line 2 of " + drawings_.string() + ": ")));
+        }
+    }
+    Write(drawings_, "1/1/2001 5 5 5\r\n2/30/2001 1 2 3\r\n");
+    EXPECT_THAT([this] { PreviousDrawingsSums(drawings_, 5, {3, 0}); },
+                Throws("Line 2 of " + drawings_.string() + ": '2/30/2001' is not a date."));
 }
 
 TEST_F(DrawingPicksTest, SumPresetsAndLineCounts) {
     Drawings({"9 9 9", "0 0 1", "1 2 3"});
-    EXPECT_EQ(PreviousDrawingsSums(drawings_, 1, 3), (Digits{6}));
-    EXPECT_EQ(PreviousDrawingsSums(drawings_, 30, 3), (Digits{27, 1, 6}));
+    EXPECT_EQ(PreviousDrawingsSums(drawings_, 1, {3, 0}), (Digits{6}));
+    EXPECT_EQ(PreviousDrawingsSums(drawings_, 30, {3, 0}), (Digits{27, 1, 6}));
     Write(drawings_, "");
-    EXPECT_EQ(PreviousDrawingsSums(drawings_, 5, 3), std::nullopt);
-    EXPECT_EQ(PreviousDrawingsSums(folder_ / "none.dat", 5, 3), std::nullopt);
+    EXPECT_EQ(PreviousDrawingsSums(drawings_, 5, {3, 0}), std::nullopt);
+    EXPECT_EQ(PreviousDrawingsSums(folder_ / "none.dat", 5, {3, 0}), std::nullopt);
 
     // The counts are read once per game: removing the files afterwards changes nothing.
     fs::create_directories(folder_ / "Data");
@@ -296,16 +316,16 @@ TEST(GenerationRealHistory, EveryPresetRunsOnRealDrawings) {
         const fs::path file = TestDataFile(h.file);
         const int newest = static_cast<int>(LoadDrawingTexts(file)->size()) - 1;
         for (int n = 1; n <= 20; ++n) {
-            const auto digits = CollectPreviousDrawingsDigits(file, n, h.match);
+            const auto digits = CollectPreviousDrawingsDigits(file, n, {h.match, 0});
             ASSERT_EQ(digits.size(), static_cast<std::size_t>(h.match));
             for (const auto& list : digits) EXPECT_FALSE(list.empty());
         }
         for (const int n : {10, 20, 30, 50})
             for (const DigitHeat heat : {DigitHeat::Hot, DigitHeat::Cold})
-                for (const auto& list : RankHotColdDigits(file, heat, n, newest, h.match, 9))
+                for (const auto& list : RankHotColdDigits(file, heat, n, newest, {h.match, 0}, 9))
                     EXPECT_EQ(list.size(), 4u);
         for (const int n : {1, 2, 3, 5, 10, 15, 20, 30}) {
-            const auto sums = PreviousDrawingsSums(file, n, h.match);
+            const auto sums = PreviousDrawingsSums(file, n, {h.match, 0});
             ASSERT_TRUE(sums);
             EXPECT_EQ(sums->size(), static_cast<std::size_t>(n));
             for (const int sum : *sums) EXPECT_TRUE(sum >= 0 && sum <= 9 * h.match) << sum;

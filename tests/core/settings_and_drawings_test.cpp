@@ -101,8 +101,9 @@ TEST(GetWeekDayName, BothDateFormsAndWholeLines) {
 }
 
 TEST(GetWeekDayName, DatesOutsideTheCalendarAreRefused) {
-    for (const std::string key : {"12/31/2147483647", "2/29/2147483647", "13/1/2020", "0/1/2020", "1/32/2020",
-                                  "1/0/2020", "1/1/0", "1/1/10000"}) {
+    for (const std::string key :
+         {"12/31/2147483647", "2/29/2147483647", "13/1/2020", "0/1/2020", "1/32/2020", "1/0/2020", "1/1/0",
+          "1/1/10000", "2/30/2024", "4/31/2025", "2-29-2025", "2/29/1900"}) {
         SCOPED_TRACE(key);
         try {
             GetWeekDayName(key, false);
@@ -113,6 +114,7 @@ TEST(GetWeekDayName, DatesOutsideTheCalendarAreRefused) {
     }
     EXPECT_EQ(GetWeekDayName("12/31/9999", false), "Friday");
     EXPECT_EQ(GetWeekDayName("1/1/1", false), "Monday");
+    EXPECT_EQ(GetWeekDayName("2-29-2000", false), "Tuesday");
 }
 
 TEST_F(TempFolder, ReplaceFileLeavesTargetIntactOnFailure) {

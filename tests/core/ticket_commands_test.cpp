@@ -314,7 +314,7 @@ TEST_F(TicketCommandsDrawingsTest, TicketCommandsTakeTheLastDrawingsOldestFirst)
     };
     for (const auto& c : {Case{20, 20}, Case{500, 31}, Case{9999, 31}}) {
         Write(tickets_, "9kywp");
-        ASSERT_TRUE(WriteDrawingsAsTickets(drawings_, tickets_, c.count));
+        ASSERT_TRUE(WriteDrawingsAsTickets(drawings_, {3, 1}, tickets_, c.count));
         const auto tickets = ReadTickets();
         ASSERT_EQ(tickets.size(), c.tickets);
         EXPECT_EQ(tickets.front().first, (std::vector<int>{static_cast<int>((32 - c.tickets) % 10), 0, 7}));
@@ -323,19 +323,38 @@ TEST_F(TicketCommandsDrawingsTest, TicketCommandsTakeTheLastDrawingsOldestFirst)
     EXPECT_EQ(FolderEntries(), (std::set<std::string>{"Pick3.txt", "Tickets.Txt"}));
 }
 
+// A history that the drawing reader refuses, or that holds no drawing, never replaces the tickets.
 TEST_F(TicketCommandsDrawingsTest, TicketCommandsChangeNothingWithoutAGoodDrawingFile) {
     Write(tickets_, "9kywp");
-    EXPECT_FALSE(WriteDrawingsAsTickets(dir_ / "none.txt", tickets_, 10));
-    Write(drawings_, "1/1/2020 1 2 3\r\n\r\n1/2/2020 1 x 3\r\n");
-    EXPECT_EQ(MessageOf([&] { WriteDrawingsAsTickets(drawings_, tickets_, 10); }),
-              "Line 3 of " + drawings_.string() + ": 'x' is not a valid integer value");
-    EXPECT_EQ(Read(tickets_), "9kywp");
+    EXPECT_FALSE(WriteDrawingsAsTickets(dir_ / "none.txt", {4, 0}, tickets_, 10));
+    const std::string line = "Line 2 of " + drawings_.string() + ": ";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string message;  // a line's problem: only its start is checked
+    } cases[] = {
+        {"Range", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 3 1-89220\r\n", line},
+        {"RangeShortensTheDrawing", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 9-1\r\n", line},
+        {"NulByte", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 " + std::string(1, '\0') + " 4\r\n", line},
+        {"TenMegabyteLine", "1/1/2020 1 2 3 4\r\n1/2/2020 " + std::string(10 << 20, '1') + "\r\n", line},
+        {"NoCalendarDate", "1/1/2020 1 2 3 4\r\n2/30/2020 1 2 3 4\r\n", line},
+        {"Empty", "", drawings_.string() + " holds no drawing."},
+        {"BlankLines", "\r\n  \r\n\t\r\n", drawings_.string() + " holds no drawing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(drawings_, c.file);
+        const auto write = [&] { WriteDrawingsAsTickets(drawings_, {4, 0}, tickets_, 10); };
+        const std::string message = MessageOf(write);
+        EXPECT_EQ(message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(Read(tickets_), "9kywp");
+    }
 }
 
 TEST_F(TicketCommandsTest, RealDrawingHistoryBecomesOneTicketPerDrawing) {
     const fs::path history = TestDataFile("NY_Win4_Midday.txt");
     const auto lines = LoadLines(history);
-    ASSERT_TRUE(WriteDrawingsAsTickets(history, tickets_, 9999));
+    ASSERT_TRUE(WriteDrawingsAsTickets(history, {4, 0}, tickets_, 9999));
     EXPECT_EQ(CountTicketLines(tickets_), static_cast<int>(lines.size()));
     EXPECT_EQ(CountTicketPages(tickets_), static_cast<int>((lines.size() + 99) / 100));
     const auto last = LoadTicketPage(tickets_, CountTicketPages(tickets_)).back();
@@ -365,7 +384,7 @@ TEST_F(TicketCommandsTest, RefusedWritesLeaveTheTicketFileAsItWas) {
         {"duplicates", [&] { RemoveDuplicateLines(tickets_); }, writeError},
         {"import", [&] { ImportTextTickets(dir_ / "in.Txt", tickets_); }, writeError},
         {"load", [&] { LoadTicketsFile(dir_ / "copy.Tck", tickets_); }, writeError},
-        {"drawings", [&] { WriteDrawingsAsTickets(dir_ / "draws.txt", tickets_, 10); }, writeError},
+        {"drawings", [&] { WriteDrawingsAsTickets(dir_ / "draws.txt", {3, 0}, tickets_, 10); }, writeError},
         {"export", [&] { ExportTicketsToText(tickets_, dir_ / "out.Txt"); },
          CannotWriteMessage(dir_ / "out.Txt")},
     };
@@ -398,7 +417,7 @@ TEST_F(TicketCommandsTest, SpecialFilesAreRefusedBeforeTheyAreOpened) {
         {"export", [&] { SaveTicketsToText(fifo, (dir_ / "out").string()); }},
         {"import", [&] { ImportTextTickets(fifo, tickets_); }},
         {"load tickets", [&] { LoadTicketsFile(fifo, tickets_); }},
-        {"drawings", [&] { WriteDrawingsAsTickets(fifo, tickets_, 10); }},
+        {"drawings", [&] { WriteDrawingsAsTickets(fifo, {3, 0}, tickets_, 10); }},
         {"drawing keys", [&] { LoadDrawingKeys(fifo); }},
     };
     for (const auto& c : cases)
@@ -430,7 +449,9 @@ protected:
             {"duplicates", [this](const WorkProgress& p) { RemoveDuplicateLines(tickets_, p); }},
             {"import", [this](const WorkProgress& p) { ImportTextTickets(dir_ / "in.Txt", tickets_, p); }},
             {"drawings",
-             [this, history](const WorkProgress& p) { WriteDrawingsAsTickets(history, tickets_, 9999, p); }},
+             [this, history](const WorkProgress& p) {
+                 WriteDrawingsAsTickets(history, {4, 0}, tickets_, 9999, p);
+             }},
         };
     }
     const std::string old_ = TicketFileOf(60000, 3);

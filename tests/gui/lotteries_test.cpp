@@ -11,10 +11,12 @@
 #include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "app/U_addinsert.h"
@@ -24,7 +26,9 @@
 #include "app/U_newlottery.h"
 #include "app/U_selectlottery.h"
 #include "app/U_split.h"
+#include "core/common/exception.h"
 #include "core/common/ini_file.h"
+#include "core/drawings/drawing_file.h"
 #include "generation/U_numberpanel.h"
 #include "platform/clock.h"
 #include "platform/qt_text.h"
@@ -433,6 +437,140 @@ TEST_F(LotteryTest, ModifyAddAndInsertRefuseALineThatIsNoDrawing) {
     EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
               "\"\" is not a drawing line: the line is empty.\nThe drawings were not changed.");
     EXPECT_EQ(dialogs_.messages[0].caption.toStdString(), "Information");
+    CloseEditor();
+}
+
+// A date that is no day of the calendar is refused wherever a drawing line enters or is read.
+TEST_F(LotteryTest, DrawingKeysMustBeCalendarDates) {
+    const struct {
+        const char* key;
+        bool real;
+    } keys[] = {
+        {"2/30/2025", false}, {"4/31/2025", false}, {"2/29/2025", false}, {"2-30-2025", false},
+        {"4-31-2025", false}, {"2-29-2025", false}, {"2/29/1900", false}, {"2/29/2024", true},
+        {"2-29-2024", true},  {"2/29/2000", true},
+    };
+    StartWithHistory();
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        const std::string line = std::string(k.key) + " 8 8 8 8";
+        const std::string problem = "'" + std::string(k.key) + "' is not a date";
+
+        WriteFile(kDrawings, kHistory);
+        dialogs_.messages.clear();
+        TDrawingsForm* form = OpenEditor();
+        user_input::ClickRow(form->drawsListBox, 1);
+        form->RzEdit1->clear();
+        QTest::keyClicks(form->RzEdit1, QString::fromStdString(line));
+        user_input::Click(form->RzBitBtn1);
+        if (k.real) {
+            EXPECT_TRUE(dialogs_.messages.empty());
+            EXPECT_NE(ReadFile(kDrawings).find(line + "\r\n"), std::string::npos);
+        } else {
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_EQ(
+                dialogs_.messages[0].text.toStdString(),
+                "\"" + line + "\" is not a drawing line: " + problem + ".\nThe drawings were not changed.");
+            EXPECT_EQ(ReadFile(kDrawings), kHistory);
+        }
+        if (k.real) {
+            // The picker holds real days only: Add writes the date in its own form.
+            const QDate date =
+                QDate::fromString(QString::fromLatin1(k.key).replace(QLatin1Char('-'), QLatin1Char('/')),
+                                  QStringLiteral("M/d/yyyy"));
+            OnModal<TAddInsertForm>([date](TAddInsertForm* dialog) {
+                dialog->RzDateTimePicker1->setDate(date);
+                QTest::keyClicks(dialog->RzEdit1, QStringLiteral("1 2 3 4"));
+                user_input::Click(dialog->RzBitBtn2);
+            });
+            dialogs_.messages.clear();
+            user_input::Click(form->RzBitBtn2);
+            EXPECT_TRUE(dialogs_.messages.empty());
+            EXPECT_TRUE(ReadFile(kDrawings).ends_with(
+                date.toString(QStringLiteral("M/d/yyyy")).toStdString() + " 1 2 3 4\r\n"));
+        }
+
+        WriteFile(kDrawings, kHistory);
+        WriteFile("import.Txt", "1/2/2007 1 2 3 4\r\n" + line + "\r\n");
+        dialogs_.messages.clear();
+        dialogs_.fileNames.push_back(QString::fromStdString(AppDir() + "import.Txt"));
+        user_input::Click(form->RzBitBtn6);
+        if (k.real) {
+            EXPECT_TRUE(dialogs_.messages.empty());
+            EXPECT_EQ(ReadFile(kDrawings), "1/2/2007 1 2 3 4\r\n" + line + "\r\n");
+        } else {
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_EQ(
+                dialogs_.messages[0].text.toStdString(),
+                "Line 2 of " + AppDir() + "import.Txt: " + problem + ".\nThe drawings were not changed.");
+            EXPECT_EQ(ReadFile(kDrawings), kHistory);
+        }
+        CloseEditor();
+
+        WriteFile(kDrawings, kHistory + line + "\r\n");
+        const fs::path history = folder_ / kDrawings;
+        try {
+            EXPECT_EQ(ReadDrawingRecords(history, {4, 1})->size(), 5u);
+            EXPECT_TRUE(k.real);
+        } catch (const Exception& e) {
+            EXPECT_FALSE(k.real);
+            EXPECT_EQ(std::string(e.what()), "Line 5 of " + history.string() + ": " + problem + ".");
+        }
+    }
+}
+
+// Every command over the drawings refuses this history; the editor lists it whole, names its
+// first bad line, and mends it line by line.
+TEST_F(LotteryTest, EditorListsBadLinesSoTheyCanBeMended) {
+    const std::string range = "1/5/2006 1 2 3 1-89220";
+    const std::string noDate = "Friday 3 4 5 6";
+    const std::string history =
+        "1/2/2006 1 0 7 4\r\n1/4/2006 2 2 2 2\r\n" + range + "\r\n" + noDate + "\r\n1/9/2006 9 9 0 1\r\n";
+    StartWithHistory(history);
+    const std::string file = AppDir() + kDrawings;
+    TDrawingsForm* form = OpenEditor();
+    QCoreApplication::processEvents();  // the label's new text lays the dialog out again
+    SaveDialogPicture(form, "edit_drawings_bad_line");
+    EXPECT_EQ(Items(form->drawsListBox), (std::vector<std::string>{kHistoryItems[0], kHistoryItems[1], range,
+                                                                   noDate, kHistoryItems[3]}));
+    EXPECT_EQ(form->OpenedDrawingCount, 5);
+    EXPECT_EQ(form->totalLabel->text().toStdString(), "Line 3 of " + file + ": '1-89220' is not a digit.");
+    EXPECT_EQ(form->WeekDayNames, (std::set<std::string>{"Monday", "Wednesday"}));
+
+    // Split refuses the history as every other command does.
+    dialogs_.messages.clear();
+    OnModal<TSplitForm>([this](TSplitForm* split) {
+        split->SplitRzComboBox->setCurrentText(QStringLiteral("Monday"));
+        dialogs_.answers.push_back(Answer::Yes);
+        split->RzBitBtn2->click();
+    });
+    user_input::Click(form->splitRzBitBtn1);
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_EQ(dialogs_.messages[1].text.toStdString(), "Line 3 of " + file + ": '1-89220' is not a digit.");
+    EXPECT_EQ(ReadFile(kDrawings), history);
+
+    // A bad text does not replace the bad line; a drawing does.
+    user_input::ClickRow(form->drawsListBox, 2);
+    EXPECT_EQ(form->RzEdit1->text().toStdString(), range);
+    dialogs_.messages.clear();
+    form->RzEdit1->clear();
+    QTest::keyClicks(form->RzEdit1, QStringLiteral("1/5/2006 1 2 3 45"));
+    user_input::Click(form->RzBitBtn1);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(ReadFile(kDrawings), history);
+    form->RzEdit1->clear();
+    QTest::keyClicks(form->RzEdit1, QStringLiteral("1/5/2006 1 2 3 4"));
+    user_input::Click(form->RzBitBtn1);
+    EXPECT_EQ(form->drawsListBox->item(2)->text().toStdString(), "Thursday 1/5/2006 - 1 2 3 4");
+    EXPECT_EQ(form->totalLabel->text().toStdString(), "Line 4 of " + file + ": 'Friday' is not a date.");
+
+    user_input::ClickRow(form->drawsListBox, 3);
+    dialogs_.answers.push_back(Answer::Yes);
+    user_input::Click(form->RzBitBtn4);
+    EXPECT_EQ(ReadFile(kDrawings),
+              "1/2/2006 1 0 7 4\r\n1/4/2006 2 2 2 2\r\n1/5/2006 1 2 3 4\r\n1/9/2006 9 9 0 1\r\n");
+    EXPECT_EQ(form->totalLabel->text().toStdString(), "Total Drawings: 4.");
+    EXPECT_EQ(form->drawsListBox->count(), 4);
     CloseEditor();
 }
 

@@ -351,6 +351,36 @@ TEST_F(TicketViewTest, DrawingsBecomeTickets) {
     EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
 }
 
+// Only a history that the drawing reader takes, with at least one drawing, replaces the tickets.
+TEST_F(TicketViewTest, DrawingsAsTicketsRefuseAHistoryWithoutGoodDrawings) {
+    WriteTickets(3);
+    w->RzPanel3->RestartTicketPages();
+    const std::string before = ReadFile("Data/Tickets.Txt");
+    const struct {
+        const char* name;
+        std::string history;
+        std::string message;
+    } cases[] = {
+        {"Empty", "", g_sDrawingsFile + " holds no drawing."},
+        {"BlankLines", "\r\n \r\n", g_sDrawingsFile + " holds no drawing."},
+        {"ThreeDigitsOnPick4", "1/1/2020 1 0 7 3\r\n1/2/2020 1 2 9-1\r\n",
+         "Line 2 of " + g_sDrawingsFile + ": expected 4 digits and at most 1 bonus numbers after the date."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("Drawings/Delaware_Midday_Pick-4.dat", c.history);
+        std::string message = "no error";
+        try {
+            user_input::Trigger(w->RzPanel3->PopupMenu3, "AllDrawings1");
+        } catch (const Exception& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(ReadFile("Data/Tickets.Txt"), before);
+        EXPECT_EQ(w->RzPanel3->LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
+    }
+}
+
 TEST_F(TicketViewTest, CopySelectedPutsRowsOnClipboard) {
     WriteTickets(3);
     w->RzPanel3->RestartTicketPages();

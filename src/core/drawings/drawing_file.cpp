@@ -25,7 +25,19 @@ std::optional<int> DigitsValue(std::string_view text) {
     return value;
 }
 
-// Three digit runs joined by "/" (or by "-" when the key holds one) naming a possible day.
+int DaysInMonth(int month, int year) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// A day of the Gregorian calendar between the years 1 and 9999.
+bool IsCalendarDate(int month, int day, int year) {
+    return month >= 1 && month <= 12 && year >= 1 && year <= 9999 && day >= 1 &&
+           day <= DaysInMonth(month, year);
+}
+
+// Three digit runs joined by "/" (or by "-" when the key holds one) naming a calendar day.
 bool IsDateKey(std::string_view key) {
     const char separator = key.find('-') != std::string_view::npos ? '-' : '/';
     std::array<int, 3> parts{};
@@ -44,8 +56,7 @@ bool IsDateKey(std::string_view key) {
         }
     }
     const auto [month, day, year] = parts;
-    return digits && part == 2 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 1 &&
-           year <= 9999;
+    return digits && part == 2 && IsCalendarDate(month, day, year);
 }
 
 bool IsTrimmedAway(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -90,15 +101,6 @@ std::optional<std::vector<std::string>> LoadDrawingTexts(const fs::path& drawing
     texts.reserve(drawings->size());
     for (auto& drawing : *drawings) texts.push_back(std::move(drawing.text));
     return texts;
-}
-
-std::vector<int> DrawingNumbersOf(const fs::path& drawingsFile, const DrawingLine& line) {
-    try {
-        return ParseDrawingNumbers(line);
-    } catch (const Exception& e) {
-        throw Exception("Line " + IntToStr(static_cast<long long>(line.lineNumber)) + " of " +
-                        drawingsFile.string() + ": " + e.what());
-    }
 }
 
 std::optional<std::vector<std::string>> LoadDrawingKeys(const fs::path& drawingsFile) {
@@ -248,6 +250,16 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
     return records;
 }
 
+std::vector<std::string> DrawingLineTexts(const DrawingRecords& records) {
+    std::vector<std::string> lines;
+    lines.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        lines.push_back(std::string(records.Key(i)) + " " + std::string(records.NumbersText(i)));
+    return lines;
+}
+
+std::string NoDrawingMessage(const fs::path& file) { return file.string() + " holds no drawing."; }
+
 std::string GetWeekDayName(const std::string& key, bool cutAtBlank) {
     std::string text = key;
     if (cutAtBlank) {
@@ -266,8 +278,7 @@ std::string GetWeekDayName(const std::string& key, bool cutAtBlank) {
     const int day = takePart();
     int year = StrToInt(text);
     // The formula below overflows on years near the int limit; no drawing is dated so.
-    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || year > 9999)
-        throw Exception("'" + date + "' is not a valid date");
+    if (!IsCalendarDate(month, day, year)) throw Exception("'" + date + "' is not a valid date");
     if (month == 1 || month == 2) {
         year -= 1;
         month += 12;

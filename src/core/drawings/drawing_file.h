@@ -25,9 +25,6 @@ struct DrawingLine {
 std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile);
 // The texts of LoadDrawingLines, for readers that need no line numbers.
 std::optional<std::vector<std::string>> LoadDrawingTexts(const std::filesystem::path& drawingsFile);
-// The numbers of a drawing; one that does not parse throws the conversion error prefixed
-// with the file and the line number.
-std::vector<int> DrawingNumbersOf(const std::filesystem::path& drawingsFile, const DrawingLine& line);
 
 // The keys of every drawing, in file order (an empty key for a line without a blank).
 // Nothing when the file does not exist.
@@ -43,10 +40,10 @@ struct DrawingShape {
     int bonus = 0;
 };
 
-// The one drawing-line rule: a date key (month/day/year or month-day-year), one blank, the
-// numbers separated by single blanks, `match` single digits then at most `bonus` bonus numbers of
-// one or two digits. Checked on a trimmed line without building a text; the numbers of a good
-// line go to `numbers` (which must hold match + bonus values).
+// The one drawing-line rule: a key that is a calendar date (month/day/year or month-day-year),
+// one blank, the numbers separated by single blanks, `match` single digits then at most `bonus`
+// bonus numbers of one or two digits. Checked on a trimmed line without building a text; the numbers of a
+// good line go to `numbers` (which must hold match + bonus values).
 struct DrawingLineCheck {
     enum class Fault { None, Empty, NoBlank, NotADate, WrongCount, BadNumber };
     Fault fault = Fault::None;
@@ -110,8 +107,14 @@ private:
 std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path& drawingsFile,
                                                  const DrawingShape& shape);
 
+// "<file> holds no drawing.": a history without any drawing replaces nothing.
+std::string NoDrawingMessage(const std::filesystem::path& file);
+
+// The drawings of `records` as their lines (key, one blank, numbers), for readers of drawing texts.
+std::vector<std::string> DrawingLineTexts(const DrawingRecords& records);
+
 // English weekday name of a date key "m/d/yyyy" or "m-d-yyyy"; with `cutAtBlank` a
 // whole drawing line may be passed. A part that is no number throws the conversion error;
-// a month outside 1-12, a day outside 1-31 or a year outside 1-9999 throws
-// "'<key>' is not a valid date".
+// a key that is no day of the calendar (2/30, 2/29 of a common year) or lies outside the years
+// 1-9999 throws "'<key>' is not a valid date".
 std::string GetWeekDayName(const std::string& key, bool cutAtBlank);

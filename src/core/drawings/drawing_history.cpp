@@ -25,9 +25,20 @@ void WriteDrawingHistory(const fs::path& drawingsFile, const std::vector<std::st
     SaveLines(drawingsFile, drawings, CannotWriteMessage(drawingsFile) + "\nThe drawings were not changed.");
 }
 
-std::string DrawingListItem(const std::string& drawing) {
-    const std::string key = DrawingKey(drawing);
-    return GetWeekDayName(key, false) + " " + key + " - " + DrawingNumbersText(drawing);
+DrawingListItem ListItemOf(const std::string& line, const DrawingShape& shape) {
+    if (!DrawingLineProblem(line, shape).empty()) return {{}, line};
+    const std::string key = DrawingKey(line);
+    std::string weekday = GetWeekDayName(key, false);
+    return {weekday, weekday + " " + key + " - " + DrawingNumbersText(line)};
+}
+
+std::string DrawingHistoryProblem(const fs::path& drawingsFile, const DrawingShape& shape) {
+    try {
+        ReadDrawingRecords(drawingsFile, shape);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return {};
 }
 
 std::string NewDrawingLine(int year, int month, int day, const std::string& numbersText) {
@@ -78,7 +89,7 @@ std::vector<std::string> ReadImportDrawings(const fs::path& importFile, const Dr
     const auto lines = LoadDrawingLines(importFile);
     if (!lines) throw Exception(CannotReadMessage(importFile));
     auto drawings = CheckedDrawings(*lines, shape, importFile.string());
-    if (drawings.empty()) throw Exception(importFile.string() + " holds no drawing.");
+    if (drawings.empty()) throw Exception(NoDrawingMessage(importFile));
     return drawings;
 }
 

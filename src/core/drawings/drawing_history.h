@@ -14,9 +14,17 @@ std::vector<std::string> ReadDrawingHistory(const std::filesystem::path& drawing
 // history stays as it was and Exception says so, naming the file.
 void WriteDrawingHistory(const std::filesystem::path& drawingsFile, const std::vector<std::string>& drawings);
 
-// The editor's list text of a drawing: "<weekday> <key> - <numbers>". A key that is no date
-// throws GetWeekDayName's error.
-std::string DrawingListItem(const std::string& drawing);
+// The editor's list item of a line: "<weekday> <key> - <numbers>" for a drawing; a line that
+// breaks the drawing-line rule is listed as it stands, without a weekday, so it can be mended.
+struct DrawingListItem {
+    std::string weekday;  // empty for a line that breaks the rule
+    std::string text;
+};
+DrawingListItem ListItemOf(const std::string& line, const DrawingShape& shape);
+
+// Why the drawing reader refuses the history file, in its words ("Line <n> of <file>:
+// <problem>."), or the empty text when it reads it.
+std::string DrawingHistoryProblem(const std::filesystem::path& drawingsFile, const DrawingShape& shape);
 
 // A new drawing line: the date as month/day/year without leading zeros, one blank, the numbers
 // text without surrounding blanks.

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kDigits = 10;
 
-std::vector<int> DrawingNumbers(const std::string& line) {
-    return ParseNumberList(Trim(DrawingNumbersText(line)));
-}
-
 // The ranked digits of one position: digit order, then sorted by count with ties kept.
 std::vector<int> RankedDigits(const std::array<int, kDigits>& counts, int from) {
     std::array<CountPair, kDigits> table{};
@@ -36,26 +32,20 @@ std::vector<int> RankedDigits(const std::array<int, kDigits>& counts, int from) 
 
 }  // namespace
 
-std::vector<std::string> NewestDrawingTexts(const std::vector<std::string>& lines, int count) {
-    const std::size_t taken = std::min(lines.size(), static_cast<std::size_t>(std::max(count, 0)));
-    std::vector<std::string> texts;
-    for (std::size_t i = lines.size() - taken; i < lines.size(); ++i)
-        texts.push_back(Trim(DrawingNumbersText(lines[i])));
-    return texts;
+std::size_t FirstOfNewest(const DrawingRecords& drawings, int count) {
+    return drawings.size() - std::min(drawings.size(), static_cast<std::size_t>(std::max(count, 0)));
 }
 
-PositionDigits CollectPreviousDrawingsDigits(const fs::path& drawingsFile, int count, int match) {
-    const auto lines = LoadDrawingTexts(drawingsFile);
-    if (!lines) throw Exception(OpenErrorMessage(drawingsFile));
-    if (lines->empty()) throw Exception("The drawing file " + drawingsFile.string() + " holds no drawings.");
-    const auto positions = static_cast<std::size_t>(std::max(match, 0));
+PositionDigits CollectPreviousDrawingsDigits(const fs::path& drawingsFile, int count,
+                                             const DrawingShape& shape) {
+    const auto drawings = ReadDrawingRecords(drawingsFile, shape);
+    if (!drawings) throw Exception(OpenErrorMessage(drawingsFile));
+    if (drawings->empty())
+        throw Exception("The drawing file " + drawingsFile.string() + " holds no drawings.");
+    const auto positions = static_cast<std::size_t>(std::max(shape.match, 0));
     std::vector<std::set<int>> seen(positions);
-    const std::size_t taken = std::min(lines->size(), static_cast<std::size_t>(std::max(count, 0)));
-    for (std::size_t i = lines->size() - taken; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
-        const std::vector<int> numbers = DrawingNumbers(line);
-        if (numbers.size() < positions)
-            throw Exception("The drawing \"" + line + "\" holds fewer than " + IntToStr(match) + " numbers.");
+    for (std::size_t i = FirstOfNewest(*drawings, count); i < drawings->size(); ++i) {
+        const auto numbers = drawings->Numbers(i);
         for (std::size_t p = 0; p < positions; ++p) seen[p].insert(numbers[p]);
     }
     PositionDigits digits;
@@ -64,27 +54,19 @@ PositionDigits CollectPreviousDrawingsDigits(const fs::path& drawingsFile, int c
 }
 
 PositionDigits RankHotColdDigits(const fs::path& drawingsFile, DigitHeat heat, int count, int selectedIndex,
-                                 int match, int from) {
-    const auto lines = LoadDrawingTexts(drawingsFile);
-    if (!lines || lines->empty()) return {};
-    const auto positions = static_cast<std::size_t>(std::max(match, 0));
+                                 const DrawingShape& shape, int from) {
+    const auto drawings = ReadDrawingRecords(drawingsFile, shape);
+    if (!drawings || drawings->empty()) return {};
+    const auto positions = static_cast<std::size_t>(std::max(shape.match, 0));
     std::vector<std::array<int, kDigits>> counts(positions);
 
     const int start = selectedIndex + 1 > count ? selectedIndex + 1 - count : 0;
-    const auto end = std::min(lines->size(),
+    const auto end = std::min(drawings->size(),
                               static_cast<std::size_t>(start) + static_cast<std::size_t>(std::max(count, 0)));
     for (auto j = static_cast<std::size_t>(start); j < end; ++j) {
-        std::vector<int> numbers;
-        try {
-            numbers = DrawingNumbers((*lines)[j]);
-        } catch (const Exception&) {
-            break;
-        }
-        if (numbers.size() < positions) break;
-        for (std::size_t p = 0; p < positions; ++p)
-            if (numbers[p] >= 0 && numbers[p] < kDigits) ++counts[p][static_cast<std::size_t>(numbers[p])];
+        const auto numbers = drawings->Numbers(j);
+        for (std::size_t p = 0; p < positions; ++p) ++counts[p][static_cast<std::size_t>(numbers[p])];
     }
-
     PositionDigits result;
     for (const auto& positionCounts : counts) {
         std::vector<int> ranked = RankedDigits(positionCounts, from);

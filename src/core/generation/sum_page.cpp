@@ -5,7 +5,6 @@
 
 #include "core/common/file_util.h"
 #include "core/common/text_routines.h"
-#include "core/conditions/condition_catalogue.h"
 #include "core/drawings/drawing_file.h"
 #include "core/generation/drawing_picks.h"
 
@@ -44,13 +43,14 @@ SaturatingCount SumLineCounts::Count(int digitCount, const std::vector<int>& sum
     return total;
 }
 
-std::optional<std::vector<int>> PreviousDrawingsSums(const fs::path& drawingsFile, int count, int match) {
-    const auto lines = LoadDrawingTexts(drawingsFile);
-    if (!lines || lines->empty()) return std::nullopt;
-    std::vector<int> positions(static_cast<std::size_t>(std::max(match, 0)));
-    std::iota(positions.begin(), positions.end(), 1);
+std::optional<std::vector<int>> PreviousDrawingsSums(const fs::path& drawingsFile, int count,
+                                                     const DrawingShape& shape) {
+    const auto drawings = ReadDrawingRecords(drawingsFile, shape);
+    if (!drawings || drawings->empty()) return std::nullopt;
     std::vector<int> sums;
-    for (const auto& value : SeriesNumberSum(NewestDrawingTexts(*lines, count), positions))
-        sums.push_back(StrToInt(value));
+    for (std::size_t i = FirstOfNewest(*drawings, count); i < drawings->size(); ++i) {
+        const auto numbers = drawings->Numbers(i).first(static_cast<std::size_t>(std::max(shape.match, 0)));
+        sums.push_back(std::accumulate(numbers.begin(), numbers.end(), 0));
+    }
     return sums;
 }

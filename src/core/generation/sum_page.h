@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/saturating_count.h"
+#include "core/drawings/drawing_file.h"
 
 // The sum page: lines of the sum source file chosen by the sum of their digits.
 
@@ -49,6 +50,7 @@ private:
 };
 
 // The digit sums of the newest `count` drawings (every drawing when the file holds fewer),
-// oldest first, over positions 1 to `match`. Nothing when the drawing file is missing or empty.
+// oldest first, over positions 1 to `match`. Nothing when the drawing file is missing or empty;
+// a history that the drawing reader refuses throws.
 std::optional<std::vector<int>> PreviousDrawingsSums(const std::filesystem::path& drawingsFile, int count,
-                                                     int match);
+                                                     const DrawingShape& shape);

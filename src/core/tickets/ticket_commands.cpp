@@ -335,25 +335,26 @@ std::int64_t RemoveDuplicateLines(const fs::path& ticketFile, const WorkProgress
     return read - static_cast<std::int64_t>(distinct.size());
 }
 
-bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const fs::path& ticketFile, int count,
-                            const WorkProgress& progress) {
-    const auto lines = LoadDrawingLines(drawingsFile);
-    if (!lines) return false;
+bool WriteDrawingsAsTickets(const fs::path& drawingsFile, const DrawingShape& shape,
+                            const fs::path& ticketFile, int count, const WorkProgress& progress) {
+    const auto drawings = ReadDrawingRecords(drawingsFile, shape);
+    if (!drawings) return false;
+    // An empty ticket file would silently replace the user's tickets.
+    if (drawings->empty()) throw Exception(NoDrawingMessage(drawingsFile));
     const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-    const std::size_t first = (count == kAllDrawings || wanted >= lines->size()) ? 0 : lines->size() - wanted;
-    std::vector<std::vector<int>> tickets;
+    const std::size_t first =
+        (count == kAllDrawings || wanted >= drawings->size()) ? 0 : drawings->size() - wanted;
     std::uint64_t longest = 0;
-    for (std::size_t i = first; i < lines->size(); ++i) {
-        tickets.push_back(DrawingNumbersOf(drawingsFile, (*lines)[i]));
+    for (std::size_t i = first; i < drawings->size(); ++i) {
         std::uint64_t bytes = 0;
-        for (const int number : tickets.back()) bytes += NumberBytes(number);
+        for (const int number : drawings->Numbers(i)) bytes += NumberBytes(number);
         longest = std::max(longest, bytes);
     }
-    RequireDiskSpace(ticketFile, TicketFileBytes(tickets.size(), longest));
+    RequireDiskSpace(ticketFile, TicketFileBytes(drawings->size() - first, longest));
     WriteTicketFile(ticketFile, CannotWriteMessage(ticketFile), [&](TicketWriter& writer) {
-        ProgressCounter counter(progress, tickets.size());
-        for (const auto& numbers : tickets) {
-            writer.Write(numbers, true);
+        ProgressCounter counter(progress, drawings->size() - first);
+        for (std::size_t i = first; i < drawings->size(); ++i) {
+            writer.Write(drawings->Numbers(i), true);
             counter.Step();
         }
     });

@@ -9,6 +9,7 @@
 
 #include "core/common/pair_sort.h"
 #include "core/common/work_progress.h"
+#include "core/drawings/drawing_file.h"
 
 // The commands on the ticket file. Each that changes the file writes a new file beside it
 // and renames it over the old one only when complete: a failure throws Exception and leaves
@@ -72,7 +73,8 @@ std::int64_t RemoveDuplicateLines(const std::filesystem::path& ticketFile, const
 
 // Drawings as tickets: the last `count` drawings of the drawing file (every one for 9999 or
 // more than it holds), oldest first, one kept ticket each. False, with nothing changed,
-// when the drawing file does not exist; a drawing that does not read throws, naming its line.
-bool WriteDrawingsAsTickets(const std::filesystem::path& drawingsFile,
+// when the drawing file does not exist; a history that the drawing reader refuses, or one
+// without any drawing, throws and leaves the ticket file as it was.
+bool WriteDrawingsAsTickets(const std::filesystem::path& drawingsFile, const DrawingShape& shape,
                             const std::filesystem::path& ticketFile, int count,
                             const WorkProgress& progress = {});
