@@ -166,14 +166,14 @@ std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingS
         case Fault::NoBlank:
             return "no blank between the date and the numbers";
         case Fault::NotADate:
-            return "'" + std::string(check.item) + "' is not a date";
+            return "'" + EscapedText(check.item) + "' is not a date";
         case Fault::WrongCount:
             return "expected " + IntToStr(shape.match) + " digits" +
                    (shape.bonus > 0 ? " and at most " + IntToStr(shape.bonus) + " bonus numbers"
                                     : std::string()) +
                    " after the date";
         case Fault::BadNumber:
-            return "'" + std::string(check.item) + "' is not " +
+            return "'" + EscapedText(check.item) + "' is not " +
                    (check.bonusItem ? "a bonus number" : "a digit");
     }
     return {};

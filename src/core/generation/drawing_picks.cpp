@@ -55,7 +55,8 @@ PositionDigits CollectPreviousDrawingsDigits(const fs::path& drawingsFile, int c
         const std::string& line = (*lines)[i];
         const std::vector<int> numbers = DrawingNumbers(line);
         if (numbers.size() < positions)
-            throw Exception("The drawing \"" + line + "\" holds fewer than " + IntToStr(match) + " numbers.");
+            throw Exception("The drawing \"" + EscapedText(line) + "\" holds fewer than " + IntToStr(match) +
+                            " numbers.");
         for (std::size_t p = 0; p < positions; ++p) seen[p].insert(numbers[p]);
     }
     PositionDigits digits;
