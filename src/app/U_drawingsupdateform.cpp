@@ -125,10 +125,10 @@ void TupdateForm::DropDownload() {
         reply_->deleteLater();
     }
     if (body_) {
-        body_->remove();
         delete body_;
         body_ = nullptr;
     }
+    bodyFile_.reset();
 }
 
 void TupdateForm::Timer1Timer() {
@@ -144,7 +144,13 @@ void TupdateForm::Timer1Timer() {
     }
     // The body waits in a work file of the program folder until it has been checked; should the
     // program be killed, the next start removes it.
-    body_ = new QFile(ToQString(WorkFilePath(g_sAppDir).string()));
+    try {
+        bodyFile_ = std::make_unique<HeldWorkFile>(g_sAppDir);
+    } catch (const Exception&) {
+        FinishWithMessage(kFileError, QStringLiteral("File Error"));
+        return;
+    }
+    body_ = new QFile(ToQString(bodyFile_->path().string()));
     if (!body_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FinishWithMessage(kFileError, QStringLiteral("File Error"));
         return;

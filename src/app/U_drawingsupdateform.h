@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <QPointer>
+#include <memory>
+
+#include "core/common/file_util.h"
 
 class QComboBox;
 class QFile;
@@ -45,6 +48,7 @@ private:
     void DropDownload();
 
     QPointer<QNetworkReply> reply_;
+    std::unique_ptr<HeldWorkFile> bodyFile_;  // kept from every clean-up while the body is written
     QFile* body_ = nullptr;
 };
 

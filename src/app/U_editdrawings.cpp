@@ -164,7 +164,7 @@ bool TDrawingsForm::RefuseBadDrawing(const std::string& line) {
     if (problem.empty()) return false;
     platform::MessageBox(this,
                          QStringLiteral("\"%1\" is not a drawing line: %2.\nThe drawings were not changed.")
-                             .arg(ToQString(line), ToQString(problem)),
+                             .arg(ToQString(EscapedText(line)), ToQString(problem)),
                          QStringLiteral("Information"));
     return true;
 }

@@ -99,25 +99,19 @@ void PaintPrintFile(QWidget* owner, const std::string& path, QPrinter* printer) 
 class PrintIntoWorkFile {
 public:
     explicit PrintIntoWorkFile(QPrinter* printer)
-        : printer_(printer),
-          target_(printer->outputFileName()),
-          work_(UniqueTempPath(g_sLotteryDir, ".replace")) {
-        printer_->setOutputFileName(ToQString(work_.string()));
+        : printer_(printer), target_(printer->outputFileName()), work_(g_sLotteryDir) {
+        printer_->setOutputFileName(ToQString(work_.path().string()));
     }
-    ~PrintIntoWorkFile() {
-        printer_->setOutputFileName(target_);
-        std::error_code ec;
-        fs::remove(work_, ec);
-    }
+    ~PrintIntoWorkFile() { printer_->setOutputFileName(target_); }
     PrintIntoWorkFile(const PrintIntoWorkFile&) = delete;
     PrintIntoWorkFile& operator=(const PrintIntoWorkFile&) = delete;
 
-    void ReplaceTarget() const { CopyFileReplacing(work_, ToStdString(target_)); }
+    void ReplaceTarget() const { CopyFileReplacing(work_.path(), ToStdString(target_)); }
 
 private:
     QPrinter* printer_;
     QString target_;
-    fs::path work_;
+    HeldWorkFile work_;
 };
 
 // Prints every page on `printer`, or into the file it is set to and then names that file.

@@ -1,10 +1,14 @@
 #include "core/common/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,8 +16,10 @@
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
+#include "file_size_limit.h"
 #include "test_folder.h"
 #include "tickets_test_support.h"
+#include "work_files.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +109,75 @@ TEST_F(ProjectTest, ResaveWithoutTicketsOrRandomLinesLeavesNothingOfTheOldSave) 
     const ProjectParts parts = CheckProject(projectFile_);
     EXPECT_EQ(Read(parts.tickets), "");
     EXPECT_FALSE(parts.randomLines);
+}
+
+// Every file of the saved project, with its bytes, and every entry of the two folders.
+std::map<fs::path, std::string> ProjectOnDisk(const fs::path& projectFile) {
+    std::map<fs::path, std::string> files;
+    for (const fs::path& folder : {projectFile.parent_path(), ProjectFolder(projectFile)})
+        for (const auto& entry : fs::directory_iterator(folder))
+            files[entry.path()] = entry.is_regular_file() ? Read(entry.path()) : "(folder)";
+    return files;
+}
+
+class ProjectResaveTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        SaveProject(sources_, projectFile_);
+        old_ = ProjectOnDisk(projectFile_);
+        // The next save: new settings and tickets, and filters larger than the others.
+        Write(sources_.settings, "[LotteryParam]\r\nSelectedNumbers_1=2 \r\n");
+        Write(sources_.tickets, "4k5k6ktw");
+        Write(sources_.filters, kDatabaseBytes + std::string(64 * 1024, 'f'));
+    }
+    std::map<fs::path, std::string> old_;
+};
+
+// A save whose filters cannot be written (the third piece, past a file-size limit) leaves the old
+// settings and tickets too, and no work file.
+TEST_F(ProjectResaveTest, AFailedPieceLeavesTheWholeOldProject) {
+    LetWritesPastTheFileSizeLimitFail();
+    for (const auto& [modeName, unnamed] : kWorkFileModes) {
+        SCOPED_TRACE(modeName);
+        const WorkFileMode workFiles(unnamed);
+        const FileSizeLimit limit(16 * 1024);
+        EXPECT_EQ(tickets_test::MessageOf([&] { SaveProject(sources_, projectFile_); }),
+                  CannotWriteMessage(ProjectFolder(projectFile_) / "Filters_Data.mdb"));
+        EXPECT_EQ(ProjectOnDisk(projectFile_), old_);
+    }
+}
+
+// A save killed while its pieces are written leaves the old project whole; the next save writes the
+// new one and removes what the killed one left.
+TEST_F(ProjectResaveTest, AKilledSaveLeavesTheWholeOldProject) {
+    for (const auto& [modeName, unnamed] : kWorkFileModes) {
+        SCOPED_TRACE(modeName);
+        const WorkFileMode workFiles(unnamed);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int synced = 0;
+            SetReplaceStepHook([&](ReplaceStep step, const fs::path&) {
+                if (step == ReplaceStep::WorkFileSynced && ++synced == 3) ::raise(SIGKILL);
+            });
+            SaveProject(sources_, projectFile_);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const auto afterKill = ProjectOnDisk(projectFile_);
+        for (const auto& [path, bytes] : old_) EXPECT_EQ(afterKill.at(path), bytes) << path;
+    }
+    SaveProject(sources_, projectFile_);
+    const fs::path folder = ProjectFolder(projectFile_);
+    const std::map<fs::path, std::string> saved{{projectFile_, Read(sources_.settings)},
+                                                {folder, "(folder)"},
+                                                {folder / "Tickets.Txt", "4k5k6ktw"},
+                                                {folder / "Filters_Data.mdb", Read(sources_.filters)},
+                                                {folder / "randomlines.txt", "1 2 3\r\n"}};
+    EXPECT_EQ(ProjectOnDisk(projectFile_), saved);
 }
 
 TEST_F(ProjectTest, FolderWhoseParentIsMissingIsReportedBeforeAnythingIsWritten) {

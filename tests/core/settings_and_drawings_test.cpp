@@ -1,16 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "core/common/disk_space.h"
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
@@ -22,6 +27,7 @@
 #include "core/filter_editing/condition_list_file.h"
 #include "core/generation/numbers_file.h"
 #include "test_folder.h"
+#include "work_files.h"
 
 namespace fs = std::filesystem;
 
@@ -119,33 +125,22 @@ TEST(GetWeekDayName, DatesOutsideTheCalendarAreRefused) {
 
 TEST_F(TempFolder, ReplaceFileLeavesTargetIntactOnFailure) {
     Write(dir_ / "t.txt", "original");
-    EXPECT_THROW(ReplaceFile(dir_ / "t.txt",
-                             [](std::ostream& out) {
-                                 out << "partial";
-                                 throw Exception("boom");
-                             }),
-                 Exception);
-    EXPECT_EQ(ReadWholeFile(dir_ / "t.txt"), "original");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    for (const auto& [modeName, unnamed] : kWorkFileModes) {
+        SCOPED_TRACE(modeName);
+        const WorkFileMode workFiles(unnamed);
+        EXPECT_THROW(ReplaceFile(dir_ / "t.txt",
+                                 [](std::ostream& out) {
+                                     out << "partial" << std::flush;
+                                     throw Exception("boom");
+                                 }),
+                     Exception);
+        EXPECT_EQ(ReadWholeFile(dir_ / "t.txt"), "original");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    }
     CopyFileReplacing(dir_ / "t.txt", dir_ / "copy.txt");
     EXPECT_EQ(ReadWholeFile(dir_ / "copy.txt"), "original");
     EXPECT_EQ(SplitLines("a\r\nb\rc\n\nd"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
 }
-
-// The work-file mode of ReplaceFile for the life of a test; the step hook is removed with it.
-class WorkFileMode {
-public:
-    explicit WorkFileMode(bool unnamed) { SetUnnamedWorkFilesAllowed(unnamed); }
-    ~WorkFileMode() {
-        SetUnnamedWorkFilesAllowed(true);
-        SetReplaceStepHook({});
-    }
-    WorkFileMode(const WorkFileMode&) = delete;
-    WorkFileMode& operator=(const WorkFileMode&) = delete;
-};
-
-const std::pair<const char*, bool> kWorkFileModes[] = {{"unnamed work file", true},
-                                                       {"named work file", false}};
 
 // The permission bits of the file ReplaceFile is writing for `target` in `folder`: one named
 // there, or an unnamed one among the files this process holds open.
@@ -228,6 +223,60 @@ TEST_F(TempFolder, AReplacedFileIsReleasedWhateverItsSize) {
     }
 }
 
+// While alive, the release of every replaced file waits on its thread until LetGo.
+class HeldRelease {
+public:
+    HeldRelease() {
+        SetReleaseHook([held = letGo_.get_future().share()] { held.wait(); });
+    }
+    ~HeldRelease() {
+        LetGo();
+        SetReleaseHook({});
+        WaitForReplacedFilesReleased();
+    }
+    HeldRelease(const HeldRelease&) = delete;
+    HeldRelease& operator=(const HeldRelease&) = delete;
+    void LetGo() {
+        if (!released_) letGo_.set_value();
+        released_ = true;
+    }
+
+private:
+    std::promise<void> letGo_;
+    bool released_ = false;
+};
+
+// Only the release thread closes the old file: while it is held the file stays open, and the
+// descriptors opened meanwhile (one of which would take a number closed early) outlive the release.
+TEST_F(TempFolder, TheReplacedFileIsClosedByItsReleaseAlone) {
+    const fs::path target = dir_ / "Tickets.Txt";
+    Write(target, std::string(std::size_t{4} << 20, 'x'));
+    HeldRelease release;
+    ReplaceFileWithText(target, "new");
+    EXPECT_EQ(OpenFilesIn(dir_).size(), 1u) << "the old file is held open until its release";
+    std::vector<int> opened;
+    for (int i = 0; i < 8; ++i) opened.push_back(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    release.LetGo();
+    WaitForReplacedFilesReleased();
+    for (const int fd : opened) {
+        char byte = 0;
+        EXPECT_EQ(::pread(fd, &byte, 1, 0), 1) << "descriptor " << fd << " was closed by the release";
+        ::close(fd);
+    }
+}
+
+// The blocks of a replaced file count as free only once it is released, so the check waits for it.
+TEST_F(TempFolder, DiskSpaceCheckWaitsForTheReleaseOfReplacedFiles) {
+    const fs::path target = dir_ / "Tickets.Txt";
+    Write(target, std::string(std::size_t{4} << 20, 'x'));
+    HeldRelease release;
+    ReplaceFileWithText(target, "new");
+    auto check = std::async(std::launch::async, [&] { RequireDiskSpace(target, SaturatingCount(1)); });
+    EXPECT_EQ(check.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    release.LetGo();
+    check.get();
+}
+
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
@@ -271,6 +320,50 @@ TEST_F(TempFolder, KilledReplacementLeavesNoWorkFileBehind) {
             fs::remove(dir_ / "next.txt");
         }
     }
+}
+
+// A writer in another pid space or on another machine: the pid in its file's name is no process
+// here, yet it holds its lock. Its file stays until the lock is free, then the next write there
+// removes it; the same holds for the names earlier versions wrote.
+TEST_F(TempFolder, AWorkFileGoesOnlyOnceItsWritersLockIsFree) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const fs::path data = dir_ / "Data";
+    fs::create_directory(data);
+    const std::set<std::string> workFiles{".replace_" + std::to_string(gone) + "_5_6.tmp",
+                                          ".replace_12_34.tmp", "tmp_12_34.tmp"};
+    std::vector<std::unique_ptr<WriterLock>> locks;
+    for (const auto& name : workFiles) {
+        Write(data / name, "live");
+        locks.push_back(std::make_unique<WriterLock>(data / name));
+    }
+    ReplaceFileWithText(data / "next.txt", "next");
+    EXPECT_EQ(RemoveStaleWorkFilesWithSubfolders(dir_), 0);
+    auto expected = workFiles;
+    expected.insert("next.txt");
+    EXPECT_EQ(Entries(data), expected);
+
+    locks.clear();
+    ReplaceFileWithText(data / "next.txt", "again");
+    EXPECT_EQ(Entries(data), (std::set<std::string>{"next.txt", "tmp_12_34.tmp"}));
+    EXPECT_EQ(RemoveStaleWorkFilesWithSubfolders(dir_), 1);
+    EXPECT_EQ(Entries(data), std::set<std::string>{"next.txt"});
+}
+
+// A work file written by its name (a download's body, a print) stays through the clean-up of
+// every write in its folder and goes with its holder.
+TEST_F(TempFolder, AHeldWorkFileStaysUntilItsHolderGoes) {
+    fs::path body;
+    {
+        const HeldWorkFile held(dir_);
+        body = held.path();
+        Write(body, "half a download");
+        ReplaceFileWithText(dir_ / "next.txt", "next");
+        EXPECT_EQ(ReadWholeFile(body), "half a download");
+    }
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"next.txt"});
 }
 
 TEST_F(TempFolder, FoldersToWriteIntoAreMadeOrRefusedNamingThem) {

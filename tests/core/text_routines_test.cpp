@@ -2,10 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "case_names.h"
 #include "core/common/exception.h"
+#include "core/drawings/drawing_file.h"
+#include "core/tickets/ticket_commands.h"
+#include "test_folder.h"
+#include "tickets_test_support.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using tickets_test::MessageOf;
 
 struct ParseCase {
     const char* text;
@@ -84,6 +95,38 @@ TEST(TextRoutines, StripByteOrderMarkTakesOnlyOneWholeLeadingMark) {
         {"1 " + mark, "1 " + mark},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(StripByteOrderMark(text), expected) << text;
+}
+
+// A control byte in a quoted line (a NUL cuts a C string) is shown escaped, and every reader's
+// message reads whole.
+TEST(TextRoutines, MessagesQuotingALineShowItsControlBytesEscaped) {
+    const TestFolder folder("escaped");
+    const fs::path history = folder / "history.dat";
+    const fs::path list = folder / "list.txt";
+    const struct {
+        const char* name;
+        std::string byte;
+        std::string escaped;
+    } cases[] = {{"NUL", std::string(1, '\0'), "\\0"},
+                 {"TAB", "\t", "\\t"},
+                 {"ESC", "\x1b", "\\x1b"},
+                 {"DEL", "\x7f", "\\x7f"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MessageOf([&] { ParseNumberList("1 2" + c.byte + "3"); }),
+                  "'2" + c.escaped + "3' is not a valid integer value");
+        std::ofstream(history, std::ios::binary) << "1/1/2020 1 2 3\r\n1/2/2020 4 5" + c.byte + "6 7\r\n";
+        EXPECT_EQ(MessageOf([&] {
+                      ReadDrawingRecords(history, {3, 0});
+                  }),
+                  "Line 2 of " + history.string() + ": '5" + c.escaped + "6' is not a digit.");
+        std::ofstream(list, std::ios::binary) << "123\r\n4" + c.byte + "5\r\n";
+        EXPECT_EQ(MessageOf([&] { ImportTextTickets(list, folder / "Tickets.Txt"); }),
+                  "Line 2 of " + list.string() + " holds \"" + c.escaped +
+                      "\": a ticket list holds only digits and blanks.");
+    }
+    EXPECT_EQ(EscapedText("a\\b \r\n\x01\xC3\xA9"), "a\\b \\r\\n\\x01\xC3\xA9")
+        << "only control bytes change";
 }
 
 }  // namespace

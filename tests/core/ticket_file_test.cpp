@@ -15,6 +15,7 @@
 #include "core/common/file_util.h"
 #include "core/tickets/ticket_commands.h"
 #include "tickets_test_support.h"
+#include "work_files.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ TEST_F(TicketFileTest, RewriteKeepsThePermissionBitsOfTheOldFile) {
 }
 
 // A rewrite killed before its rename leaves no work file in sight; the clean-up removes the work
-// files that no running process writes, and nothing else.
+// files that no live writer holds, and nothing else.
 TEST_F(TicketFileTest, KilledRewriteLeavesNoWorkFileAndCleanUpRemovesOnlyStaleOnes) {
     Write(tickets_, TicketFileOf(300));
     const pid_t child = ::fork();
@@ -427,6 +428,7 @@ TEST_F(TicketFileTest, KilledRewriteLeavesNoWorkFileAndCleanUpRemovesOnlyStaleOn
                                        "7_tmp.Txt",       "tmp_1_2.tmp",          running};
     for (const auto& name : others)
         if (name != "Tickets.Txt") Write(dir_ / name, "keep");
+    const WriterLock runningWriter(dir_ / running);
     Write(dir_ / ".replace_12_34.tmp", "an earlier version's");
     Write(dir_ / (".replace_" + std::to_string(child) + "_5_6.tmp"), "the killed writer's");
     fs::create_directory(dir_ / ".replace_5_6.tmp");

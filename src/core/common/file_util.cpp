@@ -1,16 +1,17 @@
 #include "core/common/file_util.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -28,15 +29,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Work files are ".replace_<process id>_<random>_<counter>.tmp", so a clean-up can tell the files
-// of a running process from those a killed one left. Earlier versions wrote ".replace_<n>_<n>.tmp",
-// and their project loads "tmp_<n>_<n>.tmp".
+// Work files are ".replace_<process id>_<random>_<counter>.tmp". Whether their writer lives is told
+// by its lock alone; the process id stays in the name because copies of earlier versions, which
+// may run beside this one, keep a file whose named process runs. Earlier versions wrote
+// ".replace_<n>_<n>.tmp", and their project loads "tmp_<n>_<n>.tmp".
 const std::string kWorkFileStem = ".replace";
-const std::regex kWorkFileName(R"(\.replace_([0-9]+)_[0-9]+_[0-9]+\.tmp)");
-const std::regex kOldWorkFileName(R"(\.replace_[0-9]+_[0-9]+\.tmp)");
+const std::regex kWorkFileName(R"(\.replace_[0-9]+_[0-9]+(_[0-9]+)?\.tmp)");
 const std::regex kOldProjectWorkFileName(R"(tmp_[0-9]+_[0-9]+\.tmp)");
 
 std::atomic<bool> g_unnamedWorkFilesAllowed{true};
+
+std::function<void()>& ReleaseHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 std::function<void(ReplaceStep, const fs::path&)>& ReplaceStepHook() {
     static std::function<void(ReplaceStep, const fs::path&)> hook;
@@ -168,41 +174,78 @@ bool UnnamedWorkFilesPossible() {
     return g_unnamedWorkFilesAllowed && procMounted;
 }
 
+// The writer of a named work file holds an exclusive lock on it for as long as it lives; the kernel
+// drops the lock when the process ends. Every copy of the program sees the lock, whatever pid
+// space or machine it runs in. Without locks (a file system that has none) the file is written
+// unlocked, and no clean-up can remove it.
+void TakeWriterLock(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+bool HasNoName(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && status.st_nlink == 0;
+}
+
+}  // namespace
+
 // The file being written in place of a target: unnamed until it is complete where the file system
 // allows it, so that a kill leaves nothing; otherwise named as only the program names files. Its
 // mode is set before anything is written (the mask of open() alone could drop bits of it); a new
 // target gets the default mode. A work file that was not renamed over its target is removed.
 class WorkFile {
 public:
-    WorkFile(fs::path folder, std::optional<mode_t> mode) : folder_(std::move(folder)) {
-        if (UnnamedWorkFilesPossible()) Open(folder_, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    enum class Naming { UnnamedWherePossible, Named };
+
+    WorkFile(fs::path folder, std::optional<mode_t> mode, Naming naming = Naming::UnnamedWherePossible)
+        : folder_(std::move(folder)) {
+        if (naming == Naming::UnnamedWherePossible && UnnamedWorkFilesPossible() &&
+            Open(folder_, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) && fd_.get() >= 0)
+            TakeWriterLock(fd_.get());
         while (fd_.get() < 0) {
             fs::path path = WorkFilePath(folder_);
             const bool created = Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (created) name_ = std::move(path);
+            if (created && fd_.get() >= 0) {
+                TakeWriterLock(fd_.get());
+                // A clean-up that took the lock first has removed the file: take another name.
+                if (HasNoName(fd_.get())) {
+                    fd_.Close();
+                    name_.clear();
+                    continue;
+                }
+            }
             if (created || error_ != EEXIST) break;
         }
     }
     ~WorkFile() {
-        fd_.Close();
         if (!name_.empty()) ::unlink(name_.c_str());
+        fd_.Close();
     }
     WorkFile(const WorkFile&) = delete;
     WorkFile& operator=(const WorkFile&) = delete;
 
     int fd() const { return fd_.get(); }
+    const fs::path& name() const { return name_; }
     // The errno of the failure when the file could not be made, 0 when it was.
     int error() const { return error_; }
 
-    // Makes the written file durable and puts it in place of `target` in one step.
-    bool RenameOver(const fs::path& target) {
+    // Puts the written file on the disk and gives it a name, ready to be renamed.
+    bool MakeDurable(const fs::path& target) {
         if (::fsync(fd_.get()) != 0) return false;
         Report(ReplaceStep::WorkFileSynced, target);
-        if (name_.empty() && !Link()) return false;
-        if (!fd_.Close()) return false;
+        return !name_.empty() || Link();
+    }
+
+    // Puts the durable file in place of `target` in one step. The lock is held until the file
+    // has its new name, so no clean-up removes it on the way.
+    bool RenameOver(const fs::path& target) {
         if (::rename(name_.c_str(), target.c_str()) != 0) return false;
         name_.clear();
         Report(ReplaceStep::Renamed, target);
+        // The data were synced; what close() could still report changes nothing.
+        fd_.Close();
         return true;
     }
 
@@ -241,6 +284,8 @@ private:
     int error_ = 0;
 };
 
+namespace {
+
 // Releases of replaced files still running beside the program.
 std::atomic<int> g_releasesRunning{0};
 
@@ -266,7 +311,8 @@ public:
         const int fd = fd_.get();
         g_releasesRunning.fetch_add(1);
         try {
-            std::thread([fd] {
+            std::thread([fd, hook = ReleaseHook()] {
+                if (hook) hook();
                 ::close(fd);
                 g_releasesRunning.fetch_sub(1);
                 g_releasesRunning.notify_all();
@@ -282,23 +328,28 @@ private:
     FileDescriptor fd_;
 };
 
-bool ProcessIsGone(std::string_view processId) {
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(processId.data(), processId.data() + processId.size(), pid);
-    if (error != std::errc() || end != processId.data() + processId.size() || pid <= 0) return true;
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-// A work file that no running process writes: one of a process that is gone, or one of the shapes
-// that earlier versions left.
-bool IsStaleWorkFile(const std::string& name, bool withProjectLeftovers) {
-    if (name.starts_with(".replace_")) {
-        std::smatch match;
-        if (std::regex_match(name, match, kWorkFileName)) return ProcessIsGone(match[1].str());
-        return std::regex_match(name, kOldWorkFileName);
-    }
+// A file of the shape of a work file: one of this version's or of an earlier one's.
+bool IsWorkFileName(const std::string& name, bool withProjectLeftovers) {
+    if (name.starts_with(".replace_")) return std::regex_match(name, kWorkFileName);
     return withProjectLeftovers && name.starts_with("tmp_") &&
            std::regex_match(name, kOldProjectWorkFileName);
+}
+
+// Removes the work file at `path` when no live writer holds its lock. The lock is held across the
+// removal, so a writer that locks its new file after this finds it gone and takes another name.
+bool RemoveIfWriterIsGone(const fs::path& path) {
+    // Some file systems (NFS) grant an exclusive lock only on a file open for writing.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | kFlags));
+    if (fd.get() < 0) fd.Reset(::open(path.c_str(), O_RDONLY | kFlags));
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
+    // The name may have been renamed away and given to another file since it was opened.
+    struct stat opened {
+    }, named{};
+    if (::fstat(fd.get(), &opened) != 0 || ::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+        return false;
+    return ::unlink(path.c_str()) == 0;
 }
 
 // Calls `onEntry` for each entry of `folder`; a folder that cannot be listed has none.
@@ -312,8 +363,8 @@ int RemoveStaleWorkFilesIn(const fs::path& folder, bool withProjectLeftovers) {
     ForEachEntry(folder, [&](const fs::directory_entry& entry) {
         std::error_code ec;
         if (entry.is_symlink(ec) || !entry.is_regular_file(ec)) return;
-        if (!IsStaleWorkFile(entry.path().filename().string(), withProjectLeftovers)) return;
-        if (fs::remove(entry.path(), ec)) ++removed;
+        if (!IsWorkFileName(entry.path().filename().string(), withProjectLeftovers)) return;
+        if (RemoveIfWriterIsGone(entry.path())) ++removed;
     });
     return removed;
 }
@@ -452,24 +503,48 @@ fs::path UniqueTempPath(const fs::path& folder, const std::string& stem) {
 
 fs::path WorkFilePath(const fs::path& folder) { return UniqueTempPath(folder, kWorkFileStem); }
 
+namespace {
+
+// The work file of one replacement, written whole, durable and named; its target is untouched.
+std::unique_ptr<WorkFile> PrepareWorkFile(const FileReplacement& file) {
+    const fs::path folder = FolderOf(file.target);
+    RemoveStaleWorkFiles(folder);
+    auto work = std::make_unique<WorkFile>(folder, ModeOf(file.target));
+    if (work->fd() < 0) throw Exception(file.errorMessage);
+    {
+        FileDescriptorBuffer buffer(work->fd());
+        std::ostream out(&buffer);
+        file.write(out);
+        out.flush();
+        if (!out) throw Exception(file.errorMessage);
+    }
+    if (!work->MakeDurable(file.target)) throw Exception(file.errorMessage);
+    return work;
+}
+
+}  // namespace
+
+void ReplaceFiles(const std::vector<FileReplacement>& files) {
+    std::vector<std::unique_ptr<WorkFile>> works;
+    works.reserve(files.size());
+    for (const auto& file : files) works.push_back(PrepareWorkFile(file));
+    std::list<ReplacedFile> replaced;
+    std::vector<fs::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        replaced.emplace_back(files[i].target);
+        if (!works[i]->RenameOver(files[i].target)) throw Exception(files[i].errorMessage);
+        const fs::path folder = FolderOf(files[i].target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    // The new files are in place; a folder that cannot be synced changes nothing more.
+    for (const auto& folder : folders)
+        if (SyncPath(folder, O_DIRECTORY)) Report(ReplaceStep::FolderSynced, folder);
+    for (auto& file : replaced) file.ReleaseBeside();
+}
+
 void ReplaceFile(const fs::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage) {
-    const fs::path folder = FolderOf(target);
-    RemoveStaleWorkFiles(folder);
-    WorkFile work(folder, ModeOf(target));
-    if (work.fd() < 0) throw Exception(errorMessage);
-    {
-        FileDescriptorBuffer buffer(work.fd());
-        std::ostream out(&buffer);
-        write(out);
-        out.flush();
-        if (!out) throw Exception(errorMessage);
-    }
-    ReplacedFile replaced(target);
-    if (!work.RenameOver(target)) throw Exception(errorMessage);
-    // The new file is in place; a folder that cannot be synced changes nothing more.
-    if (SyncPath(folder, O_DIRECTORY)) Report(ReplaceStep::FolderSynced, folder);
-    replaced.ReleaseBeside();
+    ReplaceFiles({{target, write, errorMessage}});
 }
 
 void ReplaceFileWithText(const fs::path& target, const std::string& content,
@@ -500,6 +575,8 @@ void SetReplaceStepHook(std::function<void(ReplaceStep, const fs::path&)> hook) 
     ReplaceStepHook() = std::move(hook);
 }
 
+void SetReleaseHook(std::function<void()> hook) { ReleaseHook() = std::move(hook); }
+
 void SetUnnamedWorkFilesAllowed(bool allowed) { g_unnamedWorkFilesAllowed = allowed; }
 
 void LetWritesPastTheFileSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -522,15 +599,28 @@ void RequireWritableFolder(const fs::path& folder) {
                         std::generic_category().message(probe.error()) + ".");
 }
 
+FileReplacement CopyReplacement(const fs::path& from, const fs::path& to) {
+    return {to,
+            [from](std::ostream& out) {
+                ReadFileBlocks(from, CannotReadMessage(from), MissingFile::Throws,
+                               [&](std::string_view block) {
+                                   out.write(block.data(), static_cast<std::streamsize>(block.size()));
+                                   return true;
+                               });
+            },
+            CannotWriteMessage(to)};
+}
+
 void CopyFileReplacing(const fs::path& from, const fs::path& to) {
     if (!RegularFileExists(from)) throw Exception(CannotReadMessage(from));
-    ReplaceFile(
-        to,
-        [&](std::ostream& out) {
-            ReadFileBlocks(from, CannotReadMessage(from), MissingFile::Throws, [&](std::string_view block) {
-                out.write(block.data(), static_cast<std::streamsize>(block.size()));
-                return true;
-            });
-        },
-        CannotWriteMessage(to));
+    ReplaceFiles({CopyReplacement(from, to)});
 }
+
+HeldWorkFile::HeldWorkFile(const fs::path& folder)
+    : file_(std::make_unique<WorkFile>(folder, std::nullopt, WorkFile::Naming::Named)) {
+    if (file_->fd() < 0) throw Exception(CannotWriteMessage(folder));
+}
+
+HeldWorkFile::~HeldWorkFile() = default;
+
+const fs::path& HeldWorkFile::path() const { return file_->name(); }

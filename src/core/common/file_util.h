@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,29 +50,44 @@ void SaveLines(const std::filesystem::path& path, const std::vector<std::string>
 // A unique, not yet existing file name in `folder` (for temporary files):
 // "<stem>_<process id>_<random>_<counter>.tmp".
 std::filesystem::path UniqueTempPath(const std::filesystem::path& folder, const std::string& stem = "tmp");
-// A name for a work file of this process in `folder`, of the shape only the program makes; once
-// the process is gone, RemoveStaleWorkFiles removes it.
+// A name for a work file of this process in `folder`, of the shape only the program makes.
 std::filesystem::path WorkFilePath(const std::filesystem::path& folder);
 
 // Writes a new file beside `target` through `write`, makes it durable and renames it over
 // `target`, then syncs the folder. The work file is created with the old file's permission bits
 // before a byte is written, so its content is never open to more users than the old file's. It
 // has no name until it is complete (O_TMPFILE), so a kill leaves nothing behind; where the file
-// system cannot do that, it is named as WorkFilePath says, and the stale work files of dead
-// processes in the folder are removed before each replacement there. Nothing of `target` changes
-// unless the whole new file was written; on failure the work file is removed and
-// Exception(errorMessage) is thrown (an exception of `write` passes through unchanged).
-// A large replaced file is let go of on a thread of its own after the rename: the kernel's
-// freeing of its pages and blocks does not hold up the caller.
+// system cannot do that, it is named as WorkFilePath says and locked by its writer while it lives,
+// and the work files in the folder whose writers are gone are removed before each replacement
+// there. Nothing of `target` changes unless the whole new file was written; on failure the work
+// file is removed and Exception(errorMessage) is thrown (an exception of `write` passes through
+// unchanged). A large replaced file is let go of on a thread of its own after the rename: the
+// kernel's freeing of its pages and blocks does not hold up the caller.
 void ReplaceFile(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
                  const std::string& errorMessage = "File error!");
+
+// One file of a set that is replaced together.
+struct FileReplacement {
+    std::filesystem::path target;
+    std::function<void(std::ostream&)> write;
+    std::string errorMessage = "File error!";
+};
+// Replaces every file as ReplaceFile does, but writes and syncs all the new files before the first
+// one is renamed over its target, then renames them in their order: a failure while they are
+// written leaves every target as it was and no work file, and so does a kill (a named work file
+// going at the next write in its folder). Throws the message of the file that failed.
+void ReplaceFiles(const std::vector<FileReplacement>& files);
+// The replacement of `to` by a byte copy of `from`, failing as CopyFileReplacing does.
+FileReplacement CopyReplacement(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Waits until the replaced files let go of so far are released (their space is free again).
 void WaitForReplacedFilesReleased();
 void ReplaceFileWithText(const std::filesystem::path& target, const std::string& content,
                          const std::string& errorMessage = "File error!");
 
-// Removes from `folder` the work files (WorkFilePath) of processes that are gone, and those
-// that earlier versions left (".replace_<n>_<n>.tmp"), and nothing else; returns how many.
+// Removes from `folder` the work files (WorkFilePath, and the ".replace_<n>_<n>.tmp" of earlier
+// versions) whose writer's lock can be taken, that is whose writer is gone, and nothing else;
+// returns how many.
 int RemoveStaleWorkFiles(const std::filesystem::path& folder);
 // The same for `folder` and every folder directly inside it, and there also the files that
 // project loads of earlier versions left ("tmp_<n>_<n>.tmp"): for the program's own folders only.
@@ -81,6 +97,8 @@ int RemoveStaleWorkFilesWithSubfolders(const std::filesystem::path& folder);
 // function removes the hook.
 enum class ReplaceStep { WorkFileSynced, Renamed, FolderSynced };
 void SetReplaceStepHook(std::function<void(ReplaceStep step, const std::filesystem::path& path)> hook);
+// Runs on the thread that lets go of a replaced file, before it does.
+void SetReleaseHook(std::function<void()> hook);
 // False makes ReplaceFile name its work files from the start, as on a file system without
 // O_TMPFILE.
 void SetUnnamedWorkFilesAllowed(bool allowed);
@@ -96,3 +114,19 @@ void RequireWritableFolder(const std::filesystem::path& folder);
 // Byte copy through a work file and rename. Throws CannotReadMessage(from) when `from` cannot
 // be read and CannotWriteMessage(to) when the copy cannot be written.
 void CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+class WorkFile;
+// A named work file in `folder` for a writer that opens it by its name (a download's body, a
+// print): locked while the object lives, so no clean-up removes it, and removed with the object.
+// Throws CannotWriteMessage(folder) when no file can be made there.
+class HeldWorkFile {
+public:
+    explicit HeldWorkFile(const std::filesystem::path& folder);
+    ~HeldWorkFile();
+    HeldWorkFile(const HeldWorkFile&) = delete;
+    HeldWorkFile& operator=(const HeldWorkFile&) = delete;
+    const std::filesystem::path& path() const;
+
+private:
+    std::unique_ptr<WorkFile> file_;
+};

@@ -48,19 +48,20 @@ void SaveProject(const ProjectSources& sources, const fs::path& projectFile) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec))
         throw Exception("Cannot create:" + folder.string() + " directory.");
-    CopyFileReplacing(sources.settings, projectFile);
+    std::vector<FileReplacement> pieces{CopyReplacement(sources.settings, projectFile)};
     const fs::path tickets = folder / kProjectTickets;
     if (RegularFileExists(sources.tickets))
-        CopyFileReplacing(sources.tickets, tickets);
+        pieces.push_back(CopyReplacement(sources.tickets, tickets));
     else
-        ReplaceFileWithText(tickets, "", CannotWriteMessage(tickets));
-    CopyFileReplacing(sources.filters, folder / kProjectFilters);
-    // A project without random lines must not keep those of an earlier save under the same name.
+        pieces.push_back({tickets, [](std::ostream&) {}, CannotWriteMessage(tickets)});
+    pieces.push_back(CopyReplacement(sources.filters, folder / kProjectFilters));
     const fs::path randomLines = folder / kProjectRandomLines;
-    if (!sources.randomLines.empty() && RegularFileExists(sources.randomLines))
-        CopyFileReplacing(sources.randomLines, randomLines);
-    else
-        fs::remove(randomLines, ec);
+    const bool withRandomLines = !sources.randomLines.empty() && RegularFileExists(sources.randomLines);
+    if (withRandomLines) pieces.push_back(CopyReplacement(sources.randomLines, randomLines));
+    // Every piece is written before any replaces its old file: a failure leaves the old project whole.
+    ReplaceFiles(pieces);
+    // A project without random lines must not keep those of an earlier save under the same name.
+    if (!withRandomLines) fs::remove(randomLines, ec);
 }
 
 ProjectParts CheckProject(const fs::path& projectFile) {

@@ -25,9 +25,10 @@ struct ProjectSources {
     std::filesystem::path randomLines;  // optional
 };
 
-// Writes the project file and its folder (one level is created; its parent must exist).
-// Throws "Cannot create:<folder> directory." when the folder cannot be made, and the copy's
-// own message when a part cannot be written.
+// Writes the project file and its folder (one level is created; its parent must exist), every
+// part before any replaces its old file, so a save that fails leaves an earlier save under the
+// name whole. Throws "Cannot create:<folder> directory." when the folder cannot be made, and the
+// copy's own message when a part cannot be read or written.
 void SaveProject(const ProjectSources& sources, const std::filesystem::path& projectFile);
 
 // The parts of a project that passed every check.

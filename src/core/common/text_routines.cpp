@@ -8,7 +8,7 @@
 namespace {
 
 [[noreturn]] void ThrowNotInteger(std::string_view text) {
-    throw Exception("'" + std::string(text) + "' is not a valid integer value");
+    throw Exception("'" + EscapedText(text) + "' is not a valid integer value");
 }
 
 bool TryStrToInt(std::string_view text, int& out) {
@@ -33,7 +33,7 @@ bool TryStrToInt(std::string_view text, int& out) {
 
 [[noreturn]] void ThrowTooManyValues(std::string_view item) {
     throw Exception("The number list would hold more than " + std::to_string(kMaxNumberListValues) +
-                    " values at '" + std::string(item) + "'");
+                    " values at '" + EscapedText(item) + "'");
 }
 
 void AppendItem(std::string_view item, std::vector<int>& values) {
@@ -88,6 +88,36 @@ std::string RemoveSpaces(std::string_view text) {
     out.reserve(text.size());
     for (char c : text)
         if (c != ' ') out.push_back(c);
+    return out;
+}
+
+std::string EscapedText(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 32 && u != 127) {
+            out.push_back(c);
+            continue;
+        }
+        switch (c) {
+            case '\0':
+                out += "\\0";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+        }
+    }
     return out;
 }
 

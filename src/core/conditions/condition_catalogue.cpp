@@ -247,8 +247,9 @@ ValueTexts PlaceSeries(Place place, const std::vector<Numbers>& lists, int match
     return ValuesOf(lists, [&](std::size_t i, const Numbers& numbers) {
         const std::optional<int> number = NumberAt(numbers, at);
         if (!number)
-            throw Exception("Drawing " + IntToText(static_cast<int>(i) + 1) + " \"" + describe(i) +
-                            "\" has no number at position " + IntToText(at + 1) + ".");
+            throw Exception("Drawing " + IntToText(static_cast<int>(i) + 1) + " \"" +
+                            EscapedText(describe(i)) + "\" has no number at position " + IntToText(at + 1) +
+                            ".");
         return *number;
     });
 }

@@ -17,7 +17,7 @@ std::string PositionsGroup(const std::vector<int>& positions) {
 }
 
 [[noreturn]] void ThrowBadTail(std::string_view tail) {
-    throw Exception("'" + std::string(tail) + "' is not a valid integer value");
+    throw Exception("'" + EscapedText(tail) + "' is not a valid integer value");
 }
 
 }  // namespace
