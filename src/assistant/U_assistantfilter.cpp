@@ -137,28 +137,31 @@ void SetHeightRange(QValueAxis* axis, const std::vector<int>& heights, std::size
 class DrawingRangeModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    std::vector<std::string> keys;
-    std::vector<std::string> numbers;
 
-    void Reset(std::vector<std::string> newKeys, std::vector<std::string> newNumbers) {
+    // The history must outlive the model's use of it.
+    void Reset(const DrawingRecords& history, DrawingRange range) {
         beginResetModel();
-        keys = std::move(newKeys);
-        numbers = std::move(newNumbers);
+        history_ = &history;
+        range_ = range;
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(keys.size());
+        return parent.isValid() || !history_ ? 0 : static_cast<int>(range_.count);
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid()) return {};
-        const auto row = static_cast<std::size_t>(index.row());
-        return ToQString(index.column() == 0 ? keys[row] : numbers[row]);
+        const std::size_t drawing = range_.first + static_cast<std::size_t>(index.row());
+        return ToQString(index.column() == 0 ? history_->Key(drawing) : history_->NumbersText(drawing));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
         return section == 0 ? QStringLiteral("Drawing_Date") : QStringLiteral("Numbers");
     }
+
+private:
+    const DrawingRecords* history_ = nullptr;
+    DrawingRange range_;
 };
 
 std::vector<AssistantPosition> MainPositionItems(int match, int bonus) {
@@ -404,22 +407,23 @@ void TassistantfilterForm::showEvent(QShowEvent* event) {
 }
 
 void TassistantfilterForm::FormShow() {
-    const std::optional<std::vector<DrawingLine>> lines = LoadDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns});
-    allKeys_.clear();
-    allNumbers_.clear();
-    if (lines) {
-        for (const DrawingLine& line : *lines) {
-            allKeys_.push_back(DrawingKey(line.text));
-            allNumbers_.push_back(DrawingNumbersText(line.text));
-        }
-    } else {
-        platform::MessageBox(this, ToQString("Cannot find file:  " + g_sDrawingsFile),
-                             QStringLiteral("Error"));
+    history_ = {};
+    historyProblem_.reset();
+    try {
+        if (auto history = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}))
+            history_ = std::move(*history);
+        else
+            platform::MessageBox(this, ToQString("Cannot find file:  " + g_sDrawingsFile),
+                                 QStringLiteral("Error"));
+    } catch (const Exception& e) {
+        // The window opens without drawings and keeps telling why.
+        historyProblem_ = e.what();
+        platform::ShowCurrentException(this);
     }
     QStringList keys;
-    keys.reserve(static_cast<qsizetype>(allKeys_.size()));
-    for (const std::string& key : allKeys_) keys << ToQString(key);
-    const RangeChoice opening = OpeningRange(static_cast<int>(allKeys_.size()));
+    keys.reserve(static_cast<qsizetype>(history_.size()));
+    for (std::size_t i = 0; i < history_.size(); ++i) keys << ToQString(history_.Key(i));
+    const RangeChoice opening = OpeningRange(static_cast<int>(history_.size()));
     {
         const QSignalBlocker fromBlocker(fromComboBox), toBlocker(toComboBox);
         drawingKeys_->setStringList(keys);
@@ -430,13 +434,10 @@ void TassistantfilterForm::FormShow() {
 }
 
 void TassistantfilterForm::fromComboBoxChange() {
-    const DrawingRange range = RangeOfDrawings(static_cast<int>(allKeys_.size()),
-                                               fromComboBox->currentIndex(), toComboBox->currentIndex());
-    const auto first = allKeys_.begin() + static_cast<std::ptrdiff_t>(range.first);
-    const auto firstNumbers = allNumbers_.begin() + static_cast<std::ptrdiff_t>(range.first);
-    const auto size = static_cast<std::ptrdiff_t>(range.count);
-    drawingsModel_->Reset({first, first + size}, {firstNumbers, firstNumbers + size});
-    Label->setText(QStringLiteral("Total: %1 Drawings").arg(range.count));
+    range_ = RangeOfDrawings(static_cast<int>(history_.size()), fromComboBox->currentIndex(),
+                             toComboBox->currentIndex());
+    drawingsModel_->Reset(history_, range_);
+    Label->setText(QStringLiteral("Total: %1 Drawings").arg(range_.count));
     seposCheckListChange();
 }
 
@@ -465,8 +466,9 @@ void TassistantfilterForm::RefreshAssistant() {
                                      .match = g_iMatch,
                                      .from = g_iFrom,
                                      .editor = EditorInputs};
-        const AssistantValues chart =
-            ComputeAssistantValues(inputs, drawingsModel_->numbers, drawingsModel_->keys);
+        AssistantValues chart = ComputeHistoryAssistantValues(inputs, history_, range_);
+        // A refused history leaves no drawings; what the user needs to hear is why.
+        if (historyProblem_) chart.message = *historyProblem_;
         if (chart.caption) setWindowTitle(ToQString(*chart.caption));
         if (chart.values.empty()) {
             ClearCharts(ToQString(chart.message));

@@ -151,8 +151,9 @@ private:
     void ShowFrequencyRows(const std::vector<FrequencyRow>& rows, const QString& firstTitle);
     QChartView* VisibleChart() const;
 
-    std::vector<std::string> allKeys_;
-    std::vector<std::string> allNumbers_;
+    DrawingRecords history_;
+    std::optional<std::string> historyProblem_;  // why the history was refused
+    DrawingRange range_;
     std::vector<int> positions_;
     std::string proposal_;
     bool accepted_ = true;  // "Close" and the close box hand the proposal back

@@ -2,11 +2,12 @@
 #include <QColor>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // Core keeps text as UTF-8 std::string; the windows speak QString.
-inline QString ToQString(const std::string& text) {
+inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }

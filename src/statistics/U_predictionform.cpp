@@ -125,10 +125,6 @@ void SetGridBackground(QTableView* grid, int bgr) {
     grid->setPalette(palette);
 }
 
-std::vector<std::string> DrawingTextsOrEmpty() {
-    return LoadDrawingTexts(g_sDrawingsFile).value_or(std::vector<std::string>{});
-}
-
 // The rows of an open dataset, every field as text.
 std::vector<TextRow> DatasetRows(platform::Dataset& dataset) {
     std::vector<TextRow> rows;
@@ -504,16 +500,26 @@ void TPredictionForm::BuildTrendTable() {
         if (seposCheckList->item(i)->checkState() == Qt::Checked)
             g_vTrendPositions.push_back(StrToInt(ToStdString(seposCheckList->item(i)->text())));
 
-    // A missing drawing file is reported when the window opens; nothing is created for it.
-    const auto lines = LoadDrawingTexts(g_sDrawingsFile);
-    if (!lines) {
-        trendRows_.clear();
-    } else {
-        TrendOptions options{Match(), g_vTrendPositions, std::nullopt};
-        if (signRadioButton->isChecked()) options.sign = ToStdString(signComboBox->currentText());
-        const auto range = SelectTrendRange(*lines, ToStdString(ComboText(fromComboBox)),
-                                            ToStdString(ComboText(toComboBox)));
-        trendRows_ = ::BuildTrendTable(range, options, ReadNextDrawingLine(NextDrawingPath()));
+    trendRows_.clear();
+    try {
+        // A missing drawing file is reported when the window opens; nothing is created for it.
+        if (const auto history = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns})) {
+            TrendOptions options{Match(), g_vTrendPositions, std::nullopt};
+            if (signRadioButton->isChecked()) options.sign = ToStdString(signComboBox->currentText());
+            const auto range = SelectTrendRange(*history, ToStdString(ComboText(fromComboBox)),
+                                                ToStdString(ComboText(toComboBox)));
+            trendRows_ = ::BuildTrendTable(*history, range, options, ReadNextDrawingLine(NextDrawingPath()));
+        }
+        toldRefusal_.clear();
+    } catch (const Exception& e) {
+        // The table of a refused history stays empty. Opening builds it several times: the
+        // refusal is told once.
+        ShowTrendRows();
+        if (toldRefusal_ != e.what()) {
+            toldRefusal_ = e.what();
+            platform::ShowMessage(ToQString(e.what()), this);
+        }
+        return;
     }
     ShowTrendRows();
 }
@@ -539,10 +545,10 @@ void TPredictionForm::ShowTrendRows() {
 }
 
 void TPredictionForm::fromComboBoxChange() {
-    const auto range = SelectTrendRange(DrawingTextsOrEmpty(), ToStdString(ComboText(fromComboBox)),
-                                        ToStdString(ComboText(toComboBox)));
-    LabelTotal->setText(QStringLiteral("Total Drawings: ") + QString::number(range.size()));
     BuildTrendTable();
+    // Every row of the trend table but its "Next Drawing" row is a drawing of the range.
+    const std::size_t drawings = trendRows_.empty() ? 0 : trendRows_.size() - 1;
+    LabelTotal->setText(QStringLiteral("Total Drawings: ") + QString::number(drawings));
 }
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {

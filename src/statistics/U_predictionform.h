@@ -116,6 +116,7 @@ private:
     AddToPanel addToPanel_;
     TVerificationModel* validationRows_ = nullptr;  // the rows validationDBGridEh shows
     std::vector<TextRow> trendRows_;                // the rows of DrawingsDistributing as last written
+    std::string toldRefusal_;                       // the history's refusal the trend table told last
     TrendGridLook look_;
     bool shown_ = false;
 };

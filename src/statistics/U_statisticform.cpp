@@ -174,11 +174,11 @@ StatisticsTable ComputePage(int page, const StatisticsRange& range, int interval
     }
 }
 
-// The drawings of the drawing file, blank lines skipped; a missing file is a read error.
-std::vector<std::string> LoadStatisticsDrawings() {
-    auto drawings = LoadDrawingTexts(g_sDrawingsFile);
-    if (!drawings) throw Exception("Read File Error!");
-    return std::move(*drawings);
+// The drawings of the drawing file read through the drawing-line rule; a missing file is a read error.
+DrawingRecords ReadStatisticsHistory() {
+    auto history = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+    if (!history) throw Exception("Read File Error!");
+    return std::move(*history);
 }
 
 // A list without typing, as the bar under the pages shows them.
@@ -428,10 +428,10 @@ void TstatisticForm::FormShow() {
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(positionTicks_[i] ? Qt::Checked : Qt::Unchecked);
     }
-    const std::vector<std::string> lines = LoadStatisticsDrawings();
+    const DrawingRecords history = ReadStatisticsHistory();
     QStringList keys;
-    keys.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) keys << ToQString(DrawingKey(line));
+    keys.reserve(static_cast<qsizetype>(history.size()));
+    for (std::size_t i = 0; i < history.size(); ++i) keys << ToQString(history.Key(i));
     {
         const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
         drawingKeys_->setStringList(keys);
@@ -439,10 +439,10 @@ void TstatisticForm::FormShow() {
     const auto toIndex = [](std::optional<std::size_t> index) {
         return index ? static_cast<int>(*index) : -1;
     };
-    fromComboBox->setCurrentIndex(toIndex(InitialFromIndex(lines.size())));
-    toComboBox->setCurrentIndex(toIndex(InitialToIndex(lines.size())));
-    // fromComboBoxChange's refresh, on the lines just read.
-    RefreshStatistics(lines);
+    fromComboBox->setCurrentIndex(toIndex(InitialFromIndex(history.size())));
+    toComboBox->setCurrentIndex(toIndex(InitialToIndex(history.size())));
+    // fromComboBoxChange's refresh, on the history just read.
+    RefreshStatistics(history);
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatistics(); }
@@ -463,30 +463,29 @@ void TstatisticForm::seposCheckListChange(int index, bool ticked) {
     RefreshStatistics();
 }
 
-void TstatisticForm::RefreshStatistics() { RefreshStatistics(LoadStatisticsDrawings()); }
+void TstatisticForm::RefreshStatistics() { RefreshStatistics(ReadStatisticsHistory()); }
 
-void TstatisticForm::RefreshStatistics(const std::vector<std::string>& lines) {
+void TstatisticForm::RefreshStatistics(const DrawingRecords& history) {
     const int page = RzPageControl->currentIndex();
     const PageSpec& spec = kPages[static_cast<std::size_t>(page)];
     if (spec.table) g_sStatisticTable = spec.table;
     const std::string from = ToStdString(fromComboBox->currentText());
     const std::string to = ToStdString(toComboBox->currentText());
-    std::vector<DrawingRow> rows = SelectRangeRows(lines, from, to);
-    totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(rows.size()));
     g_vContainPositions = ContainPositions(positionTicks_);
 
     ProgressScope scope(this, 2);
     TprogresForm& progress = *scope.get();
     progress.Step();
     if (page == kHitsSkipPage) {
-        const HitsSkipResult report = HitsSkipReport(lines, from, to, g_vContainPositions);
+        const HitsSkipResult report = HitsSkipReport(history, from, to, g_vContainPositions);
         totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(report.drawingCount));
         QStringList text;
         for (const std::string& line : report.lines) text << ToQString(line);
         HitsMemo->setPlainText(text.join(QLatin1Char('\n')));
         HitsMemo->moveCursor(QTextCursor::Start);
     } else {
-        const StatisticsRange range = ParseStatisticsRange(std::move(rows), g_vContainPositions);
+        const StatisticsRange range = SelectStatisticsRange(history, from, to, g_vContainPositions);
+        totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(range.rows.size()));
         progress.Step();
         ShowPageTable(page, ComputePage(page, range, IntervalRzComboBox->currentText().toInt(),
                                         divRzComboBox->currentText().toInt()));

@@ -136,7 +136,7 @@ private:
     void OfferExportMenu(QTableView* grid);
     void BuildSwitchMenu();
     // The refresh on the drawing file's lines.
-    void RefreshStatistics(const std::vector<std::string>& lines);
+    void RefreshStatistics(const DrawingRecords& history);
     // False when the selected column is one that charts nothing.
     bool ColumnClick(int page);
     void ShowPageTable(int page, StatisticsTable table);

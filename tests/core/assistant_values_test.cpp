@@ -7,33 +7,35 @@
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
 #include "core/drawings/drawing_file.h"
-#include "test_folder.h"
+#include "history_tables.h"
 
 namespace {
 
+// Drawings of a history read as the window reads it, and the range of them charted.
 struct Range {
-    DrawingTexts drawings;
-    std::vector<std::string> keys;
+    DrawingRecords history;
+    DrawingRange drawings;
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < drawings.count; ++i) keys.emplace_back(history.Key(drawings.first + i));
+        return keys;
+    }
 };
 
 Range Drawings(const std::vector<std::string>& lines) {
-    Range range;
-    for (const std::string& line : lines) {
-        range.keys.push_back(DrawingKey(line));
-        range.drawings.push_back(DrawingNumbersText(line));
-    }
+    Range range{ReadHistoryLines(lines), {}};
+    range.drawings = {0, range.history.size()};
     return range;
 }
 
 Range LastDrawingsOf(const char* file, std::size_t count) {
-    const auto lines = LoadDrawingTexts(TestDataFile(file));
-    if (!lines) throw Exception(std::string("missing ") + file);
-    return Drawings(
-        std::vector<std::string>(lines->end() - static_cast<std::ptrdiff_t>(count), lines->end()));
+    Range range{ReadDrawingRecords(TestDataFile(file), kAnyNumbers).value(), {}};
+    range.drawings = {range.history.size() - count, count};
+    return range;
 }
 
 AssistantValues Compute(const AssistantInputs& inputs, const Range& range) {
-    return ComputeAssistantValues(inputs, range.drawings, range.keys);
+    return ComputeHistoryAssistantValues(inputs, range.history, range.drawings);
 }
 
 }  // namespace
@@ -48,8 +50,8 @@ TEST(AssistantValues, EveryKindGivesOneValuePerDrawingOfARealHistory) {
             const AssistantValues chart = Compute(inputs, range);
             const std::size_t expected = inputs.kind == 21 ? 19 : 20;  // 21 compares neighbours
             EXPECT_EQ(chart.values.size(), expected);
-            EXPECT_EQ(chart.keys,
-                      std::vector<std::string>(range.keys.begin(), range.keys.begin() + expected));
+            const std::vector<std::string> keys = range.Keys();
+            EXPECT_EQ(chart.keys, std::vector<std::string>(keys.begin(), keys.begin() + expected));
             EXPECT_EQ(chart.message, "");
             EXPECT_FALSE(chart.name.empty());
             for (const std::string& value : chart.values) EXPECT_EQ(IntToStr(StrToInt(value)), value);
@@ -168,22 +170,21 @@ TEST(AssistantValues, NoValuesComeWithAMessage) {
         EXPECT_TRUE(chart.keys.empty());
         EXPECT_FALSE(chart.message.empty());
     }
-    EXPECT_FALSE(ComputeAssistantValues({.kind = 6, .positions = {1}}, {}, {}).message.empty());
+    EXPECT_FALSE(ComputeHistoryAssistantValues({.kind = 6, .positions = {1}}, {}, {}).message.empty());
 }
 
 TEST(AssistantValues, DrawingsWithTooFewPicksAreLeftOut) {
-    const Range range = Drawings({"a 1 2 3", "b 1 2 3 9", "c 4 4 4"});
+    const Range range = Drawings({"1/1/2000 1 2 3", "1/2/2000 1 2 3 9", "1/3/2000 4 4 4"});
     const AssistantValues chart = Compute({.kind = 17, .positions = {3, 4}}, range);
     EXPECT_EQ(chart.values, ValueTexts{"6"});
-    EXPECT_EQ(chart.keys, std::vector<std::string>{"b"});
+    EXPECT_EQ(chart.keys, std::vector<std::string>{"1/2/2000"});
 }
 
 TEST(AssistantValues, BadTextsThrow) {
-    const Range range = Drawings({"a 1 2 3"});
-    EXPECT_THROW(Compute({.kind = 6, .positions = {1}}, Drawings({"a 1 x 3"})), Exception);
+    const Range range = Drawings({"1/1/2000 1 2 3"});
     EXPECT_THROW(Compute({.kind = 25, .positions = {1}, .editor = {.lowBound = "4", .highBound = ""}}, range),
                  Exception);
-    EXPECT_THROW(Compute({.kind = 101, .match = 4}, Drawings({"a 1"})), Exception);
+    EXPECT_THROW(Compute({.kind = 101, .match = 4}, Drawings({"1/1/2000 1"})), Exception);
 }
 
 TEST(AssistantValues, PlaceKindsFollowTheTicketTestInEveryGame) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "history_tables.h"
+
 namespace {
 
 // Page rows whose column 2 holds the given cells (keys k0, k1, ...).
@@ -93,11 +95,11 @@ TEST(ColumnStatistics, TableAndItsTextRowsAgree) {
         table.SetText(row, 3, row == 2 ? "07" : "x");
     }
     table.SetNumber(3, 4, -2);
-    const StatisticsPage page = ToStatisticsPage(table);
+    const std::vector<TextRow> rows = TableRows(table);
     for (int column = 0; column <= 5; ++column) {
         SCOPED_TRACE(column);
         const auto fromTable = ShowColumnStatistics(table, column, "Base", "Odd");
-        const auto fromRows = ShowColumnStatistics(page.rows, column, "Base", "Odd");
+        const auto fromRows = ShowColumnStatistics(rows, column, "Base", "Odd");
         ASSERT_EQ(fromTable.has_value(), fromRows.has_value());
         if (!fromTable) continue;
         EXPECT_EQ(fromTable->rows, fromRows->rows);

@@ -189,13 +189,10 @@ TEST_F(DrawingHistoryTest, HistoryReadersRefuseALineThatBreaksTheDrawingLineRule
     const fs::path file = Write("d.Txt", "1/2/2006 1 0 7\r\n\r\n1/3/2006 1-89220 2 2\r\n1/4/2006 3 4 5\r\n");
     const std::string message = "Line 3 of " + file.string() + ": '1-89220' is not a digit.";
     EXPECT_EQ(MessageOf([&] { ReadDrawingRecords(file, {3, 0}); }), message);
-    EXPECT_EQ(MessageOf([&] { LoadDrawingLines(file, {3, 0}); }), message);
     EXPECT_EQ(MessageOf([&] {
                   ReadDrawingRecords(file, {4, 0});
               }),
               "Line 1 of " + file.string() + ": expected 4 digits after the date.");
-    EXPECT_EQ(LoadDrawingLines(Write("good.Txt", "1/2/2006 1 0 7\n"), {3, 0})->size(), 1u);
-    EXPECT_FALSE(LoadDrawingLines(dir_ / "none.Txt", {3, 0}).has_value());
 }
 
 TEST_F(DrawingHistoryTest, WritesWholeLinesAndReadsThemBack) {

@@ -1,6 +1,7 @@
 // What the statistics pages, Hits & Skip, the back-test, Predict Now, the trend table and the
-// filter assistant give over the four real New York histories, held as one digest per path, so a
-// faster reader or page routine that changes a single cell fails here.
+// filter assistant give over the four real New York histories, read and formatted as the windows
+// read and show them, held as one digest per path, so a faster reader or page routine that
+// changes a single cell fails here.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "charted_kinds.h"
+#include "history_tables.h"
 #include "core/assistant/assistant_values.h"
 #include "core/assistant/value_distribution.h"
 #include "core/common/text_routines.h"
@@ -53,17 +55,9 @@ void AddTitles(Digest& digest, const std::vector<std::pair<int, std::string>>& t
     digest.Add(visibleColumns);
 }
 
-void AddPage(Digest& digest, const StatisticsPage& page) {
-    digest.AddRows(page.rows);
-    AddTitles(digest, page.columnTitles, page.visibleColumns);
-}
-
-// The cells of a table are hashed as the grid asks for them, one by one.
+// The cells of a table are hashed as the grid shows them.
 void AddPage(Digest& digest, const StatisticsTable& table) {
-    for (std::size_t row = 0; row < table.RowCount(); ++row) {
-        for (int field = 0; field < table.Fields(); ++field) digest.Add(table.CellText(row, field));
-        digest.Add("", '\x1e');
-    }
+    digest.AddRows(TableRows(table));
     AddTitles(digest, table.columnTitles, table.visibleColumns);
 }
 
@@ -77,19 +71,8 @@ constexpr History kHistories[] = {{"NY_Numbers_Evening.txt", 3},
                                   {"NY_Win4_Midday.txt", 4}};
 constexpr int kFrom = 9;
 
-// A history as the text lines the windows read, or as the records read once.
-struct Source {
-    std::vector<std::string> lines;
-    std::optional<DrawingRecords> records;
-};
-
-Source TextSource(const History& history) {
-    return {LoadDrawingTexts(TestDataFile(history.file)).value(), {}};
-}
-Source RecordSource(const History& history) {
-    Source source = TextSource(history);
-    source.records = ReadDrawingRecords(TestDataFile(history.file), {history.match, 0});
-    return source;
+DrawingRecords ReadNewYork(const History& history) {
+    return ReadDrawingRecords(TestDataFile(history.file), {history.match, 0}).value();
 }
 
 std::vector<int> AllPositions(int match) {
@@ -98,96 +81,50 @@ std::vector<int> AllPositions(int match) {
     return positions;
 }
 
-StatisticsRange RangeOf(const Source& source, const std::string& from, const std::string& to,
-                        const std::vector<int>& positions) {
-    if (source.records) return SelectStatisticsRange(*source.records, from, to, positions);
-    return ParseStatisticsRange(SelectRangeRows(source.lines, from, to), positions);
-}
-
-// Every page as text rows, or as tables.
-template <class Pages>
 void AddPages(Digest& digest, const StatisticsRange& range, int match, int count) {
-    for (const auto& page :
-         {Pages::Base(range), Pages::DrawingsDistributing(range, match), Pages::DrawingsNumber(range, count),
-          Pages::HotCold(range, kFrom), Pages::OddEven(range), Pages::BigSmall(range, kFrom),
-          Pages::BeJoined(range), Pages::Sum(range, kFrom), Pages::Apart(range), Pages::AC(range),
-          Pages::Multiple(range, kFrom), Pages::AppearCount(range, kFrom), Pages::BeforeDrawings(range)})
+    for (const StatisticsTable& page :
+         {BaseTable(range), DrawingsDistributingTable(range, match), DrawingsNumberTable(range, count),
+          HotColdTable(range, kFrom), OddEvenTable(range), BigSmallTable(range, kFrom), BeJoinedTable(range),
+          SumTable(range, kFrom), ApartTable(range), ACTable(range), MultipleTable(range, kFrom),
+          AppearCountTable(range, kFrom), BeforeDrawingsTable(range)})
         AddPage(digest, page);
-    for (int intervals = 2; intervals <= 4; ++intervals) AddPage(digest, Pages::Interval(range, intervals));
-    for (int divisor = 3; divisor <= 10; ++divisor) AddPage(digest, Pages::Residue(range, divisor));
-}
-
-#define PAGE_SET(Name, Suffix)                                                                               \
-    struct Name {                                                                                            \
-        static auto Base(const StatisticsRange& r) { return Base##Suffix(r); }                               \
-        static auto DrawingsDistributing(const StatisticsRange& r, int m) {                                  \
-            return DrawingsDistributing##Suffix(r, m);                                                       \
-        }                                                                                                    \
-        static auto DrawingsNumber(const StatisticsRange& r, int c) { return DrawingsNumber##Suffix(r, c); } \
-        static auto HotCold(const StatisticsRange& r, int f) { return HotCold##Suffix(r, f); }               \
-        static auto OddEven(const StatisticsRange& r) { return OddEven##Suffix(r); }                         \
-        static auto BigSmall(const StatisticsRange& r, int f) { return BigSmall##Suffix(r, f); }             \
-        static auto BeJoined(const StatisticsRange& r) { return BeJoined##Suffix(r); }                       \
-        static auto Sum(const StatisticsRange& r, int f) { return Sum##Suffix(r, f); }                       \
-        static auto Apart(const StatisticsRange& r) { return Apart##Suffix(r); }                             \
-        static auto AC(const StatisticsRange& r) { return AC##Suffix(r); }                                   \
-        static auto Multiple(const StatisticsRange& r, int f) { return Multiple##Suffix(r, f); }             \
-        static auto AppearCount(const StatisticsRange& r, int f) { return AppearCount##Suffix(r, f); }       \
-        static auto BeforeDrawings(const StatisticsRange& r) { return BeforeDrawings##Suffix(r); }           \
-        static auto Interval(const StatisticsRange& r, int n) { return Interval##Suffix(r, n); }             \
-        static auto Residue(const StatisticsRange& r, int d) { return Residue##Suffix(r, d); }               \
-    }
-PAGE_SET(TextPages, Analyze);
-PAGE_SET(TablePages, Table);
-
-HitsSkipResult HitsSkipOf(const Source& source, const std::string& from, const std::string& to,
-                          const std::vector<int>& positions) {
-    if (source.records) return HitsSkipReport(*source.records, from, to, positions);
-    return HitsSkipReport(source.lines, from, to, positions);
+    for (int intervals = 2; intervals <= 4; ++intervals) AddPage(digest, IntervalTable(range, intervals));
+    for (int divisor = 3; divisor <= 10; ++divisor) AddPage(digest, ResidueTable(range, divisor));
 }
 
 // Every page over the whole history, for all positions and for the middle two.
-std::uint64_t PagesDigest(const Source& source, int match) {
-    const std::vector<std::string>& lines = source.lines;
+std::uint64_t PagesDigest(const DrawingRecords& history, int match) {
     Digest digest;
-    const std::string from = DrawingKey(lines.front());
-    const std::string to = DrawingKey(lines.back());
+    const std::string from(history.Key(0));
+    const std::string to(history.Key(history.size() - 1));
     for (const std::vector<int>& positions : {AllPositions(match), std::vector<int>{2, 3}}) {
-        const StatisticsRange range = RangeOf(source, from, to, positions);
-        const auto count = static_cast<int>(positions.size());
-        if (source.records)
-            AddPages<TablePages>(digest, range, match, count);
-        else
-            AddPages<TextPages>(digest, range, match, count);
-        const HitsSkipResult report = HitsSkipOf(source, from, to, positions);
+        const StatisticsRange range = SelectStatisticsRange(history, from, to, positions);
+        AddPages(digest, range, match, static_cast<int>(positions.size()));
+        const HitsSkipResult report = HitsSkipReport(history, from, to, positions);
         digest.Add(report.drawingCount);
         for (const std::string& line : report.lines) digest.Add(line);
     }
     // A range inside the history, as the window usually shows it.
-    const std::string inner = DrawingKey(lines[lines.size() / 2]);
-    const StatisticsRange part = RangeOf(source, inner, to, AllPositions(match));
-    AddPage(digest, BaseAnalyze(part));
-    AddPage(digest, HotColdAnalyze(part, kFrom));
+    const std::string inner(history.Key(history.size() / 2));
+    const StatisticsRange part = SelectStatisticsRange(history, inner, to, AllPositions(match));
+    AddPage(digest, BaseTable(part));
+    AddPage(digest, HotColdTable(part, kFrom));
     return digest.value();
 }
 
-std::uint64_t PredictionDigest(const Source& source, int match) {
-    const std::vector<std::string>& lines = source.lines;
+std::uint64_t PredictionDigest(const DrawingRecords& history, int match) {
     Digest digest;
     for (int formula = 0; formula < 5; ++formula) {
         for (int count : {3, 6}) {
             const PredictionSettings settings{match, kFrom, FormulaWindow(formula), count};
-            const int last = static_cast<int>(lines.size()) - 1;
-            digest.AddRows(source.records ? RunVerification(*source.records, settings, settings.window, last)
-                                          : RunVerification(lines, settings, settings.window, last));
-            const auto sets =
-                source.records ? PredictNow(*source.records, settings) : PredictNow(lines, settings);
-            for (const std::string& line : PredictionMemoLines(sets)) digest.Add(line);
+            const int last = static_cast<int>(history.size()) - 1;
+            digest.AddRows(VerificationRows(VerifyDrawings(history, settings, settings.window, last)));
+            for (const std::string& line : PredictionMemoLines(PredictNow(history, settings))) digest.Add(line);
         }
     }
     const TrendOptions options{.match = match, .positions = AllPositions(match), .sign = {}};
-    const auto range = SelectTrendRange(lines, DrawingKey(lines.front()), DrawingKey(lines.back()));
-    digest.AddRows(BuildTrendTable(range, options, std::string("0123456789")));
+    const auto range = SelectTrendRange(history, history.Key(0), history.Key(history.size() - 1));
+    digest.AddRows(BuildTrendTable(history, range, options, std::string("0123456789")));
     return digest.value();
 }
 
@@ -200,31 +137,13 @@ void AddAssistant(Digest& digest, const AssistantValues& chart) {
     digest.Add(chart.message);
 }
 
-AssistantValues AssistantOf(const Source& source, const AssistantInputs& inputs, const DrawingTexts& numbers,
-                            const std::vector<std::string>& keys, std::size_t first) {
-    if (source.records)
-        return ComputeHistoryAssistantValues(inputs, *source.records,
-                                             {first, source.records->size() - first});
-    return ComputeAssistantValues(inputs, numbers, keys);
-}
-
 // Every kind over the newest 1,000 drawings; the number sum over the whole history.
-std::uint64_t AssistantDigest(const Source& source, int match) {
-    const std::vector<std::string>& lines = source.lines;
-    DrawingTexts numbers;
-    std::vector<std::string> keys;
-    for (const std::string& line : lines) {
-        keys.push_back(DrawingKey(line));
-        numbers.push_back(DrawingNumbersText(line));
-    }
+std::uint64_t AssistantDigest(const DrawingRecords& history, int match) {
     Digest digest;
-    const std::size_t newest = numbers.size() - 1000;
-    const auto at = static_cast<std::ptrdiff_t>(newest);
-    const DrawingTexts newestNumbers(numbers.begin() + at, numbers.end());
-    const std::vector<std::string> newestKeys(keys.begin() + at, keys.end());
+    const DrawingRange newest{history.size() - 1000, 1000};
     for (const AssistantInputs& inputs : EveryChartedKind(match))
-        AddAssistant(digest, AssistantOf(source, inputs, newestNumbers, newestKeys, newest));
-    const AssistantValues sums = AssistantOf(source, EveryChartedKind(match)[5], numbers, keys, 0);
+        AddAssistant(digest, ComputeHistoryAssistantValues(inputs, history, newest));
+    const AssistantValues sums = ComputeHistoryAssistantValues(EveryChartedKind(match)[5], history, {0, history.size()});
     AddAssistant(digest, sums);
     for (const auto chart : {DistributionChart::Bar, DistributionChart::Line})
         for (const FrequencyRow& row : DistributeValues(sums.values, chart).rows) {
@@ -245,43 +164,28 @@ constexpr Expected kExpected[] = {
     {1872528416554841631ULL, 3265842052750572693ULL, 1714200366225529121ULL},
 };
 
-// One case per history and path, so that each runs on its own: the text entry points the windows
-// have always called, and the ones over the history read once.
-struct Case {
-    std::size_t history;
-    bool records;
-};
-
-class HistoryResults : public testing::TestWithParam<Case> {
+class HistoryResults : public testing::TestWithParam<std::size_t> {
 protected:
-    const History& history() const { return kHistories[GetParam().history]; }
-    const Expected& expected() const { return kExpected[GetParam().history]; }
-    Source LoadSource() const { return GetParam().records ? RecordSource(history()) : TextSource(history()); }
+    const History& history() const { return kHistories[GetParam()]; }
+    const Expected& expected() const { return kExpected[GetParam()]; }
 };
 
-TEST_P(HistoryResults, Pages) { EXPECT_EQ(PagesDigest(LoadSource(), history().match), expected().pages); }
+TEST_P(HistoryResults, Pages) { EXPECT_EQ(PagesDigest(ReadNewYork(history()), history().match), expected().pages); }
 
 TEST_P(HistoryResults, Prediction) {
-    EXPECT_EQ(PredictionDigest(LoadSource(), history().match), expected().prediction);
+    EXPECT_EQ(PredictionDigest(ReadNewYork(history()), history().match), expected().prediction);
 }
 
 TEST_P(HistoryResults, Assistant) {
-    EXPECT_EQ(AssistantDigest(LoadSource(), history().match), expected().assistant);
+    EXPECT_EQ(AssistantDigest(ReadNewYork(history()), history().match), expected().assistant);
 }
 
-std::vector<Case> EveryCase() {
-    std::vector<Case> cases;
-    for (const bool records : {false, true})
-        for (std::size_t i = 0; i < std::size(kHistories); ++i) cases.push_back({i, records});
-    return cases;
+std::string CaseName(const testing::TestParamInfo<std::size_t>& info) {
+    const std::string name = kHistories[info.param].file;
+    return name.substr(0, name.find('.'));
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    std::string name = kHistories[info.param.history].file;
-    name = name.substr(0, name.find('.'));
-    return name + (info.param.records ? "_ReadOnce" : "_TextLines");
-}
-
-INSTANTIATE_TEST_SUITE_P(NewYorkHistories, HistoryResults, testing::ValuesIn(EveryCase()), CaseName);
+INSTANTIATE_TEST_SUITE_P(NewYorkHistories, HistoryResults, testing::Range<std::size_t>(0, std::size(kHistories)),
+                         CaseName);
 
 }  // namespace

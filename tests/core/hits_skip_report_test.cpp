@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/common/exception.h"
+#include "history_tables.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ const std::string kRule(130, '-');
 const std::vector<int> kFirstThree = {1, 2, 3};
 
 TEST(HitsSkipReport, WorkedExampleLines) {
-    const std::vector<std::string> lines = {"1/1/2020 9 9 9", "1/2/2020 1 2 3", "1/3/2020 3 4 5",
-                                            "1/4/2020 5 6 3", "1/5/2020 0 0 0"};
+    const DrawingRecords lines = ReadHistoryLines(
+        {"1/1/2020 9 9 9", "1/2/2020 1 2 3", "1/3/2020 3 4 5", "1/4/2020 5 6 3", "1/5/2020 0 0 0"});
     const HitsSkipResult report = HitsSkipReport(lines, "1/2/2020", "1/4/2020", kFirstThree);
     EXPECT_EQ(report.drawingCount, 3);
     const std::vector<std::string> expected = {
@@ -44,7 +44,7 @@ TEST(HitsSkipReport, WorkedExampleLines) {
 }
 
 TEST(HitsSkipReport, NoFromLineGivesAnEmptyReport) {
-    const HitsSkipResult report = HitsSkipReport({"a 1 2 3"}, "", "a", kFirstThree);
+    const HitsSkipResult report = HitsSkipReport(ReadHistory({"1 2 3"}), "", DayKey(0), kFirstThree);
     EXPECT_EQ(report.drawingCount, 0);
     EXPECT_EQ(report.lines[4],
               "0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), "
@@ -56,21 +56,14 @@ TEST(HitsSkipReport, NoFromLineGivesAnEmptyReport) {
 }
 
 TEST(HitsSkipReport, RangeTakesRepeatedKeysAndRunsToTheEndWhenToEqualsFrom) {
-    const std::vector<std::string> lines = {"a 1 1 1", "b 2 2 2", "b 3 3 3", "c 4 4 4"};
-    EXPECT_EQ(HitsSkipReport(lines, "a", "c", kFirstThree).drawingCount, 4);
-    EXPECT_EQ(HitsSkipReport(lines, "b", "b", kFirstThree).drawingCount, 3);
+    const std::string a = DayKey(0), b = DayKey(1), c = DayKey(2);
+    const DrawingRecords lines = ReadHistoryLines({a + " 1 1 1", b + " 2 2 2", b + " 3 3 3", c + " 4 4 4"});
+    EXPECT_EQ(HitsSkipReport(lines, a, c, kFirstThree).drawingCount, 4);
+    EXPECT_EQ(HitsSkipReport(lines, b, b, kFirstThree).drawingCount, 3);
     // Only the listed positions count, and a two-digit number is no digit.
-    const HitsSkipResult twoPositions = HitsSkipReport({"a 1 12 1", "b 2 2 2"}, "a", "b", {1, 2});
+    const HitsSkipResult twoPositions = HitsSkipReport(ReadHistory({"1 12 1", "2 2 2"}), a, b, {1, 2});
     EXPECT_EQ(twoPositions.lines[4].substr(0, 24), "2(2 times), 1(1 times), ");
     EXPECT_EQ(twoPositions.lines[14].substr(0, 22), "0(2), 1(1), 2(Current)");
-}
-
-TEST(HitsSkipReport, DamagedTakenLineGivesTheParserError) {
-    EXPECT_THROW(HitsSkipReport({"a 1 2 3", "b 1 x 3"}, "a", "b", kFirstThree), Exception);
-    // A damaged line before the range is never read.
-    const HitsSkipResult fromB = HitsSkipReport({"a 1 x 3", "b 1 2 3"}, "b", "b", kFirstThree);
-    EXPECT_EQ(fromB.drawingCount, 1);
-    EXPECT_EQ(fromB.lines[4].substr(0, 36), "1(1 times), 2(1 times), 3(1 times), ");
 }
 
 }  // namespace

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "core/common/exception.h"
-#include "test_folder.h"
+#include "history_tables.h"
 
 namespace {
 
-// Lines "k<i> a b c" from digit triples, oldest first.
-std::vector<std::string> Lines(const std::vector<std::string>& digits) {
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        lines.push_back("k" + std::to_string(i) + " " + digits[i]);
-    return lines;
+// A history of the digits texts, oldest first, read as the window reads it.
+DrawingRecords HistoryOf(const std::vector<std::string>& digits) { return ReadHistory(digits, {0, 4}); }
+
+// The back-test's cells as its grid shows them.
+std::vector<TextRow> BackTestRows(const DrawingRecords& history, const PredictionSettings& settings,
+                                     int fromIndex, int toIndex, const WorkProgress& progress = {}) {
+    return VerificationRows(VerifyDrawings(history, settings, fromIndex, toIndex, progress));
 }
 
 std::string Message(const std::function<void()>& call) {
@@ -41,7 +42,7 @@ TEST(FormulaWindow, IndexGivesWindowAndNoSelectionGivesTen) {
 
 TEST(PredictNow, NewestWindowGivesOneMemoLinePerPosition) {
     // The oldest line would change position 1's ranking if it were read.
-    auto lines = Lines({"9 9 9", "3 1 2", "7 1 2", "3 5 2"});
+    auto lines = HistoryOf({"9 9 9", "3 1 2", "7 1 2", "3 5 2"});
     const PredictionSettings settings{3, 9, 3, 3};
     const auto sets = PredictNow(lines, settings);
     EXPECT_EQ(sets, (std::vector<std::vector<int>>{{3, 7, 0}, {1, 5, 0}, {2, 0, 1}}));
@@ -50,68 +51,52 @@ TEST(PredictNow, NewestWindowGivesOneMemoLinePerPosition) {
                                                                    "Position 3 Prediction Numbers: 2 0 1 "}));
 
     PredictionSettings pick4{4, 9, 2, 2};
-    const auto four = PredictNow(Lines({"1 2 3 4", "5 6 7 8"}), pick4);
+    const auto four = PredictNow(HistoryOf({"1 2 3 4", "5 6 7 8"}), pick4);
     EXPECT_EQ(four.size(), 4u);
     EXPECT_EQ(four[3], (std::vector<int>{4, 8}));
 }
 
 TEST(PredictNow, FewerLinesThanWindowIsRefused) {
-    const auto lines = Lines(std::vector<std::string>(9, "1 2 3"));
+    const auto lines = HistoryOf(std::vector<std::string>(9, "1 2 3"));
     EXPECT_EQ(Message([&] { PredictNow(lines, {3, 9, 10, 6}); }), "Drawings data must >=10.");
-    EXPECT_NO_THROW(PredictNow(Lines(std::vector<std::string>(10, "1 2 3")), {3, 9, 10, 6}));
-}
-
-TEST(PredictNow, DigitCharacterMessages) {
-    const struct {
-        const char* numbers;
-        const char* message;
-    } cases[] = {
-        {"1  2 3", "'' is not a valid integer value"},
-        {"1 x 3", "'x' is not a valid integer value"},
-        {"1 2", "no error"},  // too short for position 3: no digit there
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.numbers);
-        const auto lines = Lines(std::vector<std::string>(10, c.numbers));
-        EXPECT_EQ(Message([&] { PredictNow(lines, {3, 9, 10, 6}); }), c.message);
-    }
+    EXPECT_NO_THROW(PredictNow(HistoryOf(std::vector<std::string>(10, "1 2 3")), {3, 9, 10, 6}));
 }
 
 TEST(RunVerification, RowsScoreEachDrawingAgainstTheLinesBeforeIt) {
-    const auto lines = Lines({"1 2 3", "1 2 4", "5 2 4", "1 6 4", "5 6 3"});
+    const auto lines = HistoryOf({"1 2 3", "1 2 4", "5 2 4", "1 6 4", "5 6 3"});
     const PredictionSettings settings{3, 9, 2, 2};
-    const auto rows = RunVerification(lines, settings, 2, 4);
+    const auto rows = BackTestRows(lines, settings, 2, 4);
     const std::vector<TextRow> expected = {
-        {"k2", "5 2 4", "1 0", "2 0", "3 4", "X 2 4", "2"},
-        {"k3", "1 6 4", "1 5", "2 0", "4 0", "1 X 4", "2"},
-        {"k4", "5 6 3", "1 5", "2 6", "4 0", "5 6 X", "2"},
+        {DayKey(2), "5 2 4", "1 0", "2 0", "3 4", "X 2 4", "2"},
+        {DayKey(3), "1 6 4", "1 5", "2 0", "4 0", "1 X 4", "2"},
+        {DayKey(4), "5 6 3", "1 5", "2 6", "4 0", "5 6 X", "2"},
     };
     EXPECT_EQ(rows, expected);
 }
 
 TEST(RunVerification, Pick4RowHoldsEightColumnsAndFullHit) {
-    const auto lines = Lines({"1 2 3 4", "1 2 3 4"});
-    const auto rows = RunVerification(lines, {4, 9, 1, 3}, 1, 1);
+    const auto lines = HistoryOf({"1 2 3 4", "1 2 3 4"});
+    const auto rows = BackTestRows(lines, {4, 9, 1, 3}, 1, 1);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (TextRow{"k1", "1 2 3 4", "1 0 2", "2 0 1", "3 0 1", "4 0 1", "1 2 3 4", "4"}));
+    EXPECT_EQ(rows[0], (TextRow{DayKey(1), "1 2 3 4", "1 0 2", "2 0 1", "3 0 1", "4 0 1", "1 2 3 4", "4"}));
 }
 
 TEST(RunVerification, RangeEdges) {
-    const auto lines = Lines(std::vector<std::string>(12, "1 2 3"));
+    const auto lines = HistoryOf(std::vector<std::string>(12, "1 2 3"));
     const PredictionSettings settings{3, 9, 10, 6};
-    EXPECT_EQ(Message([&] { RunVerification(lines, settings, 9, 11); }), "Drawings data must >=10.");
-    EXPECT_EQ(Message([&] { RunVerification(lines, settings, -1, 11); }), "Drawings data must >=10.")
+    EXPECT_EQ(Message([&] { BackTestRows(lines, settings, 9, 11); }), "Drawings data must >=10.");
+    EXPECT_EQ(Message([&] { BackTestRows(lines, settings, -1, 11); }), "Drawings data must >=10.")
         << "no selection in From";
-    EXPECT_EQ(RunVerification(lines, settings, 10, 11).size(), 2u);
-    EXPECT_TRUE(RunVerification(lines, settings, 11, 10).empty()) << "From after To";
-    EXPECT_EQ(RunVerification(lines, settings, 10, 99).size(), 2u) << "To past the file";
+    EXPECT_EQ(BackTestRows(lines, settings, 10, 11).size(), 2u);
+    EXPECT_TRUE(BackTestRows(lines, settings, 11, 10).empty()) << "From after To";
+    EXPECT_EQ(BackTestRows(lines, settings, 10, 99).size(), 2u) << "To past the file";
 }
 
 TEST(RunVerification, ReportsEveryFewHundredDrawingsAndACancelThrows) {
-    const auto lines = Lines(std::vector<std::string>(610, "1 2 3"));
+    const auto lines = HistoryOf(std::vector<std::string>(610, "1 2 3"));
     std::vector<std::uint64_t> reports;
     const auto rows =
-        RunVerification(lines, {3, 9, 10, 6}, 10, 609, [&](std::uint64_t done, std::uint64_t total) {
+        BackTestRows(lines, {3, 9, 10, 6}, 10, 609, [&](std::uint64_t done, std::uint64_t total) {
             EXPECT_EQ(total, 600u);
             reports.push_back(done);
             return true;
@@ -120,15 +105,15 @@ TEST(RunVerification, ReportsEveryFewHundredDrawingsAndACancelThrows) {
     EXPECT_EQ(reports, (std::vector<std::uint64_t>{0, 256, 512, 600}));
 
     int asked = 0;
-    EXPECT_THROW(RunVerification(lines, {3, 9, 10, 6}, 10, 609,
+    EXPECT_THROW(BackTestRows(lines, {3, 9, 10, 6}, 10, 609,
                                  [&](std::uint64_t, std::uint64_t) { return ++asked < 2; }),
                  WorkCancelled);
     EXPECT_EQ(asked, 2);
 }
 
-// The numbers of a back-test give the cells and the Correct Count summary of its text rows, over
-// real histories of both games.
-TEST(VerifyDrawings, NumbersGiveTheTextRowsAndTheirStatistics) {
+// The numbers of a back-test give the Correct Count summary of its rows as the grid shows them,
+// over real histories of both games.
+TEST(VerifyDrawings, NumbersGiveTheStatisticsOfTheShownRows) {
     const struct {
         const char* file;
         int match;
@@ -144,7 +129,6 @@ TEST(VerifyDrawings, NumbersGiveTheTextRowsAndTheirStatistics) {
         ASSERT_EQ(rows.size(), records->size() - 20);
         EXPECT_EQ(rows.front()[0], records->Key(20));
         EXPECT_EQ(verification.Key(rows.size() - 1), records->Key(records->size() - 1));
-        EXPECT_EQ(rows, RunVerification(*LoadDrawingTexts(TestDataFile(history.file)), settings, 20, last));
 
         const ColumnStatistics fromNumbers = VerificationStatistics(verification);
         const ColumnStatistics fromTexts = VerificationStatistics(rows, history.match);

@@ -5,40 +5,46 @@
 #include <string>
 #include <vector>
 
-#include "core/common/exception.h"
+#include "history_tables.h"
 
 namespace {
 
-using Rows = std::vector<DrawingRow>;
+using Rows = std::vector<std::pair<std::string, std::string>>;
 
-// Keys a..f, with b posted twice in a row (the second with other numbers).
-const std::vector<std::string> kHistory = {"a 1 2 3", "b 4 5 6", "b 7 8 9", "c 0 1 2", "d 3 4 5", "e 6 7 8"};
+// Five days, the second posted twice in a row (the second with other numbers).
+const std::string kA = DayKey(0), kB = DayKey(1), kC = DayKey(2), kD = DayKey(3), kE = DayKey(4);
+const std::vector<std::string> kHistory = {kA + " 1 2 3", kB + " 4 5 6", kB + " 7 8 9",
+                                           kC + " 0 1 2", kD + " 3 4 5", kE + " 6 7 8"};
+
+Rows RowsOf(const StatisticsRange& range) {
+    Rows rows;
+    for (std::size_t i = 0; i < range.rows.size(); ++i)
+        rows.emplace_back(range.rows[i].key, range.rows[i].numbers);
+    return rows;
+}
 
 TEST(StatisticsRangeRows, WalkFromToWithRepeatedKeyAndShortRange) {
     struct Case {
         const char* name;
-        const char* from;
-        const char* to;
+        std::string from;
+        std::string to;
         Rows rows;
     };
     const std::vector<Case> cases = {
         {"repeated key gives its first line",
-         "a",
-         "d",
-         {{"a", "1 2 3"}, {"b", "4 5 6"}, {"c", "0 1 2"}, {"d", "3 4 5"}}},
-        {"to older than from runs to the end", "c", "a", {{"c", "0 1 2"}, {"d", "3 4 5"}, {"e", "6 7 8"}}},
-        {"same drawing in both runs to the end", "d", "d", {{"d", "3 4 5"}, {"e", "6 7 8"}}},
-        {"from without a selection gives nothing", "", "e", {}},
-        {"unknown from gives nothing", "x", "e", {}},
+         kA,
+         kD,
+         {{kA, "1 2 3"}, {kB, "4 5 6"}, {kC, "0 1 2"}, {kD, "3 4 5"}}},
+        {"to older than from runs to the end", kC, kA, {{kC, "0 1 2"}, {kD, "3 4 5"}, {kE, "6 7 8"}}},
+        {"same drawing in both runs to the end", kD, kD, {{kD, "3 4 5"}, {kE, "6 7 8"}}},
+        {"from without a selection gives nothing", "", kE, {}},
+        {"unknown from gives nothing", "1/1/1999", kE, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(SelectRangeRows(kHistory, c.from, c.to), c.rows);
+    const DrawingRecords history = ReadHistoryLines(kHistory);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(RowsOf(SelectStatisticsRange(history, test.from, test.to, {1, 2, 3})), test.rows);
     }
-}
-
-TEST(StatisticsRangeRows, LineWithoutBlankHasEmptyKeyAndWholeLineAsNumbers) {
-    EXPECT_EQ(SelectRangeRows({"a 1 2 3", "5"}, "a", "zz"), (Rows{{"a", "1 2 3"}, {"", "5"}}));
 }
 
 TEST(StatisticsRangeRows, OpeningSelectsTheThirtyNewestDrawings) {
@@ -48,12 +54,11 @@ TEST(StatisticsRangeRows, OpeningSelectsTheThirtyNewestDrawings) {
     EXPECT_FALSE(InitialFromIndex(29).has_value());
     EXPECT_FALSE(InitialToIndex(0).has_value());
 
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 100; ++i) lines.push_back(std::to_string(i) + " 1 2 3");
-    const Rows rows = SelectRangeRows(lines, "71", "100");
-    ASSERT_EQ(rows.size(), 30u);
-    EXPECT_EQ(rows.front().key, "71");
-    EXPECT_EQ(rows.back().key, "100");
+    const DrawingRecords history = ReadHistory(std::vector<std::string>(100, "1 2 3"));
+    const StatisticsRange range = SelectStatisticsRange(history, DayKey(70), DayKey(99), {1, 2, 3});
+    ASSERT_EQ(range.rows.size(), 30u);
+    EXPECT_EQ(range.rows[0].key, DayKey(70));
+    EXPECT_EQ(range.rows[29].key, DayKey(99));
 }
 
 TEST(StatisticsRangePositions, AtLeastTwoPositionsStayTicked) {
@@ -93,21 +98,10 @@ TEST(StatisticsRangePositions, MainPositionsStartTickedAndListInItemOrder) {
 }
 
 TEST(StatisticsRangeParse, TicksPositionsAndSkipsThoseBeyondTheDrawing) {
-    const StatisticsRange range = ParseStatisticsRange({{"a", " 1 2 3 4 "}, {"b", "5 6 7"}}, {4, 1});
+    const DrawingRecords history = ReadHistoryLines({kA + " 1 2 3 4 ", kB + " 5 6 7"});
+    const StatisticsRange range = SelectStatisticsRange(history, kA, kB, {4, 1});
     EXPECT_EQ(range.ticked, (std::vector<std::vector<int>>{{4, 1}, {5}}));
-    EXPECT_EQ(range.rows[0].numbers, " 1 2 3 4 ");
-}
-
-TEST(StatisticsRangeParse, DamagedLineGivesTheParserError) {
-    for (const char* numbers : {"1 x 3", "1  3", "0-999999999"}) {
-        SCOPED_TRACE(numbers);
-        EXPECT_THROW(ParseStatisticsRange({{"a", "1 2 3"}, {"b", numbers}}, {1, 2, 3}), Exception);
-    }
-    try {
-        ParseStatisticsRange({{"b", "1 x 3"}}, {1, 2, 3});
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
-    }
+    EXPECT_EQ(range.rows[0].numbers, "1 2 3 4");
 }
 
 TEST(StatisticsText, TwoDecimals) {

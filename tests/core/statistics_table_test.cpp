@@ -46,7 +46,6 @@ TEST(StatisticsTableCells, ACellShowsItsLastValue) {
     EXPECT_EQ(table.Number(1, 0), 6);
     EXPECT_EQ(table.CellText(2, 0), "5000");
     EXPECT_EQ(table.CellText(3, 0), "7");
-    EXPECT_EQ(table.RowTexts(0), (TextRow{"five"}));
 }
 
 TEST(StatisticsTableCells, TextsAndListsReadBackWhole) {

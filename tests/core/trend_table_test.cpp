@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/common/file_util.h"
-#include "test_folder.h"
+#include "history_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +21,15 @@ std::vector<std::string> Marks(const TextRow& row) {
     return marks;
 }
 
+// The trend table over every drawing of the history of `lines`.
+std::vector<TextRow> TrendOf(const std::vector<std::string>& lines, const TrendOptions& options,
+                             const std::optional<std::string>& nextLine) {
+    const DrawingRecords history = ReadHistoryLines(lines);
+    std::vector<std::size_t> range(history.size());
+    for (std::size_t i = 0; i < range.size(); ++i) range[i] = i;
+    return BuildTrendTable(history, range, options, nextLine);
+}
+
 std::string Cells(const TextRow& row, int count) {
     std::string text;
     for (int k = 0; k < count; ++k) text += row[static_cast<std::size_t>(2 + k)];
@@ -29,7 +38,7 @@ std::string Cells(const TextRow& row, int count) {
 
 TEST(TrendTable, WorkedExampleRowAndNextDrawingRow) {
     const auto rows =
-        BuildTrendTable({{"5/3/2010", "1 1 2"}}, {3, {1, 2, 3}, std::nullopt}, std::string("=1"));
+        TrendOf({"5/3/2010 1 1 2"}, {3, {1, 2, 3}, std::nullopt}, std::string("=1"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].size(), static_cast<std::size_t>(kTrendFields));
     EXPECT_EQ(rows[0][0], "5/3/2010");
@@ -58,7 +67,7 @@ TEST(TrendTable, MarksFollowOptions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rows = BuildTrendTable({{"k", c.numbers}}, c.options, std::nullopt);
+        const auto rows = TrendOf({"1/1/2000 " + std::string(c.numbers)}, c.options, std::nullopt);
         EXPECT_EQ(Marks(rows[0]), c.marks);
     }
 }
@@ -76,38 +85,40 @@ TEST(TrendTable, NextDrawingRowFromPicksFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rows = BuildTrendTable({}, {c.match, {1, 2, 3}, std::nullopt}, c.line);
+        const auto rows = TrendOf({}, {c.match, {1, 2, 3}, std::nullopt}, c.line);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(Cells(rows[0], static_cast<int>(c.cells.size())), c.cells);
     }
 }
 
 TEST(TrendTable, RangeRule) {
-    const std::vector<std::string> lines = {"a 1 1 1", "b 2 2 2", "c 3 3 3", "b 4 4 4", "d 5 5 5"};
+    const std::string a = DayKey(0), b = DayKey(1), c = DayKey(2), d = DayKey(3);
+    const DrawingRecords history =
+        ReadHistoryLines({a + " 1 1 1", b + " 2 2 2", c + " 3 3 3", b + " 4 4 4", d + " 5 5 5"});
     const struct {
         const char* name;
-        const char* from;
-        const char* to;
+        std::string from;
+        std::string to;
         std::vector<std::string> keys;
     } cases[] = {
-        {"FromThroughTo", "b", "c", {"b", "c"}},
-        {"SameDrawingRunsToTheEnd", "c", "c", {"c", "b", "d"}},
-        {"ToBeforeFromRunsToTheEnd", "c", "a", {"c", "b", "d"}},
-        {"RepeatedFromKeyTakenLikeAnyOther", "b", "d", {"b", "c", "b", "d"}},
-        {"NoSelection", "", "d", {}},
+        {"FromThroughTo", b, c, {b, c}},
+        {"SameDrawingRunsToTheEnd", c, c, {c, b, d}},
+        {"ToBeforeFromRunsToTheEnd", c, a, {c, b, d}},
+        {"RepeatedFromKeyTakenLikeAnyOther", b, d, {b, c, b, d}},
+        {"NoSelection", "", d, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
         std::vector<std::string> keys;
-        for (const auto& row : SelectTrendRange(lines, c.from, c.to)) keys.push_back(row.key);
-        EXPECT_EQ(keys, c.keys);
+        for (const std::size_t i : SelectTrendRange(history, test.from, test.to)) keys.emplace_back(history.Key(i));
+        EXPECT_EQ(keys, test.keys);
     }
 }
 
 TEST(TrendTable, TogglePicksAndTheFileKeepThem) {
     TestFolder folder("trend");
     const fs::path file = folder / kNextDrawingFile;
-    auto rows = BuildTrendTable({{"k", "1 2 3"}}, {3, {1, 2, 3}, std::nullopt}, ReadNextDrawingLine(file));
+    auto rows = TrendOf({"1/1/2000 1 2 3"}, {3, {1, 2, 3}, std::nullopt}, ReadNextDrawingLine(file));
     TextRow& next = rows.back();
 
     EXPECT_FALSE(ToggleNextDrawingCell(rows.front(), 3, "1")) << "a drawing row is no pick row";

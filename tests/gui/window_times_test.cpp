@@ -106,11 +106,11 @@ TEST_F(WindowTimes, DISABLED_OpenTheStatisticsWindow) {
     });
     const double core = MedianOf([] {
         return TimeOf([] {
-            const auto lines = *LoadDrawingTexts(g_sDrawingsFile);
-            const auto rows = SelectRangeRows(lines, DrawingKey(lines[lines.size() - kInitialRangeSize]),
-                                              DrawingKey(lines.back()));
-            const StatisticsPage page = BaseAnalyze(ParseStatisticsRange(rows, {1, 2, 3, 4}));
-            EXPECT_EQ(page.rows.size(), kInitialRangeSize);
+            const DrawingRecords history = *ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+            const StatisticsRange range = SelectStatisticsRange(
+                history, history.Key(history.size() - kInitialRangeSize), history.Key(history.size() - 1),
+                {1, 2, 3, 4});
+            EXPECT_EQ(BaseTable(range).RowCount(), kInitialRangeSize);
         });
     });
     Report("open the statistics window", window, core);
@@ -137,15 +137,12 @@ TEST_F(WindowTimes, DISABLED_OpenTheFilterAssistantOnTheNumberSum) {
     });
     const double core = MedianOf([] {
         return TimeOf([] {
-            const auto lines = *LoadDrawingLines(g_sDrawingsFile);
-            DrawingTexts numbers;
-            std::vector<std::string> keys;
-            for (std::size_t i = lines.size() - kOpeningRangeSize; i < lines.size(); ++i) {
-                keys.push_back(DrawingKey(lines[i].text));
-                numbers.push_back(DrawingNumbersText(lines[i].text));
-            }
+            const DrawingRecords history = *ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+            const RangeChoice opening = OpeningRange(static_cast<int>(history.size()));
+            const DrawingRange range =
+                RangeOfDrawings(static_cast<int>(history.size()), opening.fromIndex, opening.toIndex);
             const AssistantInputs inputs{.kind = 6, .positions = {1, 2, 3, 4}, .match = 4};
-            const AssistantValues values = ComputeAssistantValues(inputs, numbers, keys);
+            const AssistantValues values = ComputeHistoryAssistantValues(inputs, history, range);
             EXPECT_TRUE(DistributeValues(values.values, DistributionChart::Bar).proposal);
         });
     });

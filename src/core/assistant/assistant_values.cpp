@@ -86,9 +86,6 @@ Group GroupOf(int kind, const AssistantEditorInputs& editor) {
     return {ParseNumberList(numbers), Joined(editor.residues, ",")};
 }
 
-DrawingNumberLists NumberListsOf(const DrawingTexts& drawings) { return ParseDrawingNumbers(drawings); }
-const DrawingNumberLists& NumberListsOf(const DrawingNumberLists& drawings) { return drawings; }
-
 // Drops the values (and keys) of drawings with fewer than `minimum` numbers at the positions.
 void KeepDrawingsWithPicks(const DrawingNumberLists& numbers, const std::vector<int>& positions, int minimum,
                            AssistantValues& result) {
@@ -135,9 +132,7 @@ std::string PositionText(const std::vector<int>& positions) {
 
 namespace {
 
-// Over drawing texts or over number lists alike.
-template <class Drawings>
-AssistantValues Compute(const AssistantInputs& inputs, const Drawings& drawings,
+AssistantValues Compute(const AssistantInputs& inputs, const DrawingNumberLists& drawings,
                         const std::vector<std::string>& keys) {
     AssistantValues result;
     result.positionText = PositionText(inputs.positions);
@@ -201,7 +196,7 @@ AssistantValues Compute(const AssistantInputs& inputs, const Drawings& drawings,
     result.keys.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(
                                                         std::min(keys.size(), result.values.size())));
     if (entry->minimumPicks > 0)
-        KeepDrawingsWithPicks(NumberListsOf(drawings), inputs.positions, entry->minimumPicks, result);
+        KeepDrawingsWithPicks(drawings, inputs.positions, entry->minimumPicks, result);
 
     if (result.values.empty())
         result.message = entry->form == Form::Place
@@ -211,11 +206,6 @@ AssistantValues Compute(const AssistantInputs& inputs, const Drawings& drawings,
 }
 
 }  // namespace
-
-AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const DrawingTexts& drawings,
-                                       const std::vector<std::string>& keys) {
-    return Compute(inputs, drawings, keys);
-}
 
 AssistantValues ComputeHistoryAssistantValues(const AssistantInputs& inputs, const DrawingRecords& history,
                                               const DrawingRange& range) {

@@ -4,7 +4,7 @@
 // passed in, the calling editor's inputs included.
 //
 //   AssistantInputs inputs{.kind = 6, .positions = {1, 2, 3}, .match = 3};
-//   AssistantValues chart = ComputeAssistantValues(inputs, drawings, keys);
+//   AssistantValues chart = ComputeHistoryAssistantValues(inputs, history, range);
 //   if (chart.values.empty()) show chart.message; else DistributeValues(chart.values, ...)
 #include <optional>
 #include <string>
@@ -55,15 +55,10 @@ struct AssistantValues {
     std::string message;                 // why there are no values; empty when there are
 };
 
-// The kind's values over the drawings (numbers texts) with their keys, in drawing order. A
-// drawing with too few ticked positions for the kind (no average, minimum or distance of
-// nothing) gets no value. Throws Exception on a drawing or editor text that is no number list,
-// and on a drawing too short for a place.
-AssistantValues ComputeAssistantValues(const AssistantInputs& inputs, const DrawingTexts& drawings,
-                                       const std::vector<std::string>& keys);
-
-// The same over a range of the history read once, without parsing a text (a place error names
-// the drawing by its numbers).
+// The kind's values over a range of the history, labelled with their drawings' keys, in drawing
+// order. A drawing with too few ticked positions for the kind (no average, minimum or distance of
+// nothing) gets no value. Throws Exception on an editor text that is no number list, and on a
+// drawing too short for a place (naming the drawing by its numbers).
 AssistantValues ComputeHistoryAssistantValues(const AssistantInputs& inputs, const DrawingRecords& history,
                                               const DrawingRange& range);
 

@@ -210,13 +210,6 @@ void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape
     }
 }
 
-std::optional<std::vector<DrawingLine>> LoadDrawingLines(const fs::path& drawingsFile,
-                                                         const DrawingShape& shape) {
-    auto lines = LoadDrawingLines(drawingsFile);
-    if (lines) CheckDrawingLines(*lines, shape, drawingsFile.string());
-    return lines;
-}
-
 std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, const DrawingShape& shape) {
     if (!RegularFileExists(drawingsFile)) return std::nullopt;
     DrawingRecords records;

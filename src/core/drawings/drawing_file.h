@@ -63,9 +63,6 @@ std::string DrawingLineProblem(const std::string& line, const DrawingShape& shap
 // "Line <n> of <source>: <problem>.".
 void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape& shape,
                        const std::string& source);
-// The lines of LoadDrawingLines read through the drawing-line rule, as CheckDrawingLines throws.
-std::optional<std::vector<DrawingLine>> LoadDrawingLines(const std::filesystem::path& drawingsFile,
-                                                         const DrawingShape& shape);
 
 // The drawing history read once through the drawing-line rule: the file's bytes kept whole, every
 // drawing's key and numbers text as places in them, its numbers in one flat list.

@@ -80,12 +80,11 @@ std::vector<int> AllPositions(int positions) {
     return list;
 }
 
-// A drawing of the back-test: its key (trimmed) and numbers text, and its numbers when they are
-// read already.
+// A drawing of the back-test: its key, its numbers text and its numbers.
 struct DrawingToVerify {
     std::string_view key;
     std::string_view numbersText;
-    std::optional<std::span<const int>> numbers;
+    std::span<const int> numbers;
 };
 
 // The back-test over `count` drawings that drawingOf(i) gives.
@@ -117,10 +116,7 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
         const auto done = static_cast<std::uint64_t>(p - fromIndex);
         if (done % kDrawingsPerReport == 0) ReportProgress(progress, done, total);
         const DrawingToVerify drawing = drawingOf(static_cast<std::size_t>(p));
-        if (drawing.numbers)
-            PickPositionsInto(*drawing.numbers, positionList, drawn);
-        else
-            drawn = SelectPositions(ParseNumberList(drawing.numbersText), positionList);
+        PickPositionsInto(drawing.numbers, positionList, drawn);
 
         std::array<std::span<const int>, 4> sets;
         for (std::size_t k = 0; k < static_cast<std::size_t>(positions); ++k)
@@ -158,18 +154,6 @@ std::vector<std::vector<int>> PredictFromNewest(std::size_t count, NumbersTextOf
     for (std::size_t i = count - window; i < count; ++i)
         counts.Add(DigitsByCharacter(numbersTextOf(i), positions), 1);
     return counts.Sets(settings);
-}
-
-std::vector<std::vector<int>> PredictNow(const std::vector<std::string>& lines,
-                                         const PredictionSettings& settings) {
-    std::string numbers;
-    return PredictFromNewest(
-        lines.size(),
-        [&](std::size_t i) {
-            numbers = DrawingNumbersText(lines[i]);
-            return std::string_view(numbers);
-        },
-        settings);
 }
 
 std::vector<std::vector<int>> PredictNow(const DrawingRecords& history, const PredictionSettings& settings) {
@@ -243,26 +227,6 @@ void Verification::AppendCell(std::size_t row, int column, std::string& text) co
     }
 }
 
-TextRow Verification::Row(std::size_t row) const {
-    TextRow cells(static_cast<std::size_t>(ColumnCount()));
-    for (int column = 0; column < ColumnCount(); ++column)
-        AppendCell(row, column, cells[static_cast<std::size_t>(column)]);
-    return cells;
-}
-
-Verification VerifyDrawings(const std::vector<std::string>& lines, const PredictionSettings& settings,
-                            int fromIndex, int toIndex, const WorkProgress& progress) {
-    std::string key, numbers;
-    return Verify(
-        lines.size(),
-        [&](std::size_t i) {
-            key = Trim(DrawingKey(lines[i]));
-            numbers = DrawingNumbersText(lines[i]);
-            return DrawingToVerify{key, numbers, std::nullopt};
-        },
-        settings, fromIndex, toIndex, progress);
-}
-
 Verification VerifyDrawings(const DrawingRecords& history, const PredictionSettings& settings, int fromIndex,
                             int toIndex, const WorkProgress& progress) {
     return Verify(
@@ -272,24 +236,6 @@ Verification VerifyDrawings(const DrawingRecords& history, const PredictionSetti
             return DrawingToVerify{history.Key(i), history.NumbersText(i), history.Numbers(i)};
         },
         settings, fromIndex, toIndex, progress);
-}
-
-std::vector<TextRow> VerificationRows(const Verification& verification) {
-    std::vector<TextRow> rows;
-    rows.reserve(verification.size());
-    for (std::size_t row = 0; row < verification.size(); ++row) rows.push_back(verification.Row(row));
-    return rows;
-}
-
-std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
-                                     const PredictionSettings& settings, int fromIndex, int toIndex,
-                                     const WorkProgress& progress) {
-    return VerificationRows(VerifyDrawings(lines, settings, fromIndex, toIndex, progress));
-}
-
-std::vector<TextRow> RunVerification(const DrawingRecords& history, const PredictionSettings& settings,
-                                     int fromIndex, int toIndex, const WorkProgress& progress) {
-    return VerificationRows(VerifyDrawings(history, settings, fromIndex, toIndex, progress));
 }
 
 int CorrectCountColumn(int match) { return Positions(match) + 3; }

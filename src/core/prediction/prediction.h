@@ -26,11 +26,8 @@ int FormulaWindow(int formulaIndex);
 // "Drawings data must >=N.": the refusal when fewer than N drawings are there to predict from.
 std::string TooFewDrawingsMessage(int window);
 
-// The prediction sets of the newest `window` drawing lines ("key d d d"), one per position.
-// Fewer lines throws Exception(TooFewDrawingsMessage).
-std::vector<std::vector<int>> PredictNow(const std::vector<std::string>& lines,
-                                         const PredictionSettings& settings);
-// The same over the history read once.
+// The prediction sets of the newest `window` drawings, one per position. Fewer drawings throws
+// Exception(TooFewDrawingsMessage).
 std::vector<std::vector<int>> PredictNow(const DrawingRecords& history, const PredictionSettings& settings);
 // "Position k Prediction Numbers: " and every digit of the set followed by a blank.
 std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>& sets);
@@ -58,7 +55,6 @@ public:
     int CorrectCount(std::size_t row) const;
     // Appends the text of cell `column` of `row` to `text`.
     void AppendCell(std::size_t row, int column, std::string& text) const;
-    TextRow Row(std::size_t row) const;
 
 private:
     struct Drawn {
@@ -76,23 +72,13 @@ private:
     std::vector<std::int8_t> setDigits_;  // per row, the sets of the positions one after the other
 };
 
-// Back-tests every line from `fromIndex` to `toIndex` (clamped to the file) against the
-// prediction from the `window` lines before it. A first line with fewer than `window` lines
-// before it (no selection included) throws Exception(TooFewDrawingsMessage); `fromIndex` after
-// `toIndex` verifies nothing. `progress` counts verified drawings; a cancel throws WorkCancelled.
-Verification VerifyDrawings(const std::vector<std::string>& lines, const PredictionSettings& settings,
-                            int fromIndex, int toIndex, const WorkProgress& progress = {});
-// The same over the history read once: the window's counts slide from drawing to drawing.
+// Back-tests every drawing from `fromIndex` to `toIndex` (clamped to the history) against the
+// prediction from the `window` drawings before it, the window's counts sliding from drawing to
+// drawing. A first drawing with fewer than `window` drawings before it (no selection included)
+// throws Exception(TooFewDrawingsMessage); `fromIndex` after `toIndex` verifies nothing.
+// `progress` counts verified drawings; a cancel throws WorkCancelled.
 Verification VerifyDrawings(const DrawingRecords& history, const PredictionSettings& settings, int fromIndex,
                             int toIndex, const WorkProgress& progress = {});
-// Every row of the back-test as text.
-std::vector<TextRow> VerificationRows(const Verification& verification);
-// The rows of VerifyDrawings as text.
-std::vector<TextRow> RunVerification(const std::vector<std::string>& lines,
-                                     const PredictionSettings& settings, int fromIndex, int toIndex,
-                                     const WorkProgress& progress = {});
-std::vector<TextRow> RunVerification(const DrawingRecords& history, const PredictionSettings& settings,
-                                     int fromIndex, int toIndex, const WorkProgress& progress = {});
 // The column of CorrectCount in a Validation row: 6 for three positions, 7 for four.
 int CorrectCountColumn(int match);
 

@@ -28,31 +28,31 @@ TextRow NextDrawingRow(const std::optional<std::string>& nextLine, int cells) {
 
 int TrendCellCount(int match) { return match == 4 ? 40 : 30; }
 
-std::vector<DrawingRow> SelectTrendRange(const std::vector<std::string>& lines, std::string_view from,
-                                         std::string_view to) {
-    std::vector<DrawingRow> rows;
-    for (const std::string& line : lines) {
-        const std::string key = DrawingKey(line);
+std::vector<std::size_t> SelectTrendRange(const DrawingRecords& history, std::string_view from,
+                                          std::string_view to) {
+    std::vector<std::size_t> range;
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const std::string_view key = history.Key(i);
         if (key == from) {
-            rows.push_back({key, DrawingNumbersText(line)});
-        } else if (!rows.empty()) {
-            rows.push_back({key, DrawingNumbersText(line)});
+            range.push_back(i);
+        } else if (!range.empty()) {
+            range.push_back(i);
             if (key == to) break;
         }
     }
-    return rows;
+    return range;
 }
 
-std::vector<TextRow> BuildTrendTable(const std::vector<DrawingRow>& range, const TrendOptions& options,
-                                     const std::optional<std::string>& nextLine) {
+std::vector<TextRow> BuildTrendTable(const DrawingRecords& history, const std::vector<std::size_t>& range,
+                                     const TrendOptions& options, const std::optional<std::string>& nextLine) {
     std::vector<TextRow> rows;
     rows.reserve(range.size() + 1);
     std::string digitText(1, '0');
-    for (const DrawingRow& drawing : range) {
+    for (const std::size_t drawing : range) {
         TextRow row(kTrendFields);
-        row[0] = drawing.key;
-        row[1] = drawing.numbers;
-        const auto selected = SelectPositions(ParseNumberList(Trim(drawing.numbers)), options.positions);
+        row[0] = history.Key(drawing);
+        row[1] = history.NumbersText(drawing);
+        const auto selected = SelectPositions(history.NumberList(drawing), options.positions);
         for (std::size_t b = 0; b < selected.size() && b < kTrendBlocks; ++b) {
             const int digit = selected[b];
             if (digit < 0 || digit > 9) continue;

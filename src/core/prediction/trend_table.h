@@ -2,12 +2,14 @@
 // The drawings trend table: per drawing of a range, ten cells per ticked position with the
 // drawn digit marked, and a last "Next Drawing" row holding the user's picks, which are kept in
 // the lottery folder's Num_Dis_Next.nxt.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/drawings/drawing_file.h"
 #include "core/statistics/statistics_range.h"
 
 inline constexpr int kTrendFields = 82;  // key, numbers, eight blocks of ten cells
@@ -19,11 +21,11 @@ inline constexpr const char* kNextDrawingFile = "Num_Dis_Next.nxt";
 // Shown cells: 40 for four positions, else 30.
 int TrendCellCount(int match);
 
-// The drawings from the first line keyed `from` through the first later line keyed `to`; when
-// `to` is `from` or comes before it, to the end of the file. A later line keyed `from` is taken
+// The indexes of the drawings from the first keyed `from` through the first later keyed `to`;
+// when `to` is `from` or comes before it, to the newest. A later drawing keyed `from` is taken
 // like any other.
-std::vector<DrawingRow> SelectTrendRange(const std::vector<std::string>& lines, std::string_view from,
-                                         std::string_view to);
+std::vector<std::size_t> SelectTrendRange(const DrawingRecords& history, std::string_view from,
+                                          std::string_view to);
 
 struct TrendOptions {
     int match = 3;
@@ -31,11 +33,11 @@ struct TrendOptions {
     std::optional<std::string> sign;  // Sign mode: this letter marks every hit instead of the digit
 };
 
-// Rows of kTrendFields texts: one per drawing, then the "Next Drawing" row built from the
-// first line of the picks file (nothing when there is none). A number outside 0-9 marks no cell.
-// A numbers text that is no number list throws the conversion error.
-std::vector<TextRow> BuildTrendTable(const std::vector<DrawingRow>& range, const TrendOptions& options,
-                                     const std::optional<std::string>& nextLine);
+// Rows of kTrendFields texts: one per drawing of the range, then the "Next Drawing" row built
+// from the first line of the picks file (nothing when there is none). A number outside 0-9
+// marks no cell.
+std::vector<TextRow> BuildTrendTable(const DrawingRecords& history, const std::vector<std::size_t>& range,
+                                     const TrendOptions& options, const std::optional<std::string>& nextLine);
 
 // The picks file's first line: nothing when the file is missing, "" when it is empty.
 std::optional<std::string> ReadNextDrawingLine(const std::filesystem::path& file);

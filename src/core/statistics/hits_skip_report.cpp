@@ -108,18 +108,6 @@ HitsSkipResult ReportOf(const DigitTally& tally) {
 
 }  // namespace
 
-HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string_view from,
-                              std::string_view to, const std::vector<int>& positions) {
-    std::string key;
-    return ReportOf(TallyDigits(
-        lines.size(),
-        [&](std::size_t i) {
-            key = DrawingKey(lines[i]);
-            return std::string_view(key);
-        },
-        [&](std::size_t i) { return TickedNumbers(DrawingNumbersText(lines[i]), positions); }, from, to));
-}
-
 HitsSkipResult HitsSkipReport(const DrawingRecords& history, std::string_view from, std::string_view to,
                               const std::vector<int>& positions) {
     std::vector<int> ticked;

@@ -12,10 +12,6 @@ struct HitsSkipResult {
     std::vector<std::string> lines;  // the report's 20 lines
 };
 
-// `lines` are the drawing file's lines. Unlike the page tables' range, a line that repeats the
-// previous key is taken too. A numbers text that is no number list throws the conversion error.
-HitsSkipResult HitsSkipReport(const std::vector<std::string>& lines, std::string_view from,
-                              std::string_view to, const std::vector<int>& positions);
-// The same report over the history read once.
+// Unlike the page tables' range, a drawing that repeats the previous key is taken too.
 HitsSkipResult HitsSkipReport(const DrawingRecords& history, std::string_view from, std::string_view to,
                               const std::vector<int>& positions);

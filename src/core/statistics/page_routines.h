@@ -1,16 +1,13 @@
 #pragma once
-// The statistics pages' figures over a parsed range. Every routine returns the rows of its page
-// table, oldest drawing first, each row as long as the table has fields: field 0 the key,
-// field 1 the numbers text, then the page's values as decimal text. Values are computed on
-// each drawing's ticked numbers. An empty range gives no rows.
+// The statistics pages' figures over a range of the history. Every routine returns its page
+// table, one row per drawing, oldest first: field 0 the key, field 1 the numbers text, then the
+// page's values. Values are computed on each drawing's ticked numbers. An empty range gives no
+// rows.
 #include <span>
 #include <vector>
 
 #include "core/statistics/statistics_range.h"
 #include "core/statistics/statistics_table.h"
-
-// Each page comes twice: as a table of numbers (`...Table`, for a grid that formats the cells it
-// shows) and as text rows (`...Analyze`, every cell formatted), the same cells either way.
 
 // Field counts of the page tables.
 inline constexpr int kBaseFields = 33;
@@ -31,11 +28,9 @@ inline constexpr int kDrawingsDistributingFields = 82;
 
 // Digit counts 0 to 9, then the catalogue statistics of tags 1 to 20, then how many numbers
 // repeat from the drawing before ("0" on the first row: drawings before the range are not read).
-StatisticsPage BaseAnalyze(const StatisticsRange& range);
 StatisticsTable BaseTable(const StatisticsRange& range);
 
 // Hits in each of the 4 drawings before, then in the union of the 2, 3, 4 and 5 drawings before.
-StatisticsPage BeforeDrawingsAnalyze(const StatisticsRange& range);
 StatisticsTable BeforeDrawingsTable(const StatisticsRange& range);
 
 // Together count of each number k with j: over the drawings that hold j, the entries equal to k.
@@ -43,44 +38,31 @@ StatisticsTable BeforeDrawingsTable(const StatisticsRange& range);
 std::vector<int> CountTogetherAppearances(int j, const NumberLists& drawings, int from);
 // One row per number 1..from (replacing the drawing rows): the other numbers grouped by their
 // together count 0, 1, 2, 3, 4 or more.
-StatisticsPage AppearCountAnalyze(const StatisticsRange& range, int from);
 StatisticsTable AppearCountTable(const StatisticsRange& range, int from);
 
 // Counts in the groups multiples of 7, of 5, of 3, even, others (numbers 1..from), with the pattern.
-StatisticsPage MultipleAnalyze(const StatisticsRange& range, int from);
 StatisticsTable MultipleTable(const StatisticsRange& range, int from);
 // Remainder counts on division by `divisor` (3 to 10; any other value counts as 3), with the pattern.
-StatisticsPage ResidueAnalyze(const StatisticsRange& range, int divisor);
 StatisticsTable ResidueTable(const StatisticsRange& range, int divisor);
-StatisticsPage ACAnalyze(const StatisticsRange& range);
 StatisticsTable ACTable(const StatisticsRange& range);
 
 // Hot, cold and warm classes (from the one hot-cold ranking) over the 20 drawings before each row, their
 // hits, and a last row "Next Drawing" over the last 20 drawings when the range holds two or more.
-StatisticsPage HotColdAnalyze(const StatisticsRange& range, int from);
 StatisticsTable HotColdTable(const StatisticsRange& range, int from);
 
 // Counts of the digits in `rangeCount` consecutive digit ranges (2 to 4; any other value counts
 // as 3); the range columns are retitled "0-4" etc.
-StatisticsPage IntervalAnalyze(const StatisticsRange& range, int rangeCount);
 StatisticsTable IntervalTable(const StatisticsRange& range, int rangeCount);
-StatisticsPage ApartAnalyze(const StatisticsRange& range);
 StatisticsTable ApartTable(const StatisticsRange& range);
 // Sum, high, low, odd, even and prime sums and the digital root; high is from / 2 + 1 or more.
-StatisticsPage SumAnalyze(const StatisticsRange& range, int from);
 StatisticsTable SumTable(const StatisticsRange& range, int from);
-StatisticsPage BeJoinedAnalyze(const StatisticsRange& range);
 StatisticsTable BeJoinedTable(const StatisticsRange& range);
 // Low and high digits (split at from / 2 + 1), their counts, sums and the pattern.
-StatisticsPage BigSmallAnalyze(const StatisticsRange& range, int from);
 StatisticsTable BigSmallTable(const StatisticsRange& range, int from);
-StatisticsPage OddEvenAnalyze(const StatisticsRange& range);
 StatisticsTable OddEvenTable(const StatisticsRange& range);
 
 // The k-th ticked number in column 2 + k; columns past the listed positions are hidden.
-StatisticsPage DrawingsNumberAnalyze(const StatisticsRange& range, int positionCount);
 StatisticsTable DrawingsNumberTable(const StatisticsRange& range, int positionCount);
 // For the first four ticked numbers, digit d of block b in column 2 + 10b + d; numbers outside
 // 0-9 are left out. 40 value columns are shown for a 4-position game, 30 otherwise.
-StatisticsPage DrawingsDistributingAnalyze(const StatisticsRange& range, int match);
 StatisticsTable DrawingsDistributingTable(const StatisticsRange& range, int match);

@@ -40,19 +40,6 @@ std::optional<std::string> ChangePositionTick(std::vector<bool>& ticks, std::siz
     return std::nullopt;
 }
 
-std::vector<DrawingRow> SelectRangeRows(const std::vector<std::string>& lines, std::string_view from,
-                                        std::string_view to) {
-    // The keys must outlive the selection, which compares each with the one before.
-    std::vector<std::string> keys;
-    keys.reserve(lines.size());
-    for (const std::string& line : lines) keys.push_back(DrawingKey(line));
-    std::vector<DrawingRow> rows;
-    for (const std::size_t i : SelectRangeIndexes(
-             lines.size(), [&](std::size_t at) { return std::string_view(keys[at]); }, from, to))
-        rows.push_back({keys[i], DrawingNumbersText(lines[i])});
-    return rows;
-}
-
 StatisticsRange SelectStatisticsRange(const DrawingRecords& history, std::string_view from,
                                       std::string_view to, const std::vector<int>& positions) {
     const std::vector<std::size_t> indexes = SelectRangeIndexes(
@@ -67,23 +54,6 @@ StatisticsRange SelectStatisticsRange(const DrawingRecords& history, std::string
         range.rows.push_back(history.Key(i), history.NumbersText(i));
         PickPositionsInto(history.Numbers(i), positions, picked);
         range.ticked.push_back(picked);
-    }
-    return range;
-}
-
-std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<int>& positions) {
-    return PickPositions(ParseNumberList(Trim(numbersText)), positions);
-}
-
-StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::vector<int>& positions) {
-    StatisticsRange range;
-    std::size_t chars = 0;
-    for (const DrawingRow& row : rows) chars += row.key.size() + row.numbers.size();
-    range.rows.reserve(rows.size(), chars);
-    range.ticked.reserve(rows.size(), rows.size() * positions.size());
-    for (const DrawingRow& row : rows) {
-        range.ticked.push_back(TickedNumbers(row.numbers, positions));
-        range.rows.push_back(row.key, row.numbers);
     }
     return range;
 }

@@ -15,25 +15,8 @@ inline constexpr const char* kContainPositionsMessage = "Contain Positions must 
 // A new window shows this many of the newest drawings.
 inline constexpr std::size_t kInitialRangeSize = 30;
 
-// One line of the drawing file: the key before the first blank and the numbers text after it
-// (the whole line, with an empty key, when it has no blank).
-struct DrawingRow {
-    std::string key;
-    std::string numbers;
-    bool operator==(const DrawingRow&) const = default;
-};
-
 // A page's cells, one text per table field.
 using TextRow = std::vector<std::string>;
-
-// What a page routine gives the window: its rows (every row as long as the page table has
-// fields, key and numbers first), the columns it retitles, and how many leading columns stay
-// visible (the rest are hidden).
-struct StatisticsPage {
-    std::vector<TextRow> rows;
-    std::vector<std::pair<int, std::string>> columnTitles;
-    int visibleColumns = 0;
-};
 
 // Item indexes of the From and To lists on opening: the 30th newest and the newest line.
 // From has no selection when the file holds fewer than 30 lines.
@@ -48,14 +31,10 @@ std::vector<int> ContainPositions(const std::vector<bool>& ticks);
 // the ticks stay as they were and the message to show is returned.
 std::optional<std::string> ChangePositionTick(std::vector<bool>& ticks, std::size_t index, bool ticked);
 
-// The range rows of the page tables: from the first line keyed `from` to the first later line
-// keyed `to` (when `to` differs from `from`), else to the end of the file. A line that repeats
-// the previous line's key is passed over. An empty `from` (no selection) gives no rows.
-std::vector<DrawingRow> SelectRangeRows(const std::vector<std::string>& lines, std::string_view from,
-                                        std::string_view to);
-
-// The indexes of the range rows among `count` drawings whose keys keyOf(i) gives, by the rule of
-// SelectRangeRows.
+// The indexes of the range rows of the page tables among `count` drawings whose keys keyOf(i)
+// gives: from the first drawing keyed `from` to the first later one keyed `to` (when `to` differs
+// from `from`), else to the newest. A drawing that repeats the previous drawing's key is passed
+// over. An empty `from` (no selection) gives no rows.
 template <class KeyOf>
 std::vector<std::size_t> SelectRangeIndexes(std::size_t count, KeyOf keyOf, std::string_view from,
                                             std::string_view to) {
@@ -125,19 +104,15 @@ private:
     std::vector<std::uint32_t> ends_;
 };
 
-// The range rows with every drawing's ticked numbers. A numbers text that is no number list
-// throws the conversion error of ParseNumberList.
+// The range rows with every drawing's ticked numbers.
 struct StatisticsRange {
     DrawingRows rows;
     NumberLists ticked;
 };
-StatisticsRange ParseStatisticsRange(std::vector<DrawingRow> rows, const std::vector<int>& positions);
-// The range of SelectRangeRows taken from the history read once, every drawing's numbers picked at
-// the positions: the same range without parsing a text.
+// The range of SelectRangeIndexes taken from the history, every drawing's numbers picked at the
+// positions.
 StatisticsRange SelectStatisticsRange(const DrawingRecords& history, std::string_view from,
                                       std::string_view to, const std::vector<int>& positions);
-// The numbers of a numbers text at the positions (trimmed, parsed, picked).
-std::vector<int> TickedNumbers(std::string_view numbersText, const std::vector<int>& positions);
 
 // Numbers as decimal texts separated by single blanks: "1 2 3".
 std::string JoinNumbers(const std::vector<int>& numbers);

@@ -149,22 +149,6 @@ std::string StatisticsTable::CellText(std::size_t row, int field) const {
     return block.substr(at, size);
 }
 
-TextRow StatisticsTable::RowTexts(std::size_t row) const {
-    TextRow texts;
-    texts.reserve(columns_.size());
-    for (int field = 0; field < Fields(); ++field) texts.push_back(CellText(row, field));
-    return texts;
-}
-
-StatisticsPage ToStatisticsPage(const StatisticsTable& table) {
-    StatisticsPage page;
-    page.rows.reserve(table.RowCount());
-    for (std::size_t row = 0; row < table.RowCount(); ++row) page.rows.push_back(table.RowTexts(row));
-    page.columnTitles = table.columnTitles;
-    page.visibleColumns = table.visibleColumns;
-    return page;
-}
-
 StatisticsTable TextRowsTable(const std::vector<TextRow>& rows) {
     std::size_t fields = 0;
     for (const TextRow& row : rows) fields = std::max(fields, row.size());

@@ -46,7 +46,6 @@ public:
     std::optional<int> Number(std::size_t row, int field) const;
     // The cell as the page's text: "" when empty, a number in decimal.
     std::string CellText(std::size_t row, int field) const;
-    TextRow RowTexts(std::size_t row) const;
 
     std::vector<std::pair<int, std::string>> columnTitles;
     int visibleColumns = 0;
@@ -79,7 +78,5 @@ private:
     std::vector<std::string> blocks_;
 };
 
-// Every cell as text: the rows the text page routines have always returned.
-StatisticsPage ToStatisticsPage(const StatisticsTable& table);
 // Text rows as a table as wide as the widest row; the cells past a shorter row stay empty.
 StatisticsTable TextRowsTable(const std::vector<TextRow>& rows);
