@@ -463,7 +463,13 @@ void TFilterPanel::DBGridEhFBaseColumns1UpdateData(int row, const QString& key) 
     FilterRowChange change(ToStdString(FieldOf(model, row, "ID")));
     change.Checked = checked;
     rows_->WriteFilterChanges({change});
+    // The re-read rows would scroll back to the top: the user's next click aims at what is in view.
+    QTableView* grid = ActiveGrid();
+    const QPoint scrolled(grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value());
     ShowRowsAgain(row, column);
+    grid->doItemsLayout();
+    grid->horizontalScrollBar()->setValue(scrolled.x());
+    grid->verticalScrollBar()->setValue(scrolled.y());
     ShowSelectedCount();
 }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -220,6 +221,31 @@ TEST_F(FilterPanelTest, TickIsStoredAtOnceWithTheThousandsRuleAndTheCountInTheHi
         ClickCell(grid, row, "Checked");
         EXPECT_EQ(StoredFilterRows().at(id).at(QStringLiteral("Checked")), QStringLiteral("0")) << "untick";
         Stop();
+    }
+}
+
+// A tick changes its box and nothing else in view, so the next click at the same place lands on
+// the same row.
+TEST_F(FilterPanelTest, TickKeepsTheRowsInViewWhereTheyWere) {
+    StartGame(4);
+    ExecMain(QStringLiteral("update Filters set Checked = '0'"));
+    panel->RzPageControl2Change();
+    QTableView* grid = panel->DBGridEhFBase;
+    QCoreApplication::processEvents();
+    grid->verticalScrollBar()->setValue(9);
+    QCoreApplication::processEvents();
+    const int scrolled = grid->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const int row = grid->rowAt(grid->viewport()->height() / 2);
+    ASSERT_GT(row, scrolled);
+    const QPoint box = grid->visualRect(CellOf(grid, row, "Checked")).center();
+    for (const char* expected : {"1", "0"}) {
+        SCOPED_TRACE(expected);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(grid->indexAt(box), CellOf(grid, row, "Checked"));
+        EXPECT_EQ(CellOf(grid, row, "Checked").data().toString(), QLatin1String(expected));
     }
 }
 

@@ -385,9 +385,10 @@ TEST_F(WindowSizesTest, TicketGridShowsSevenDigitIdsWholeAfterEveryReset) {
     SaveScreenshot(frm, "sizes_ticket_ids");
     // Every reset of the rows sets the widths again; the file's widest ID keeps its room.
     const std::pair<const char*, std::function<void()>> resets[] = {
-        {"previous page", [panel] { panel->BitBtnPriorClick(); }},
-        {"first page after a restart", [panel] { panel->RestartTicketPages(); }},
-        {"next page", [panel] { panel->BitBtnNextClick(); }},
+        {"previous page", [panel] { user_input::Click(panel->BitBtnPrior); }},
+        // Deleting the 'x' lines, of which there are none, starts again at the first page.
+        {"first page after a restart", [panel] { user_input::Click(panel, "RzBitBtn14"); }},
+        {"next page", [panel] { user_input::Click(panel->BitBtnNext); }},
     };
     for (const auto& [name, reset] : resets) {
         SCOPED_TRACE(name);
@@ -564,71 +565,79 @@ TEST_F(WindowSizesTest, EveryWindowReadsWholeAtItsSizeWithLargeFigures) {
         return dialog->result();
     };
     const auto setText = [](const char* edit, const QString& text) {
-        return [edit, text](QWidget* w) { w->findChild<QLineEdit*>(QLatin1String(edit))->setText(text); };
+        return [edit, text](QWidget* w) {
+            auto* field = user_input::Find<QLineEdit>(w, edit);
+            field->clear();
+            QTest::keyClicks(field, text);
+        };
     };
     const auto widestItems = [](QWidget* w) {
-        for (QComboBox* combo : w->findChildren<QComboBox*>()) combo->setCurrentIndex(WidestItem(combo));
+        for (QComboBox* combo : w->findChildren<QComboBox*>())
+            if (combo->isVisible()) user_input::Choose(combo, WidestItem(combo));
     };
+    const auto press = [](QWidget* root, const char* button) { return [=] { user_input::Click(root, button); }; };
+    const auto choose = [this](const char* item) { return [this, item] { user_input::Trigger(frm, item); }; };
     const auto editor = [](QDialog* d) { return static_cast<TDrawingsForm*>(d); };
     const QString lotteryName = QStringLiteral("New York Win 4 Evening");
     const std::vector<WindowCase> windows{
-        {"sizes_bonus", QSize(348, 193), [this] { frm->RzPanel4->AddBonusNumber1Click(); }, "bounsForm",
+        {"sizes_bonus", QSize(348, 193), choose("AddBounsNumber1"), "bounsForm",
          setText("RzEdit1", kAllDigits)},
-        {"sizes_input", QSize(409, 174), [this] { frm->RzPanel4->InputNumbers(4); }, "randomForm",
+        {"sizes_input", QSize(409, 174),
+         [&] {
+             numbers->setCurrentIndex(0);
+             user_input::Click(frm->RzPanel4, "RzButton48");  // the fourth position's "Input"
+         },
+         "randomForm",
          setText("Edit1", kAllDigits)},
-        {"sizes_select_lottery", QSize(420, 380), [this] { frm->MnuWelcomeClick(); }, "LotteryForm",
+        {"sizes_select_lottery", QSize(420, 380), choose("MnuWelcome"), "LotteryForm",
          [](QWidget* w) {
              auto* form = static_cast<TLotteryForm*>(w);
-             form->ComboBoxState->setCurrentIndex(WidestItem(form->ComboBoxState));
-             form->ComboBoxStateChange();
+             user_input::Choose(form->ComboBoxState, WidestItem(form->ComboBoxState));
          }},
-        {"sizes_new_lottery", QSize(360, 250), [this] { frm->MnuWelcomeClick(); }, "NewLotteryForm",
+        {"sizes_new_lottery", QSize(360, 250), choose("MnuWelcome"), "NewLotteryForm",
          [&](QWidget* w) {
              widestItems(w);
              setText("Edit1", lotteryName)(w);
          },
-         [](QDialog* d) { static_cast<TLotteryForm*>(d)->RzBitBtn1->click(); }},
-        {"sizes_edit_drawings", QSize(430, 440), [this] { frm->EditDraingsClick(); }, "DrawingsForm"},
-        {"sizes_add_drawing", QSize(300, 170), [this] { frm->EditDraingsClick(); }, "AddInsertForm",
+         [](QDialog* d) { user_input::Click(static_cast<TLotteryForm*>(d)->RzBitBtn1); }},
+        {"sizes_edit_drawings", QSize(430, 440), choose("EditDraings"), "DrawingsForm"},
+        {"sizes_add_drawing", QSize(300, 170), choose("EditDraings"), "AddInsertForm",
          setText("RzEdit1", QStringLiteral("9 9 9 9")),
-         [editor](QDialog* d) { editor(d)->RzBitBtn2->click(); }},
-        {"sizes_insert_drawing", QSize(300, 170), [this] { frm->EditDraingsClick(); }, "AddInsertForm",
+         [editor](QDialog* d) { user_input::Click(editor(d)->RzBitBtn2); }},
+        {"sizes_insert_drawing", QSize(300, 170), choose("EditDraings"), "AddInsertForm",
          setText("RzEdit1", QStringLiteral("9 9 9 9")),
-         [editor](QDialog* d) { editor(d)->RzBitBtn7->click(); }},
-        {"sizes_split", QSize(300, 140), [this] { frm->EditDraingsClick(); }, "SplitForm", widestItems,
-         [editor](QDialog* d) { editor(d)->splitRzBitBtn1->click(); }},
+         [editor](QDialog* d) { user_input::Click(editor(d)->RzBitBtn7); }},
+        {"sizes_split", QSize(300, 140), choose("EditDraings"), "SplitForm", widestItems,
+         [editor](QDialog* d) { user_input::Click(editor(d)->splitRzBitBtn1); }},
         // Waiting for the download: the wait text shows.
-        {"sizes_drawings_update", QSize(360, 190), [this] { frm->DrawingsUpdate2Click(); }, "updateForm",
+        {"sizes_drawings_update", QSize(360, 190), choose("DrawingsUpdate2"), "updateForm",
          [](QWidget* w) { static_cast<TupdateForm*>(w)->Label1->show(); }},
-        {"sizes_about", QSize(297, 234), [this] { frm->About1Click(); }, "aboutForm"},
-        {"sizes_tutorial", QSize(568, 425), [this] { frm->BtnVideoClick(); }, "FormVideo"},
-        {"sizes_numbers_hits", QSize(508, 349), [this] { frm->RzPanel3->StatNumbersCont1Click(); },
-         "frequencyForm"},
+        {"sizes_about", QSize(297, 234), choose("About1"), "aboutForm"},
+        {"sizes_tutorial", QSize(568, 425), press(frm, "BtnVideo"), "FormVideo"},
+        {"sizes_numbers_hits", QSize(508, 349), choose("NumbersFrequency1"), "frequencyForm"},
         {"sizes_filtering_wait", QSize(230, 84),
          [this] {
              TickLongestFilterNames();
-             frm->BitBtnFiltering->click();
+             user_input::Click(frm->BitBtnFiltering);
          },
          "filteringForm"},
         // The last run's report, as the menu shows it.
         {"sizes_filters_report", QSize(369, 382),
          [&] {
-             ShowLastFilteringReport1Click();
+             user_input::Trigger(frm, "ShowLastFilteringReport1");
              check(filterrepForm);
              filterrepForm->close();
          },
          "filterrepForm"},
-        {"sizes_print", QSize(380, 250), [this] { frm->RzPanel3->BitBtnPrintClick(); }, "printForm",
+        {"sizes_print", QSize(380, 250), press(frm->RzPanel3, "BitBtnPrint"), "printForm",
          setText("RzEdit1", lotteryName)},
-        {"sizes_formatted_export", QSize(300, 220), [this] { frm->RzPanel3->RzBitBtn13Click(); },
-         "forexpForm"},
-        {"sizes_number_statistics", QSize(500, 500), [this] { frm->RzPanel3->RzBitBtn11Click(); },
-         "numstatForm",
+        {"sizes_formatted_export", QSize(300, 220), press(frm->RzPanel3, "RzBitBtn13"), "forexpForm"},
+        {"sizes_number_statistics", QSize(500, 500), press(frm->RzPanel3, "RzBitBtn11"), "numstatForm",
          [](QWidget* w) {
              auto* form = static_cast<TnumstatForm*>(w);
-             form->nsRadioButton1->setChecked(true);  // the largest counts
-             form->onlyCheckBox->setChecked(false);
-             form->statBitBtn->click();
+             user_input::Click(form->nsRadioButton1);  // the largest counts
+             if (form->onlyCheckBox->isChecked()) user_input::Click(form->onlyCheckBox);
+             user_input::Click(form->statBitBtn);
          }},
         // The longest message a command shows in it, with the Cancel button.
         {"sizes_progress", QSize(401, 96),
