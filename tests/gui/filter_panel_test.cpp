@@ -123,7 +123,7 @@ protected:
     TFilterPanel* panel = nullptr;
 };
 
-TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEach) {
+TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEachUnlessTheNameWraps) {
     StartGame(4);
     const StoredRows stored = StoredFilterRows();
     struct Page {
@@ -148,9 +148,22 @@ TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEach) {
             if (!page.grid->isColumnHidden(column))
                 titles << model->headerData(column, Qt::Horizontal).toString();
         EXPECT_EQ(titles.join(QLatin1Char(',')), QStringLiteral("ID,Checked,Filter Name,Condition"));
-        for (int row = 0; row < model->rowCount(); ++row)
-            EXPECT_EQ(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
-                << "one line per row";
+        // A row is one line tall unless its name needs more lines in its column.
+        const int name =
+            qobject_cast<const QSqlQueryModel*>(model)->record().indexOf(QStringLiteral("Condition_Caption"));
+        const int margin =
+            page.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, page.grid) + 1;
+        const int room = page.grid->columnWidth(name) - 1 - 2 * margin;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, name).data().toString();
+            if (page.grid->fontMetrics().horizontalAdvance(text) <= room) {
+                EXPECT_EQ(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
+                    << "one line: " << text.toStdString();
+            } else {
+                EXPECT_GT(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
+                    << "wrapped: " << text.toStdString();
+            }
+        }
     }
     SaveScreenshot("filter_panel_advanced_page");
     ShowPage(panel->TabSheet4);

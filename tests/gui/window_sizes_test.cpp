@@ -22,15 +22,16 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -62,8 +63,8 @@
 #include "generation/U_numberpanel.h"
 #include "output/U_checkwinningform.h"
 #include "output/U_uumberstat.h"
-#include "platform/dialogs.h"
 #include "platform/components.h"
+#include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -262,6 +263,82 @@ TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
         EXPECT_EQ(QToolTip::text().toStdString(), lotteryName.data().toString().toStdString());
         QToolTip::hideText();
         SaveScreenshot(panel, sheet == panel->TabSheet4 ? "sizes_filter_base" : "sizes_filter_advanced");
+    }
+}
+
+// How `text` reads in `room` pixels when it wraps at its blanks: its lines, and the first word
+// wider than the room, which would be cut.
+struct WrappedText {
+    int lines = 1;
+    QString cutWord;
+};
+
+WrappedText WrapAtBlanks(const QFontMetrics& metrics, const QString& text, int room) {
+    WrappedText wrapped;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room && wrapped.cutWord.isEmpty()) wrapped.cutWord = word;
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            ++wrapped.lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped;
+}
+
+// Every name and the names' title read whole, word by word and line by line, beside the
+// Condition column, on both pages as the user opens them.
+TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSize) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frm->size(), QSize(798, 568));
+    QTabBar* tabs = panel->RzPageControl2->tabBar();
+    for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const int page = grid == panel->DBGridEhFBase ? 0 : 1;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(grid->isVisible());
+        const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+        const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+        const int condition = model->record().indexOf(QStringLiteral("Condition"));
+        const QHeaderView* header = grid->horizontalHeader();
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+        EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
+                  grid->viewport()->width());
+
+        const QFontMetrics cellFont(grid->font());
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int gridLine = grid->showGrid() ? 1 : 0;
+        const int room = grid->columnWidth(name) - gridLine - 2 * margin;
+        ASSERT_GT(model->rowCount(), 10);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, name).data().toString();
+            SCOPED_TRACE(text.toStdString());
+            const WrappedText wrapped = WrapAtBlanks(cellFont, text, room);
+            EXPECT_TRUE(wrapped.cutWord.isEmpty())
+                << wrapped.cutWord.toStdString() << " cut in " << room << " px";
+            EXPECT_LE(wrapped.lines * cellFont.lineSpacing(), grid->rowHeight(row) - gridLine);
+            if (wrapped.lines == 1) {
+                EXPECT_EQ(grid->rowHeight(row), grid->verticalHeader()->defaultSectionSize());
+            }
+        }
+
+        // Measured bold: the title of the column with the selected cell is drawn so.
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics titleFont(bold);
+        const int titleMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QString title = model->headerData(name, Qt::Horizontal).toString();
+        ASSERT_EQ(title, QStringLiteral("Filter Name"));
+        const WrappedText wrapped =
+            WrapAtBlanks(titleFont, title, header->sectionSize(name) - 2 * titleMargin);
+        EXPECT_TRUE(wrapped.cutWord.isEmpty()) << wrapped.cutWord.toStdString() << " cut";
+        EXPECT_LE(wrapped.lines * titleFont.lineSpacing(), header->height() - 2 * titleMargin);
+        SaveScreenshot(frm, page == 0 ? "sizes_main_filter_names_base" : "sizes_main_filter_names_advanced");
     }
 }
 
@@ -575,7 +652,9 @@ TEST_F(WindowSizesTest, EveryWindowReadsWholeAtItsSizeWithLargeFigures) {
         for (QComboBox* combo : w->findChildren<QComboBox*>())
             if (combo->isVisible()) user_input::Choose(combo, WidestItem(combo));
     };
-    const auto press = [](QWidget* root, const char* button) { return [=] { user_input::Click(root, button); }; };
+    const auto press = [](QWidget* root, const char* button) {
+        return [=] { user_input::Click(root, button); };
+    };
     const auto choose = [this](const char* item) { return [this, item] { user_input::Trigger(frm, item); }; };
     const auto editor = [](QDialog* d) { return static_cast<TDrawingsForm*>(d); };
     const QString lotteryName = QStringLiteral("New York Win 4 Evening");
@@ -587,8 +666,7 @@ TEST_F(WindowSizesTest, EveryWindowReadsWholeAtItsSizeWithLargeFigures) {
              numbers->setCurrentIndex(0);
              user_input::Click(frm->RzPanel4, "RzButton48");  // the fourth position's "Input"
          },
-         "randomForm",
-         setText("Edit1", kAllDigits)},
+         "randomForm", setText("Edit1", kAllDigits)},
         {"sizes_select_lottery", QSize(420, 380), choose("MnuWelcome"), "LotteryForm",
          [](QWidget* w) {
              auto* form = static_cast<TLotteryForm*>(w);
