@@ -50,12 +50,9 @@ using platform::ToStdString;
 namespace {
 
 const int kTicketFontColor = platform::kOrangeRed;
-constexpr int kTicketsColumnWidth = 96;  // unless a long ID needs the room
+constexpr int kIdColumnWidth = 45;  // unless a long ID needs more
+constexpr int kTicketsColumnWidth = 96;
 constexpr int kTagColumnWidth = 26;
-// The widest ID and ticket beside which the Tag column, which the filtering run marks, stays in
-// view: ten digits, and four digits with a bonus number.
-const QString kWidestIdInView = QStringLiteral("9999999999");
-const QString kWidestTicketInView = QStringLiteral("9 9 9 9 9");
 const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
 const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
 
@@ -89,13 +86,15 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
     auto* printButton = Named(new QPushButton(QStringLiteral("Print Tickets >>"), this), "BitBtnPrint");
     for (QPushButton* button : {menuButton, playButton, printButton}) platform::FitToCaption(button);
     connect(printButton, &QPushButton::clicked, this, &TTicketPanel::BitBtnPrintClick);
-    header->addWidget(menuButton);
     header->addStretch();
     header->addWidget(playButton);
     header->addWidget(printButton);
     layout->addLayout(header);
 
     RzPageControl3 = Named(new QTabWidget(this), "RzPageControl3");
+    // Beside the grid's tab rather than in the header, so that the header is no wider than the grid
+    // and the filter names get the room.
+    RzPageControl3->setCornerWidget(menuButton, Qt::TopRightCorner);
     auto* sheet = Named(new QWidget, "TabSheet7");
     auto* sheetLayout = new QGridLayout(sheet);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
@@ -112,13 +111,8 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
             .arg(platform::BgrToQColor(platform::kGridBackground).name(),
                  platform::BgrToQColor(kTicketFontColor).name()));
     SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
-    DBGridEhTickets->viewport()->installEventFilter(this);  // its room decides the tickets' width
-    DBGridEhTickets->ensurePolished();                      // measured in its bold font
-    DBGridEhTickets->setMinimumWidth(
-        platform::CellTextWidth(DBGridEhTickets, kWidestIdInView) +
-        platform::CellTextWidth(DBGridEhTickets, kWidestTicketInView) + kTagColumnWidth +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGridEhTickets) +
-        2 * DBGridEhTickets->frameWidth());
+    DBGridEhTickets->ensurePolished();  // measured in its bold font
+    FitGridToColumns(kIdColumnWidth);
     sheetLayout->addWidget(DBGridEhTickets, 0, 0);
     Panel14 = Named(new QWidget(sheet), "Panel14");
     auto* buttons = new QVBoxLayout(Panel14);
@@ -132,8 +126,12 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
     BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     connect(BitBtnPrior, &QPushButton::clicked, this, &TTicketPanel::BitBtnPriorClick);
     connect(BitBtnNext, &QPushButton::clicked, this, &TTicketPanel::BitBtnNextClick);
-    pager->addWidget(BitBtnPrior);
-    pager->addWidget(BitBtnNext);
+    // The row is as narrow as the grid above it: square page buttons, small gaps.
+    pager->setSpacing(3);
+    for (QPushButton* button : {BitBtnPrior, BitBtnNext}) {
+        button->setFixedWidth(button->sizeHint().height());
+        pager->addWidget(button);
+    }
     wrgLabel = Named(new QLabel(QStringLiteral("WRG (ver. 1.0) :"), sheet), "wrgLabel");
     wrgRzComboBox = Named(new QComboBox(sheet), "wrgRzComboBox");
     for (const char* item : {"100%", "80%", "50%", "30%", "20%", "10%", "5%"})
@@ -141,7 +139,6 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
     for (QWidget* w : {static_cast<QWidget*>(wrgLabel), static_cast<QWidget*>(wrgRzComboBox)})
         SetHint(w, QStringLiteral("Wheel Reduction Guarantee"));
     connect(wrgRzComboBox, &QComboBox::activated, this, &TTicketPanel::wrgRzComboBoxChange);
-    pager->addSpacing(12);
     pager->addWidget(wrgLabel);
     pager->addWidget(wrgRzComboBox);
     pager->addStretch();
@@ -286,17 +283,18 @@ void TTicketPanel::BindTicketRows() {
 
 void TTicketPanel::ApplyColumnWidths() {
     const int id = IdColumnWidth();
-    // The tickets give up room to a long ID, down to their widest, so that the Tag stays in view.
-    const int room = DBGridEhTickets->viewport()->width() - id - kTagColumnWidth;
     DBGridEhTickets->setColumnWidth(0, id);
-    DBGridEhTickets->setColumnWidth(
-        1, std::clamp(room, std::min(WidestCell(1), kTicketsColumnWidth), kTicketsColumnWidth));
+    DBGridEhTickets->setColumnWidth(1, kTicketsColumnWidth);
     DBGridEhTickets->setColumnWidth(2, kTagColumnWidth);
+    FitGridToColumns(id);
 }
 
-bool TTicketPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGridEhTickets->viewport() && event->type() == QEvent::Resize) ApplyColumnWidths();
-    return QWidget::eventFilter(watched, event);
+void TTicketPanel::FitGridToColumns(int idWidth) {
+    // A long ID widens the grid, and with it the panel, so that the Tag stays in view.
+    DBGridEhTickets->setMinimumWidth(
+        idWidth + kTicketsColumnWidth + kTagColumnWidth +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGridEhTickets) +
+        2 * DBGridEhTickets->frameWidth());
 }
 
 int TTicketPanel::WidestCell(int column) const {
@@ -311,8 +309,7 @@ int TTicketPanel::WidestCell(int column) const {
 int TTicketPanel::IdColumnWidth() const {
     // The file's last ticket has its widest ID, so paging keeps the width; the page shown may
     // have been read before the file was counted.
-    constexpr int kDesignWidth = 45;
-    return std::max({kDesignWidth, WidestCell(0),
+    return std::max({kIdColumnWidth, WidestCell(0),
                      platform::CellTextWidth(DBGridEhTickets, QString::number(ticketCount_))});
 }
 

@@ -70,14 +70,13 @@ public:
     QLabel* LabelTotal = nullptr;
     QLabel* LabelPage = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildTicketCommands(QWidget* sheet, QMenu* ticketsMenu);
     void ShowTicketCounts();
     void ShowCurrentPageHint();
     void ApplyColumnWidths();
+    // The grid's least width: its columns with an ID column `idWidth` wide, and its scroll bar.
+    void FitGridToColumns(int idWidth);
     // Shows the widest ticket ID whole.
     int IdColumnWidth() const;
     // The width that shows the title and every value of `column` on the page whole.

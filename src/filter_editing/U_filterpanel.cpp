@@ -20,10 +20,12 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -54,7 +56,8 @@ constexpr int kFocusColor = platform::kSkyBlue;
 enum class ColumnFit {
     Content,  // its widest text
     Title,    // its title
-    Rest,     // what the others leave, so that every shown column stays in view
+    Rest,     // what the others leave, so that every shown column stays in view, but no less than
+              // its widest word: its texts wrap at their blanks
 };
 
 struct FilterColumn {
@@ -65,7 +68,7 @@ struct FilterColumn {
 };
 
 // The shown columns, in grid order; every other field is bound but hidden. A name longer than
-// its column is shortened and shows whole in its tool tip.
+// its column takes as many lines as it needs and shows whole in its tool tip too.
 const FilterColumn kShownColumns[] = {{"ID", "ID", "ID", ColumnFit::Content},
                                       {"Checked", "Checked", "Check", ColumnFit::Title},
                                       {"Condition_Caption", "Filter Name", "Filter Name", ColumnFit::Rest},
@@ -79,6 +82,52 @@ int ColumnOf(const QAbstractItemModel* model, const char* field) {
 QString FieldOf(const QAbstractItemModel* model, int row, const char* field) {
     const int column = ColumnOf(model, field);
     return column < 0 ? QString() : model->index(row, column).data().toString();
+}
+
+bool IsNameColumn(const QModelIndex& index) {
+    return index.isValid() && index.column() == ColumnOf(index.model(), "Condition_Caption");
+}
+
+// The style's margins on either side of a cell's text, and the grid line that closes the cell.
+int CellPadding(const QTableView* grid) {
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+           (grid->showGrid() ? 1 : 0);
+}
+
+int TitlePadding(const QHeaderView* header) {
+    return 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+// The title of the column that holds the selected cell is drawn bold, so titles are measured bold.
+QFont TitleFont(const QHeaderView* header) {
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    return font;
+}
+
+// The lines `text` takes at `width` pixels when it wraps at its blanks, as the style wraps it.
+int WrappedLineCount(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(lines, 1);
+}
+
+// Whole pixels, rounded up: a word a fraction wider than its room would be shortened.
+int WidestWord(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return static_cast<int>(std::ceil(widest));
 }
 
 // Draws the Checked field as a tick box and turns a click or Space on it into a tick; every other
@@ -131,8 +180,8 @@ public:
         }
     }
 
-    // A text shortened to fit its cell shows whole in the tool tip; other cells leave the tip
-    // to the grid's hint.
+    // A text wider than its cell shows whole in the tool tip; other cells leave the tip to the
+    // grid's hint.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
         if (event->type() != QEvent::ToolTip || !index.isValid() || IsChecked(index)) return false;
@@ -152,9 +201,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        // Names that share their start ("Divided by 3" to "Divided by 10") differ at their end.
-        if (index.column() == ColumnOf(index.model(), "Condition_Caption"))
-            option->textElideMode = Qt::ElideMiddle;
+        // Only the names wrap: their rows are as tall as their lines.
+        if (IsNameColumn(index)) option->features |= QStyleOptionViewItem::WrapText;
     }
 
 private:
@@ -164,6 +212,51 @@ private:
     std::function<void(const QModelIndex&)> toggle_;
 };
 
+// The least width of the names' column: its widest word of a name or of its title.
+int NarrowestNameColumn(const QTableView* grid, int name) {
+    const QAbstractItemModel* model = grid->model();
+    const QHeaderView* header = grid->horizontalHeader();
+    int widest = WidestWord(TitleFont(header), model->headerData(name, Qt::Horizontal).toString()) +
+                 TitlePadding(header);
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(
+            widest, WidestWord(grid->font(), model->index(row, name).data().toString()) + CellPadding(grid));
+    return widest;
+}
+
+// Every row as tall as the lines of its name; a title that wraps makes the header as tall as its lines.
+void FitRowsToNames(QTableView* grid, int name) {
+    const QAbstractItemModel* model = grid->model();
+    const QFontMetrics metrics(grid->font());
+    const int usual = grid->verticalHeader()->defaultSectionSize();
+    const int room = grid->columnWidth(name) - CellPadding(grid);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const int lines = WrappedLineCount(grid->font(), model->index(row, name).data().toString(), room);
+        const int height = usual + (lines - 1) * metrics.lineSpacing();
+        if (grid->rowHeight(row) != height) grid->setRowHeight(row, height);
+    }
+    QHeaderView* header = grid->horizontalHeader();
+    const QFont titleFont = TitleFont(header);
+    const int titleLines = WrappedLineCount(titleFont, model->headerData(name, Qt::Horizontal).toString(),
+                                            grid->columnWidth(name) - TitlePadding(header));
+    header->setMinimumHeight(titleLines > 1 ? header->sizeHint().height() +
+                                                  (titleLines - 1) * QFontMetrics(titleFont).lineSpacing()
+                                            : 0);
+}
+
+// The names' column takes what the other columns leave, but never less than its widest word.
+void FitNameColumn(QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    const int name = ColumnOf(model, "Condition_Caption");
+    if (name < 0) return;
+    int others = 0;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (column != name) others += grid->columnWidth(column);  // 0 when hidden
+    const int width = std::max(grid->viewport()->width() - others, NarrowestNameColumn(grid, name));
+    if (grid->columnWidth(name) != width) grid->setColumnWidth(name, width);
+    FitRowsToNames(grid, name);
+}
+
 void LayFilterGridOut(QTableView* grid, bool advanced2) {
     auto* model = qobject_cast<QSqlQueryModel*>(grid->model());
     if (!model) return;
@@ -171,15 +264,11 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
     for (int column = 0; column < record.count(); ++column) grid->setColumnHidden(column, true);
     QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics metrics(grid->font());
-    // The title of the column that holds the selected cell is drawn bold.
-    QFont titleFont = header->font();
-    titleFont.setBold(header->highlightSections());
-    const QFontMetrics titleMetrics(titleFont);
+    const QFontMetrics titleMetrics(TitleFont(header));
     // The style's margins around a title and around a cell's text: the panel is narrow, so the
     // fixed columns take no more than that.
-    QStyle* style = grid->style();
-    const int titlePadding = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int cellPadding = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int titlePadding = TitlePadding(header);
+    const int cellPadding = CellPadding(grid);
     for (const FilterColumn& shown : kShownColumns) {
         const int column = record.indexOf(QLatin1String(shown.field));
         if (column < 0) continue;
@@ -189,12 +278,15 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
         if (!advanced2) {
             model->setHeaderData(column, Qt::Horizontal, title);
             model->setHeaderData(column, Qt::Horizontal, QColor(Qt::darkBlue), Qt::ForegroundRole);
-            // The names take the room left over, which may shorten their title too.
-            if (shown.fit == ColumnFit::Rest)
+            // The names take the room left over, where their title may take two lines.
+            if (shown.fit == ColumnFit::Rest) {
                 model->setHeaderData(column, Qt::Horizontal, title, Qt::ToolTipRole);
+                model->setHeaderData(column, Qt::Horizontal,
+                                     int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap),
+                                     Qt::TextAlignmentRole);
+            }
         }
-        header->setSectionResizeMode(
-            column, shown.fit == ColumnFit::Rest ? QHeaderView::Stretch : QHeaderView::Interactive);
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
         int width = titleMetrics.horizontalAdvance(title) + titlePadding;
         for (int row = 0; shown.fit == ColumnFit::Content && row < model->rowCount(); ++row)
             width = std::max(
@@ -202,6 +294,7 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
         if (shown.fit != ColumnFit::Rest) grid->setColumnWidth(column, width);
     }
     header->setStretchLastSection(false);
+    FitNameColumn(grid);
 }
 
 }  // namespace
@@ -253,6 +346,12 @@ TFilterPanel::TFilterPanel(QMenu* filtersMenu, QComboBox* comboDrawndata, QWidge
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setWordWrap(false);
         grid->setFrameShape(QFrame::NoFrame);
+        // The names' column takes what the others leave; a scroll bar that came and went would
+        // change that room, and with it the rows' heights, and with them the need for the bar.
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A wrapped title keeps its lines whole.
+        grid->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+        grid->viewport()->installEventFilter(this);
         grid->verticalHeader()->setVisible(false);
         // Titles start where their column starts, so that a column wider than the page shows its title.
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -397,6 +496,13 @@ std::optional<FilterPage> TFilterPanel::ActivePage() const {
     return std::nullopt;
 }
 
+bool TFilterPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
+            if (grid && watched == grid->viewport()) FitNameColumn(grid);
+    return QWidget::eventFilter(watched, event);
+}
+
 void TFilterPanel::LayGridsOut() {
     LayFilterGridOut(DBGridEhFBase, false);
     LayFilterGridOut(DBGridEhAdv1, false);
@@ -464,7 +570,13 @@ void TFilterPanel::DBGridEhFBaseColumns1UpdateData(int row, const QString& key) 
     FilterRowChange change(ToStdString(FieldOf(model, row, "ID")));
     change.Checked = checked;
     rows_->WriteFilterChanges({change});
+    // The re-read rows would scroll back to the top: the user's next click aims at what is in view.
+    QTableView* grid = ActiveGrid();
+    const QPoint scrolled(grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value());
     ShowRowsAgain(row, column);
+    grid->doItemsLayout();
+    grid->horizontalScrollBar()->setValue(scrolled.x());
+    grid->verticalScrollBar()->setValue(scrolled.y());
     ShowSelectedCount();
 }
 

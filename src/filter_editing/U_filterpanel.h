@@ -85,6 +85,10 @@ public:
     QAction* GenerateCurrentDrawingsCondition1 = nullptr;
     QAction* BuildDefaultValue1 = nullptr;
 
+protected:
+    // A grid whose room changes gives its names the room.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildPopupMenu();
     void FillFiltersMenu(QMenu* filtersMenu);

@@ -354,7 +354,8 @@ bool TAdvEditorBase::NumbersGiven(QLineEdit* numbers) {
 }
 
 void TAdvEditorBase::PutLine(const std::string& line, bool replace) {
-    if (RefuseNoValueLines(this, {line}, Tag())) {
+    // The line is checked as OK will check it, so that the list holds only lines the run reads.
+    if (RefuseUnreadableLine(this, row_, line) || RefuseNoValueLines(this, {line}, Tag())) {
         fconditionEdit->setFocus();
         return;
     }

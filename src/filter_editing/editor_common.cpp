@@ -75,6 +75,13 @@ void OpenVideoTutorial(QWidget* owner, const std::string& address) {
     platform::OpenWebLink(owner, ToQString(address));
 }
 
+bool RefuseUnreadableLine(QWidget* owner, const FilterRow& row, const std::string& line) {
+    const auto error = LineFormatError(row, line);
+    if (!error) return false;
+    platform::MessageBox(owner, ToQString(*error), QStringLiteral("Tip"));
+    return true;
+}
+
 bool RefuseNoValueLines(QWidget* owner, const std::vector<std::string>& lines, int tag) {
     const auto condition = ConditionAllowingNoValue(lines, tag);
     if (!condition) return false;

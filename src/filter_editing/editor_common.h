@@ -34,6 +34,9 @@ void OpenVideoTutorial(QWidget* owner, const std::string& address);
 // Stores `edited` when the filtering run would accept it and each of its conditions allows a
 // value; otherwise shows why and returns false.
 bool StoreEditedRow(QWidget* owner, FilterRows& rows, const FilterRow& edited);
+// True, after a message naming it, when the filtering run could not read condition line `line`
+// in `row`'s memo.
+bool RefuseUnreadableLine(QWidget* owner, const FilterRow& row, const std::string& line);
 // True, after a message naming it, when a condition of `lines` (condition lines of kind `tag`)
 // allows no value.
 bool RefuseNoValueLines(QWidget* owner, const std::vector<std::string>& lines, int tag);

@@ -64,6 +64,23 @@ void WidenForCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A message box stands centred on the window that raised it, wherever that window stands: the
+// platform's own placement would keep it near the screen's middle.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // takes the box's final size
+        if (const QWidget* owner = parentWidget()) {
+            QRect box = geometry();
+            box.moveCenter(owner->window()->frameGeometry().center());
+            setGeometry(box);
+        }
+    }
+};
+
 class InteractiveHandler : public DialogHandler {
 public:
     Answer Message(QWidget* owner, const MessageRequest& request) override {
@@ -89,7 +106,7 @@ QString g_applicationTitle;
 }  // namespace
 
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const MessageRequest& request) {
-    auto box = std::make_unique<QMessageBox>(ToQtIcon(request.icon), request.caption, request.text,
+    auto box = std::make_unique<CentredMessageBox>(ToQtIcon(request.icon), request.caption, request.text,
                                              ToQtButtons(request.buttons), owner);
     box->setTextFormat(Qt::PlainText);
     // Questions default to the safe answer.

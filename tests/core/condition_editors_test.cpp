@@ -21,6 +21,16 @@ FilterRow Row(const std::string& type, const std::string& tag, const std::string
     return row;
 }
 
+// A row of an advanced editor as OK stores it.
+FilterRow AdvancedRow(const std::string& type, const std::string& tag, const std::string& caption,
+                      const std::string& memo) {
+    FilterRow row = Row(type, tag, caption);
+    row.Condition = "......";
+    row.Condition_Memo = memo;
+    row.IncludePos = "1 2 3";
+    return row;
+}
+
 TEST(ConditionEditorsTest, RowOpensTheEditorOfItsKind) {
     struct Case {
         const char* name;
@@ -123,14 +133,7 @@ TEST(ConditionEditorsTest, StoredRowIsOneTheRunAccepts) {
         row.IncludePos = positions;
         return row;
     };
-    auto advanced = [](const std::string& type, const std::string& tag, const std::string& caption,
-                       const std::string& memo) {
-        FilterRow row = Row(type, tag, caption);
-        row.Condition = "......";
-        row.Condition_Memo = memo;
-        row.IncludePos = "1 2 3";
-        return row;
-    };
+    const auto advanced = AdvancedRow;
     const std::vector<int> k123{1, 2, 3};
     const std::vector<Case> cases{
         {"BaseList", base("1-2 5", "1 2 3"), true},
@@ -163,6 +166,39 @@ TEST(ConditionEditorsTest, StoredRowIsOneTheRunAccepts) {
         else
             EXPECT_THROW(CheckEditedRow(c.row), Exception);
     }
+}
+
+// A format error names the first line the run cannot read; a fault outside the lines names none.
+TEST(ConditionEditorsTest, FormatErrorNamesTheLineTheRunCannotRead) {
+    const auto row = AdvancedRow;
+    const struct {
+        const char* name;
+        FilterRow row;
+        std::string message;
+    } cases[] = {
+        {"GroupSecondLine", row("2", "22", "Adv Number Count", "Odd[1 ][0]|Even[1 2 ][x,y;]|Odd[2 ][-2]|$0AND"),
+         "Filter Name: [Adv Number Count] condition formate error! Line: 'Even[1 2 ][x,y;]'"},
+        {"GroupUnknownHead", row("2", "22", "Adv Number Count", "Odd[1 ][0]|Big[1 ][1]|$0AND"),
+         "Filter Name: [Adv Number Count] condition formate error! Line: 'Big[1 ][1]'"},
+        {"NumberGroupsHugeRange", row("3", "26", "Number Groups Filter", "1 3[1 ][1-99999999999]|$0AND"),
+         "Filter Name: [Number Groups Filter] condition formate error! Line: '1 3[1 ][1-99999999999]'"},
+        {"LogicalConditionNamesNoLine",
+         row("3", "26", "Number Groups Filter", "1 3[1 ][1]|$1&&"),
+         "Filter Name: [Number Groups Filter] condition formate error!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            CheckEditedRow(c.row);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    const FilterRow group = row("2", "22", "Adv Number Count", "");
+    EXPECT_EQ(LineFormatError(group, "Odd[1 2 ][0-1]"), std::nullopt);
+    EXPECT_EQ(LineFormatError(group, "Odd[1 2 ][-2]"),
+              "Filter Name: [Adv Number Count] condition formate error! Line: 'Odd[1 2 ][-2]'");
 }
 
 // A condition that names values but allows none would make a run remove every ticket: the editors

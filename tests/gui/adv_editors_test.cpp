@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -204,6 +205,55 @@ TEST_F(AdvEditorsTest, EmptyFieldsAreRefusedWithTheirMessage) {
         e.repBitBtn->click();
         EXPECT_EQ(e.conListBox->item(0)->text(), QStringLiteral("01[][2 ][1]"));
     });
+}
+
+// A condition the run cannot read is refused where it is typed, naming its line, and a stored
+// line that does not read is named on Ok; the list and the row stay as they were.
+TEST_F(AdvEditorsTest, UnreadableConditionsAreRefusedNamingTheirLine) {
+    const std::string refusal = "Filter Name: [Adv Number Count] condition formate error! Line: '";
+    SetRow(22, QStringLiteral("Condition_Memo"), QStringLiteral("Odd[1 ][0]|$0AND"));
+    SetRow(22, QStringLiteral("IncludePos"), QStringLiteral("1"));
+    for (const char* typed : {"x,y;", "1-99999999999", "-2"}) {
+        for (const char* button : {"addBitBtn", "repBitBtn"}) {
+            SCOPED_TRACE(std::string(typed) + " " + button);
+            dialogs_.messages.clear();
+            Edit(22, [&](QDialog& d) {
+                auto& e = static_cast<Tadv1Form&>(d);
+                user_input::ClickRow(e.conListBox, 0);
+                e.fconditionEdit->clear();
+                QTest::keyClicks(e.fconditionEdit, QLatin1String(typed));
+                user_input::Click(&d, button);
+                EXPECT_EQ(ListTexts(e.conListBox), QStringList{QStringLiteral("Odd[1 ][0]")});
+            });
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_EQ(dialogs_.messages[0].text.toStdString(),
+                      refusal + "Odd[1 ][" + typed + "]'");
+        }
+    }
+    // The lock editor checks its lines the same way.
+    SetRow(28, QStringLiteral("Condition_Memo"), QString());
+    dialogs_.messages.clear();
+    Edit(28, [](QDialog& d) {
+        auto& e = static_cast<Tadv2Form&>(d);
+        QTest::keyClicks(e.RzEdit1, QStringLiteral("1"));
+        QTest::keyClicks(e.fconditionEdit, QStringLiteral("-2"));
+        user_input::Click(e.addBitBtn);
+        EXPECT_EQ(e.conListBox->count(), 0);
+    });
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_THAT(dialogs_.messages[0].text.toStdString(),
+                ::testing::StartsWith("Filter Name: [Locked Numbers] condition formate error! Line: '01[1]"));
+
+    const QString stored = QStringLiteral("Odd[1 ][0]|Even[1 2 ][x,y;]|$0AND");
+    SetRow(22, QStringLiteral("Condition_Memo"), stored);
+    dialogs_.messages.clear();
+    Edit(22, [](QDialog& d) {
+        user_input::Click(&d, "BitBtnOk");
+        EXPECT_TRUE(d.isVisible()) << "the editor stays open";
+    });
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text.toStdString(), refusal + "Even[1 2 ][x,y;]'");
+    EXPECT_EQ(RowOfTag(22).Condition_Memo, stored.toStdString());
 }
 
 TEST_F(AdvEditorsTest, ResiduePickersWriteTheirNumbers) {

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -122,7 +123,7 @@ protected:
     TFilterPanel* panel = nullptr;
 };
 
-TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEach) {
+TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEachUnlessTheNameWraps) {
     StartGame(4);
     const StoredRows stored = StoredFilterRows();
     struct Page {
@@ -147,9 +148,22 @@ TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEach) {
             if (!page.grid->isColumnHidden(column))
                 titles << model->headerData(column, Qt::Horizontal).toString();
         EXPECT_EQ(titles.join(QLatin1Char(',')), QStringLiteral("ID,Checked,Filter Name,Condition"));
-        for (int row = 0; row < model->rowCount(); ++row)
-            EXPECT_EQ(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
-                << "one line per row";
+        // A row is one line tall unless its name needs more lines in its column.
+        const int name =
+            qobject_cast<const QSqlQueryModel*>(model)->record().indexOf(QStringLiteral("Condition_Caption"));
+        const int margin =
+            page.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, page.grid) + 1;
+        const int room = page.grid->columnWidth(name) - 1 - 2 * margin;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, name).data().toString();
+            if (page.grid->fontMetrics().horizontalAdvance(text) <= room) {
+                EXPECT_EQ(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
+                    << "one line: " << text.toStdString();
+            } else {
+                EXPECT_GT(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
+                    << "wrapped: " << text.toStdString();
+            }
+        }
     }
     SaveScreenshot("filter_panel_advanced_page");
     ShowPage(panel->TabSheet4);
@@ -220,6 +234,31 @@ TEST_F(FilterPanelTest, TickIsStoredAtOnceWithTheThousandsRuleAndTheCountInTheHi
         ClickCell(grid, row, "Checked");
         EXPECT_EQ(StoredFilterRows().at(id).at(QStringLiteral("Checked")), QStringLiteral("0")) << "untick";
         Stop();
+    }
+}
+
+// A tick changes its box and nothing else in view, so the next click at the same place lands on
+// the same row.
+TEST_F(FilterPanelTest, TickKeepsTheRowsInViewWhereTheyWere) {
+    StartGame(4);
+    ExecMain(QStringLiteral("update Filters set Checked = '0'"));
+    panel->RzPageControl2Change();
+    QTableView* grid = panel->DBGridEhFBase;
+    QCoreApplication::processEvents();
+    grid->verticalScrollBar()->setValue(9);
+    QCoreApplication::processEvents();
+    const int scrolled = grid->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const int row = grid->rowAt(grid->viewport()->height() / 2);
+    ASSERT_GT(row, scrolled);
+    const QPoint box = grid->visualRect(CellOf(grid, row, "Checked")).center();
+    for (const char* expected : {"1", "0"}) {
+        SCOPED_TRACE(expected);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(grid->indexAt(box), CellOf(grid, row, "Checked"));
+        EXPECT_EQ(CellOf(grid, row, "Checked").data().toString(), QLatin1String(expected));
     }
 }
 

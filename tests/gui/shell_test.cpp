@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -397,7 +400,7 @@ TEST_F(ShellTest, TutorialWindowFillsItsLabelsFromAShortRead2Ini) {
     EXPECT_EQ(form.Label10->text(), QStringLiteral("https://tandrel.example/tutorial.html"));
     EXPECT_EQ(form.size(), QSize(568, 425));
     SaveScreenshot(&form, "tutorial_window");
-    form.Label5Click(form.TaggedLabels[3]);
+    user_input::Click(form.TaggedLabels[3]);
     EXPECT_EQ(opened_, QStringList{QStringLiteral("https://v.example/a%7Cb")});
 }
 
@@ -407,6 +410,7 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
     TaboutForm about(w);
     about.show();
     TFormVideo tutorial(w);
+    tutorial.show();
     tutorial.Label10->setText(QStringLiteral("https://tandrel.example/tutorial.html"));
     QWidget conditionEditor(w);
     const auto menu = [w](const char* item) {
@@ -426,7 +430,7 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
         {"SubmitBug", menu("SubmitBug1"), w, mail + QStringLiteral("bugs@tandrel.example")},
         {"AboutPage", [&] { user_input::Click(&about, "Label5"); }, &about, web + about.Label5->text()},
         {"AboutMail", [&] { user_input::Click(&about, "Label7"); }, &about, mail + about.Label7->text()},
-        {"Tutorial", [&] { tutorial.Label5Click(tutorial.Label10); }, &tutorial,
+        {"Tutorial", [&] { user_input::Click(tutorial.Label10); }, &tutorial,
          web + QStringLiteral("https://tandrel.example/tutorial.html")},
         {"ConditionEditorTutorial",
          [&] { OpenVideoTutorial(&conditionEditor, "https://tandrel.example/tutorial.html"); },
@@ -449,6 +453,35 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
         EXPECT_EQ(dialogs.owners[0], c.owner);
     }
     platform::SetDialogHandler(&dialogs_);
+}
+
+// The recorder, also showing each message box as the program builds it, to see where it stands.
+class PlacedBoxDialogs : public RecordingDialogs {
+public:
+    platform::Answer Message(QWidget* owner, const platform::MessageRequest& request) override {
+        const auto box = platform::CreateMessageBox(owner, request);
+        box->show();
+        QCoreApplication::processEvents();
+        boxes.push_back(box->frameGeometry());
+        box->hide();
+        return RecordingDialogs::Message(owner, request);
+    }
+    std::vector<QRect> boxes;
+};
+
+TEST_F(ShellTest, AMessageStandsCentredOnTheWindowThatRaisedIt) {
+    TfrmMaim* w = Start();
+    PlacedBoxDialogs dialogs;
+    platform::SetDialogHandler(&dialogs);
+    const auto restore = qScopeGuard([this] { platform::SetDialogHandler(&dialogs_); });
+    // Away from the screen's middle, as a user leaves a window.
+    w->move(w->screen()->availableGeometry().topLeft() + QPoint(-160, -110));
+    QCoreApplication::processEvents();
+    dialogs.fileNames.push_back(QString::fromStdString(AppDir() + "no such tickets.Txt"));
+    user_input::Click(w->RzPanel3, "RzBitBtn8");  // Load From Txt File
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const QPoint offset = dialogs.boxes[0].center() - w->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 3) << offset.x() << ", " << offset.y();
 }
 
 class ProjectFilesTest : public ShellTest {

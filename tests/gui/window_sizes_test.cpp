@@ -22,15 +22,16 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -62,8 +63,8 @@
 #include "generation/U_numberpanel.h"
 #include "output/U_checkwinningform.h"
 #include "output/U_uumberstat.h"
-#include "platform/dialogs.h"
 #include "platform/components.h"
+#include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -265,6 +266,82 @@ TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
     }
 }
 
+// How `text` reads in `room` pixels when it wraps at its blanks: its lines, and the first word
+// wider than the room, which would be cut.
+struct WrappedText {
+    int lines = 1;
+    QString cutWord;
+};
+
+WrappedText WrapAtBlanks(const QFontMetrics& metrics, const QString& text, int room) {
+    WrappedText wrapped;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room && wrapped.cutWord.isEmpty()) wrapped.cutWord = word;
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            ++wrapped.lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped;
+}
+
+// Every name and the names' title read whole, word by word and line by line, beside the
+// Condition column, on both pages as the user opens them.
+TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSize) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frm->size(), QSize(798, 568));
+    QTabBar* tabs = panel->RzPageControl2->tabBar();
+    for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const int page = grid == panel->DBGridEhFBase ? 0 : 1;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(grid->isVisible());
+        const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+        const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+        const int condition = model->record().indexOf(QStringLiteral("Condition"));
+        const QHeaderView* header = grid->horizontalHeader();
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+        EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
+                  grid->viewport()->width());
+
+        const QFontMetrics cellFont(grid->font());
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int gridLine = grid->showGrid() ? 1 : 0;
+        const int room = grid->columnWidth(name) - gridLine - 2 * margin;
+        ASSERT_GT(model->rowCount(), 10);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, name).data().toString();
+            SCOPED_TRACE(text.toStdString());
+            const WrappedText wrapped = WrapAtBlanks(cellFont, text, room);
+            EXPECT_TRUE(wrapped.cutWord.isEmpty())
+                << wrapped.cutWord.toStdString() << " cut in " << room << " px";
+            EXPECT_LE(wrapped.lines * cellFont.lineSpacing(), grid->rowHeight(row) - gridLine);
+            if (wrapped.lines == 1) {
+                EXPECT_EQ(grid->rowHeight(row), grid->verticalHeader()->defaultSectionSize());
+            }
+        }
+
+        // Measured bold: the title of the column with the selected cell is drawn so.
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics titleFont(bold);
+        const int titleMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QString title = model->headerData(name, Qt::Horizontal).toString();
+        ASSERT_EQ(title, QStringLiteral("Filter Name"));
+        const WrappedText wrapped =
+            WrapAtBlanks(titleFont, title, header->sectionSize(name) - 2 * titleMargin);
+        EXPECT_TRUE(wrapped.cutWord.isEmpty()) << wrapped.cutWord.toStdString() << " cut";
+        EXPECT_LE(wrapped.lines * titleFont.lineSpacing(), header->height() - 2 * titleMargin);
+        SaveScreenshot(frm, page == 0 ? "sizes_main_filter_names_base" : "sizes_main_filter_names_advanced");
+    }
+}
+
 // Every kind of the advanced editors keeps its window's size with ten numbers in its number edit
 // and the widest dates of the history in its date boxes.
 TEST_F(WindowSizesTest, AdvancedEditorsReadWholeAtTheirSizeForEveryKind) {
@@ -385,9 +462,10 @@ TEST_F(WindowSizesTest, TicketGridShowsSevenDigitIdsWholeAfterEveryReset) {
     SaveScreenshot(frm, "sizes_ticket_ids");
     // Every reset of the rows sets the widths again; the file's widest ID keeps its room.
     const std::pair<const char*, std::function<void()>> resets[] = {
-        {"previous page", [panel] { panel->BitBtnPriorClick(); }},
-        {"first page after a restart", [panel] { panel->RestartTicketPages(); }},
-        {"next page", [panel] { panel->BitBtnNextClick(); }},
+        {"previous page", [panel] { user_input::Click(panel->BitBtnPrior); }},
+        // Deleting the 'x' lines, of which there are none, starts again at the first page.
+        {"first page after a restart", [panel] { user_input::Click(panel, "RzBitBtn14"); }},
+        {"next page", [panel] { user_input::Click(panel->BitBtnNext); }},
     };
     for (const auto& [name, reset] : resets) {
         SCOPED_TRACE(name);
@@ -564,71 +642,80 @@ TEST_F(WindowSizesTest, EveryWindowReadsWholeAtItsSizeWithLargeFigures) {
         return dialog->result();
     };
     const auto setText = [](const char* edit, const QString& text) {
-        return [edit, text](QWidget* w) { w->findChild<QLineEdit*>(QLatin1String(edit))->setText(text); };
+        return [edit, text](QWidget* w) {
+            auto* field = user_input::Find<QLineEdit>(w, edit);
+            field->clear();
+            QTest::keyClicks(field, text);
+        };
     };
     const auto widestItems = [](QWidget* w) {
-        for (QComboBox* combo : w->findChildren<QComboBox*>()) combo->setCurrentIndex(WidestItem(combo));
+        for (QComboBox* combo : w->findChildren<QComboBox*>())
+            if (combo->isVisible()) user_input::Choose(combo, WidestItem(combo));
     };
+    const auto press = [](QWidget* root, const char* button) {
+        return [=] { user_input::Click(root, button); };
+    };
+    const auto choose = [this](const char* item) { return [this, item] { user_input::Trigger(frm, item); }; };
     const auto editor = [](QDialog* d) { return static_cast<TDrawingsForm*>(d); };
     const QString lotteryName = QStringLiteral("New York Win 4 Evening");
     const std::vector<WindowCase> windows{
-        {"sizes_bonus", QSize(348, 193), [this] { frm->RzPanel4->AddBonusNumber1Click(); }, "bounsForm",
+        {"sizes_bonus", QSize(348, 193), choose("AddBounsNumber1"), "bounsForm",
          setText("RzEdit1", kAllDigits)},
-        {"sizes_input", QSize(409, 174), [this] { frm->RzPanel4->InputNumbers(4); }, "randomForm",
-         setText("Edit1", kAllDigits)},
-        {"sizes_select_lottery", QSize(420, 380), [this] { frm->MnuWelcomeClick(); }, "LotteryForm",
+        {"sizes_input", QSize(409, 174),
+         [&] {
+             numbers->setCurrentIndex(0);
+             user_input::Click(frm->RzPanel4, "RzButton48");  // the fourth position's "Input"
+         },
+         "randomForm", setText("Edit1", kAllDigits)},
+        {"sizes_select_lottery", QSize(420, 380), choose("MnuWelcome"), "LotteryForm",
          [](QWidget* w) {
              auto* form = static_cast<TLotteryForm*>(w);
-             form->ComboBoxState->setCurrentIndex(WidestItem(form->ComboBoxState));
-             form->ComboBoxStateChange();
+             user_input::Choose(form->ComboBoxState, WidestItem(form->ComboBoxState));
          }},
-        {"sizes_new_lottery", QSize(360, 250), [this] { frm->MnuWelcomeClick(); }, "NewLotteryForm",
+        {"sizes_new_lottery", QSize(360, 250), choose("MnuWelcome"), "NewLotteryForm",
          [&](QWidget* w) {
              widestItems(w);
              setText("Edit1", lotteryName)(w);
          },
-         [](QDialog* d) { static_cast<TLotteryForm*>(d)->RzBitBtn1->click(); }},
-        {"sizes_edit_drawings", QSize(430, 440), [this] { frm->EditDraingsClick(); }, "DrawingsForm"},
-        {"sizes_add_drawing", QSize(300, 170), [this] { frm->EditDraingsClick(); }, "AddInsertForm",
+         [](QDialog* d) { user_input::Click(static_cast<TLotteryForm*>(d)->RzBitBtn1); }},
+        {"sizes_edit_drawings", QSize(430, 440), choose("EditDraings"), "DrawingsForm"},
+        {"sizes_add_drawing", QSize(300, 170), choose("EditDraings"), "AddInsertForm",
          setText("RzEdit1", QStringLiteral("9 9 9 9")),
-         [editor](QDialog* d) { editor(d)->RzBitBtn2->click(); }},
-        {"sizes_insert_drawing", QSize(300, 170), [this] { frm->EditDraingsClick(); }, "AddInsertForm",
+         [editor](QDialog* d) { user_input::Click(editor(d)->RzBitBtn2); }},
+        {"sizes_insert_drawing", QSize(300, 170), choose("EditDraings"), "AddInsertForm",
          setText("RzEdit1", QStringLiteral("9 9 9 9")),
-         [editor](QDialog* d) { editor(d)->RzBitBtn7->click(); }},
-        {"sizes_split", QSize(300, 140), [this] { frm->EditDraingsClick(); }, "SplitForm", widestItems,
-         [editor](QDialog* d) { editor(d)->splitRzBitBtn1->click(); }},
+         [editor](QDialog* d) { user_input::Click(editor(d)->RzBitBtn7); }},
+        {"sizes_split", QSize(300, 140), choose("EditDraings"), "SplitForm", widestItems,
+         [editor](QDialog* d) { user_input::Click(editor(d)->splitRzBitBtn1); }},
         // Waiting for the download: the wait text shows.
-        {"sizes_drawings_update", QSize(360, 190), [this] { frm->DrawingsUpdate2Click(); }, "updateForm",
+        {"sizes_drawings_update", QSize(360, 190), choose("DrawingsUpdate2"), "updateForm",
          [](QWidget* w) { static_cast<TupdateForm*>(w)->Label1->show(); }},
-        {"sizes_about", QSize(297, 234), [this] { frm->About1Click(); }, "aboutForm"},
-        {"sizes_tutorial", QSize(568, 425), [this] { frm->BtnVideoClick(); }, "FormVideo"},
-        {"sizes_numbers_hits", QSize(508, 349), [this] { frm->RzPanel3->StatNumbersCont1Click(); },
-         "frequencyForm"},
+        {"sizes_about", QSize(297, 234), choose("About1"), "aboutForm"},
+        {"sizes_tutorial", QSize(568, 425), press(frm, "BtnVideo"), "FormVideo"},
+        {"sizes_numbers_hits", QSize(508, 349), choose("NumbersFrequency1"), "frequencyForm"},
         {"sizes_filtering_wait", QSize(230, 84),
          [this] {
              TickLongestFilterNames();
-             frm->BitBtnFiltering->click();
+             user_input::Click(frm->BitBtnFiltering);
          },
          "filteringForm"},
         // The last run's report, as the menu shows it.
         {"sizes_filters_report", QSize(369, 382),
          [&] {
-             ShowLastFilteringReport1Click();
+             user_input::Trigger(frm, "ShowLastFilteringReport1");
              check(filterrepForm);
              filterrepForm->close();
          },
          "filterrepForm"},
-        {"sizes_print", QSize(380, 250), [this] { frm->RzPanel3->BitBtnPrintClick(); }, "printForm",
+        {"sizes_print", QSize(380, 250), press(frm->RzPanel3, "BitBtnPrint"), "printForm",
          setText("RzEdit1", lotteryName)},
-        {"sizes_formatted_export", QSize(300, 220), [this] { frm->RzPanel3->RzBitBtn13Click(); },
-         "forexpForm"},
-        {"sizes_number_statistics", QSize(500, 500), [this] { frm->RzPanel3->RzBitBtn11Click(); },
-         "numstatForm",
+        {"sizes_formatted_export", QSize(300, 220), press(frm->RzPanel3, "RzBitBtn13"), "forexpForm"},
+        {"sizes_number_statistics", QSize(500, 500), press(frm->RzPanel3, "RzBitBtn11"), "numstatForm",
          [](QWidget* w) {
              auto* form = static_cast<TnumstatForm*>(w);
-             form->nsRadioButton1->setChecked(true);  // the largest counts
-             form->onlyCheckBox->setChecked(false);
-             form->statBitBtn->click();
+             user_input::Click(form->nsRadioButton1);  // the largest counts
+             if (form->onlyCheckBox->isChecked()) user_input::Click(form->onlyCheckBox);
+             user_input::Click(form->statBitBtn);
          }},
         // The longest message a command shows in it, with the Cancel button.
         {"sizes_progress", QSize(401, 96),

@@ -149,6 +149,34 @@ std::vector<int> TickedPositions(const std::vector<bool>& ticked) {
     return positions;
 }
 
+namespace {
+// The first line of `row`'s condition-line memo that the run cannot read on its own.
+std::optional<std::string> FirstLineFormatError(const FilterRow& row) {
+    std::vector<std::string> lines;
+    try {
+        lines = SplitConditionMemo(row.Condition_Memo).lines;
+    } catch (const std::exception&) {
+        return std::nullopt;  // a history memo, or a tail that does not read: no line to name
+    }
+    for (const auto& line : lines)
+        if (auto error = LineFormatError(row, line)) return error;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> LineFormatError(const FilterRow& row, const std::string& line) {
+    FilterRow single = row;
+    single.Checked = "1";
+    single.Condition = "......";
+    single.Condition_Memo = BuildConditionMemo({{line}, false, "AND"});
+    try {
+        BuildCheckedFilters({single});
+    } catch (const FilterRowRefused& e) {
+        return std::string(e.what()) + " Line: '" + line + "'";
+    }
+    return std::nullopt;
+}
+
 void CheckEditedRow(const FilterRow& row) {
     if (row.Condition_Type == "1" && row.Condition.empty()) return;
     FilterRow checked = row;
@@ -156,6 +184,7 @@ void CheckEditedRow(const FilterRow& row) {
     try {
         BuildCheckedFilters({checked});
     } catch (const FilterRowRefused&) {
+        if (auto error = FirstLineFormatError(row)) throw Exception(*error);
         throw;
     } catch (const std::exception&) {
         throw Exception("Filter Name: [" + row.Condition_Caption + "] condition formate error!");

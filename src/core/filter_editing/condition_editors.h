@@ -50,8 +50,12 @@ std::vector<bool> TickedPositionItems(const std::string& includePos, int itemCou
 std::vector<int> TickedPositions(const std::vector<bool>& ticked);
 
 // Throws Exception, with the filtering run's own text, when the run would refuse `row` as it
-// would be stored. An empty base condition is allowed: it is how a condition is cleared.
+// would be stored; a format error names the first line of the memo that the run cannot read. An
+// empty base condition is allowed: it is how a condition is cleared.
 void CheckEditedRow(const FilterRow& row);
+// The format error of condition line `line` as the only line of advanced row `row`, naming the
+// line; nothing when the run reads it.
+std::optional<std::string> LineFormatError(const FilterRow& row, const std::string& line);
 
 // A condition names the values a filter lets through. One that names values yet allows none
 // ("3-1", a reversed range, or "null") would make a filtering run remove every ticket, so every
