@@ -185,8 +185,10 @@ void TfrmMaim::FillDrawingsCombo() {
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    // Without a selection, or with a line that does not parse, the numbers stay as they were.
-    if (auto numbers = LoadDrawnNumbers(g_sDrawingsFile, RzPanel4->ComboDrawndata->currentIndex()))
+    // Without a selection, or with a line that breaks the drawing-line rule, the numbers stay as
+    // they were.
+    if (auto numbers =
+            LoadDrawnNumbers(g_sDrawingsFile, RzPanel4->ComboDrawndata->currentIndex(), {g_iMatch, g_iBouns}))
         g_vLastDrawnNumbers = std::move(*numbers);
 }
 

@@ -98,7 +98,7 @@ void Tadv3Form::FormShow() {
     shownPositions_ = false;
     FillPositionList(seposCheckList, "");
     platform::RunGuarded(this, [&] {
-        const std::vector<std::string> lines = ReadDrawingHistory(g_sDrawingsFile);
+        const std::vector<std::string> lines = ReadCheckedDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns});
         for (QComboBox* combo : {fromComboBox, toComboBox}) {
             const QSignalBlocker quiet(combo);
             combo->clear();
@@ -121,7 +121,7 @@ void Tadv3Form::FormShow() {
 }
 
 void Tadv3Form::ListRange() {
-    ReplaceLines(DrawingsBetweenKeys(ReadDrawingHistory(g_sDrawingsFile),
+    ReplaceLines(DrawingsBetweenKeys(ReadCheckedDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns}),
                                      ToStdString(fromComboBox->currentText()),
                                      ToStdString(toComboBox->currentText())));
 }

@@ -85,14 +85,18 @@ using DrawingFileTest = TempFolder;
 
 TEST_F(DrawingFileTest, KeysAndNumbersOfLines) {
     // Empty lines are no drawings; a drawing is read trimmed, as "Load Drawings" reads it.
-    Write(dir_ / "d.dat", "1/1/2020 1 2 3 4\r\n\r\nnoblank\n  \n1/3/2020 9 8 7 6 \r\n1/4/2020 1 2 x 4\n\n");
+    Write(dir_ / "d.dat",
+          "1/1/2020 1 2 3 4\r\n\r\nnoblank\n  \n1/3/2020 9 8 7 6 \r\n1/4/2020 1 2 x 4\n"
+          "1/5/2020 1 2 3 1-89220\n1/6/2020 9-1\n\n");
     const auto keys = LoadDrawingKeys(dir_ / "d.dat");
     ASSERT_TRUE(keys);
-    EXPECT_EQ(*keys, (std::vector<std::string>{"1/1/2020", "", "1/3/2020", "1/4/2020"}));
-    EXPECT_EQ(LoadDrawnNumbers(dir_ / "d.dat", 2), (std::vector<int>{9, 8, 7, 6}));
-    EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", 3));   // bad numbers
-    EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", 4));   // past the end
-    EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", -1));  // no selection
+    EXPECT_EQ(*keys, (std::vector<std::string>{"1/1/2020", "", "1/3/2020", "1/4/2020", "1/5/2020", "1/6/2020"}));
+    const DrawingShape pick4{4, 0};
+    EXPECT_EQ(LoadDrawnNumbers(dir_ / "d.dat", 2, pick4), (std::vector<int>{9, 8, 7, 6}));
+    // Only a line the drawing-line rule takes gives numbers.
+    for (const int index : {1, 3, 4, 5}) EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", index, pick4)) << index;
+    EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", 6, pick4));   // past the end
+    EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", -1, pick4));  // no selection
     EXPECT_FALSE(LoadDrawingKeys(dir_ / "missing.dat"));
 }
 

@@ -456,6 +456,16 @@ TEST_F(DrawingsEditorTest, HistoryListsTheRangeAndOkRemembersIt) {
     EXPECT_EQ(RowOfTag(38).Condition_Memo, "1 3");
 }
 
+TEST_F(DrawingsEditorTest, AHistoryLineThatBreaksTheRuleIsNamedAndNothingIsListed) {
+    WriteFile("Drawings/Small.txt", "1/1/2021 1 2 3 4\n1/2/2021 1 6 3 0\n1/3/2021 1 2 3 1-89220\n");
+    const auto before = dialogs_.messages.size();
+    Edit(38, [](QDialog& d) { EXPECT_EQ(static_cast<Tadv3Form&>(d).conListBox->count(), 0); });
+    const QStringList messages = MessagesSince(before);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Line 3 of ") + QString::fromStdString(g_sDrawingsFile)))
+        << messages.front().toStdString();
+}
+
 TEST_F(DrawingsEditorTest, HotColdNumbersFollowTheRangeAndTheMemoRoundTrips) {
     SetRow(39, QStringLiteral("Condition_Memo"), QStringLiteral("01 02[1 2 ][1]|07 08[1 2 ][0]|$1AND"));
     Edit(39, [](QDialog& d) {

@@ -67,8 +67,8 @@ std::string_view TrimView(std::string_view text) {
     return text;
 }
 
-std::vector<int> ParseDrawingNumbers(const DrawingLine& line) {
-    return ParseNumberList(DrawingNumbersText(line.text));
+std::vector<int> NumbersBuffer(const DrawingShape& shape) {
+    return std::vector<int>(static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0)));
 }
 
 }  // namespace
@@ -112,14 +112,15 @@ std::optional<std::vector<std::string>> LoadDrawingKeys(const fs::path& drawings
     return keys;
 }
 
-std::optional<std::vector<int>> LoadDrawnNumbers(const fs::path& drawingsFile, int index) {
+std::optional<std::vector<int>> LoadDrawnNumbers(const fs::path& drawingsFile, int index,
+                                                 const DrawingShape& shape) {
     const auto drawings = LoadDrawingLines(drawingsFile);
     if (!drawings || index < 0 || static_cast<std::size_t>(index) >= drawings->size()) return std::nullopt;
-    try {
-        return ParseDrawingNumbers((*drawings)[static_cast<std::size_t>(index)]);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
+    std::vector<int> numbers = NumbersBuffer(shape);
+    const DrawingLineCheck check = CheckDrawingLine((*drawings)[static_cast<std::size_t>(index)].text, shape, numbers);
+    if (check.fault != DrawingLineCheck::Fault::None) return std::nullopt;
+    numbers.resize(static_cast<std::size_t>(check.count));
+    return numbers;
 }
 
 DrawingLineCheck CheckDrawingLine(std::string_view line, const DrawingShape& shape, std::span<int> numbers) {
@@ -187,10 +188,6 @@ namespace {
                                    const DrawingLineCheck& check, const DrawingShape& shape) {
     throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " + source + ": " +
                     DrawingLineProblemText(check, shape) + ".");
-}
-
-std::vector<int> NumbersBuffer(const DrawingShape& shape) {
-    return std::vector<int>(static_cast<std::size_t>(std::max(shape.match, 0) + std::max(shape.bonus, 0)));
 }
 
 }  // namespace

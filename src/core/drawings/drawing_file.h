@@ -30,15 +30,16 @@ std::optional<std::vector<std::string>> LoadDrawingTexts(const std::filesystem::
 // Nothing when the file does not exist.
 std::optional<std::vector<std::string>> LoadDrawingKeys(const std::filesystem::path& drawingsFile);
 
-// The numbers of drawing `index` (an index into LoadDrawingKeys). Nothing when the file is
-// missing, the index is outside the file, or the numbers do not parse.
-std::optional<std::vector<int>> LoadDrawnNumbers(const std::filesystem::path& drawingsFile, int index);
-
 // What a lottery's drawings look like: `match` single digits, then at most `bonus` bonus numbers.
 struct DrawingShape {
     int match = 4;
     int bonus = 0;
 };
+
+// The numbers of drawing `index` (an index into LoadDrawingKeys). Nothing when the file is
+// missing, the index is outside the file, or the line breaks the drawing-line rule.
+std::optional<std::vector<int>> LoadDrawnNumbers(const std::filesystem::path& drawingsFile, int index,
+                                                 const DrawingShape& shape);
 
 // The one drawing-line rule: a key that is a calendar date (month/day/year or month-day-year),
 // one blank, the numbers separated by single blanks, `match` single digits then at most `bonus`

@@ -21,6 +21,11 @@ std::vector<std::string> ReadDrawingHistory(const fs::path& drawingsFile) {
     return drawings ? std::move(*drawings) : std::vector<std::string>();
 }
 
+std::vector<std::string> ReadCheckedDrawingLines(const fs::path& drawingsFile, const DrawingShape& shape) {
+    const auto drawings = ReadDrawingRecords(drawingsFile, shape);
+    return drawings ? DrawingLineTexts(*drawings) : std::vector<std::string>();
+}
+
 void WriteDrawingHistory(const fs::path& drawingsFile, const std::vector<std::string>& drawings) {
     SaveLines(drawingsFile, drawings, CannotWriteMessage(drawingsFile) + "\nThe drawings were not changed.");
 }

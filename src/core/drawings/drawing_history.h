@@ -10,6 +10,11 @@
 
 // The drawings of the file; a missing file is an empty history.
 std::vector<std::string> ReadDrawingHistory(const std::filesystem::path& drawingsFile);
+// The drawings of the file read by the drawing-line rule, for commands that work on drawing
+// lines; a missing file is an empty history, a line that breaks the rule throws as
+// ReadDrawingRecords does.
+std::vector<std::string> ReadCheckedDrawingLines(const std::filesystem::path& drawingsFile,
+                                                 const DrawingShape& shape);
 // Writes the drawings over the file through a work file renamed over it. On failure the old
 // history stays as it was and Exception says so, naming the file.
 void WriteDrawingHistory(const std::filesystem::path& drawingsFile, const std::vector<std::string>& drawings);
