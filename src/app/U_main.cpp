@@ -66,8 +66,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     RzSplitter->addWidget(RzPanel2);
     RzSplitter->addWidget(RzPanel3);
     RzSplitter->setStretchFactor(1, 1);
-    // The ticket panel starts as narrow as its grid allows; the filter names get the rest.
-    RzSplitter->setSizes({4 * RzPanel3->minimumSizeHint().width(), RzPanel3->minimumSizeHint().width()});
+    NarrowTicketPanel();
     middle->addWidget(RzSplitter, 1);
     outer->addLayout(middle, 1);
     outer->addWidget(BuildBottomBar());
@@ -412,6 +411,13 @@ void TfrmMaim::showEvent(QShowEvent* e) {
     shown_ = true;
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     platform::RunGuarded(this, [&] { FormShow(); });
+    // The ticket grid's columns now fit the page shown.
+    NarrowTicketPanel();
+}
+
+void TfrmMaim::NarrowTicketPanel() {
+    // The ticket panel starts as narrow as its grid allows; the filter names get the rest.
+    RzSplitter->setSizes({4 * RzPanel3->minimumSizeHint().width(), RzPanel3->minimumSizeHint().width()});
 }
 
 void TfrmMaim::BindDataModule() {

@@ -167,6 +167,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void NarrowTicketPanel();
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,7 +51,7 @@ namespace {
 
 const int kTicketFontColor = platform::kOrangeRed;
 constexpr int kIdColumnWidth = 45;  // unless a long ID needs more
-constexpr int kTicketsColumnWidth = 96;
+constexpr int kTicketsColumnWidth = 96;  // until the rows are bound
 constexpr int kTagColumnWidth = 26;
 const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
 const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
@@ -112,7 +112,7 @@ TTicketPanel::TTicketPanel(QMenu* ticketsMenu, QWidget* parent) : QWidget(parent
                  platform::BgrToQColor(kTicketFontColor).name()));
     SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
     DBGridEhTickets->ensurePolished();  // measured in its bold font
-    FitGridToColumns(kIdColumnWidth);
+    FitGridToColumns(kIdColumnWidth, kTicketsColumnWidth);
     sheetLayout->addWidget(DBGridEhTickets, 0, 0);
     Panel14 = Named(new QWidget(sheet), "Panel14");
     auto* buttons = new QVBoxLayout(Panel14);
@@ -283,16 +283,19 @@ void TTicketPanel::BindTicketRows() {
 
 void TTicketPanel::ApplyColumnWidths() {
     const int id = IdColumnWidth();
+    // Tickets as wide as their title and the lines shown: the room a long ID takes comes from
+    // there, not from the filter grid beside.
+    const int tickets = WidestCell(1);
     DBGridEhTickets->setColumnWidth(0, id);
-    DBGridEhTickets->setColumnWidth(1, kTicketsColumnWidth);
+    DBGridEhTickets->setColumnWidth(1, tickets);
     DBGridEhTickets->setColumnWidth(2, kTagColumnWidth);
-    FitGridToColumns(id);
+    FitGridToColumns(id, tickets);
 }
 
-void TTicketPanel::FitGridToColumns(int idWidth) {
+void TTicketPanel::FitGridToColumns(int idWidth, int ticketsWidth) {
     // A long ID widens the grid, and with it the panel, so that the Tag stays in view.
     DBGridEhTickets->setMinimumWidth(
-        idWidth + kTicketsColumnWidth + kTagColumnWidth +
+        idWidth + ticketsWidth + kTagColumnWidth +
         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGridEhTickets) +
         2 * DBGridEhTickets->frameWidth());
 }

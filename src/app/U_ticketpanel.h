@@ -76,7 +76,7 @@ private:
     void ShowCurrentPageHint();
     void ApplyColumnWidths();
     // The grid's least width: its columns with an ID column `idWidth` wide, and its scroll bar.
-    void FitGridToColumns(int idWidth);
+    void FitGridToColumns(int idWidth, int ticketsWidth);
     // Shows the widest ticket ID whole.
     int IdColumnWidth() const;
     // The width that shows the title and every value of `column` on the page whole.

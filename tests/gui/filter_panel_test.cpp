@@ -156,7 +156,7 @@ TEST_F(FilterPanelTest, EachPageShowsItsRowsOneLineEachUnlessTheNameWraps) {
         const int room = page.grid->columnWidth(name) - 1 - 2 * margin;
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString text = model->index(row, name).data().toString();
-            if (page.grid->fontMetrics().horizontalAdvance(text) <= room) {
+            if (QFontMetricsF(page.grid->font()).horizontalAdvance(text) <= room) {
                 EXPECT_EQ(page.grid->rowHeight(row), page.grid->verticalHeader()->defaultSectionSize())
                     << "one line: " << text.toStdString();
             } else {

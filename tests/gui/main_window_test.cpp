@@ -36,7 +36,12 @@ TEST_F(ProgramTest, TicketGridShowsItsColumnWidthsAfterEveryReset) {
     TfrmMaim* w = Start();
     const auto expectWidths = [w] {
         EXPECT_EQ(w->RzPanel3->DBGridEhTickets->columnWidth(0), 45);
-        EXPECT_EQ(w->RzPanel3->DBGridEhTickets->columnWidth(1), 96);
+        // Tickets: their title and lines whole, and no wider, so the filter grid keeps the room.
+        const QTableView* grid = w->RzPanel3->DBGridEhTickets;
+        EXPECT_GE(grid->columnWidth(1), grid->horizontalHeader()->sectionSizeHint(1));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            EXPECT_GE(grid->columnWidth(1), platform::CellTextWidth(grid, grid->model()->index(row, 1).data().toString()));
+        EXPECT_LT(grid->columnWidth(1), 96);
         EXPECT_EQ(w->RzPanel3->DBGridEhTickets->columnWidth(2), 26);
     };
     {

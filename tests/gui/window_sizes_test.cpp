@@ -267,13 +267,14 @@ TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
 }
 
 // How `text` reads in `room` pixels when it wraps at its blanks: its lines, and the first word
-// wider than the room, which would be cut.
+// wider than the room, which would be cut. Measured to the fraction of a pixel, as text is laid out.
 struct WrappedText {
     int lines = 1;
     QString cutWord;
 };
 
-WrappedText WrapAtBlanks(const QFontMetrics& metrics, const QString& text, int room) {
+WrappedText WrapAtBlanks(const QFont& font, const QString& text, int room) {
+    const QFontMetricsF metrics(font);
     WrappedText wrapped;
     QString line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -318,7 +319,7 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString text = model->index(row, name).data().toString();
             SCOPED_TRACE(text.toStdString());
-            const WrappedText wrapped = WrapAtBlanks(cellFont, text, room);
+            const WrappedText wrapped = WrapAtBlanks(grid->font(), text, room);
             EXPECT_TRUE(wrapped.cutWord.isEmpty())
                 << wrapped.cutWord.toStdString() << " cut in " << room << " px";
             EXPECT_LE(wrapped.lines * cellFont.lineSpacing(), grid->rowHeight(row) - gridLine);
@@ -335,7 +336,7 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
         const QString title = model->headerData(name, Qt::Horizontal).toString();
         ASSERT_EQ(title, QStringLiteral("Filter Name"));
         const WrappedText wrapped =
-            WrapAtBlanks(titleFont, title, header->sectionSize(name) - 2 * titleMargin);
+            WrapAtBlanks(bold, title, header->sectionSize(name) - 2 * titleMargin);
         EXPECT_TRUE(wrapped.cutWord.isEmpty()) << wrapped.cutWord.toStdString() << " cut";
         EXPECT_LE(wrapped.lines * titleFont.lineSpacing(), header->height() - 2 * titleMargin);
         SaveScreenshot(frm, page == 0 ? "sizes_main_filter_names_base" : "sizes_main_filter_names_advanced");
@@ -471,9 +472,17 @@ TEST_F(WindowSizesTest, TicketGridShowsSevenDigitIdsWholeAfterEveryReset) {
         SCOPED_TRACE(name);
         reset();
         EXPECT_GE(grid->columnWidth(0), needed);
-        EXPECT_EQ(grid->columnWidth(1), 96);
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            EXPECT_GE(grid->columnWidth(1), CellWidth(grid, grid->model()->index(row, 1)));
         EXPECT_EQ(grid->columnWidth(2), 26);
     }
+    // The room the long IDs take leaves the filter grid its Condition column in view.
+    QTableView* filters = frm->RzPanel2->DBGridEhFBase;
+    const int condition = qobject_cast<const QSqlQueryModel*>(filters->model())->record().indexOf(
+        QStringLiteral("Condition"));
+    const QHeaderView* header = filters->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
+              filters->viewport()->width());
 }
 
 // Ten-digit IDs widen the ID column; the mark of the filtering run stays in view beside them.
