@@ -44,7 +44,8 @@ ValueTexts GroupHitSeries(const DrawingTexts& drawings, const Numbers& group, co
 }
 ValueTexts PartSeries(int tag, int code, const DrawingTexts& drawings, const Numbers& positions,
                       int from = 9) {
-    return PartKindSeries(*FindPartKind(tag, code), drawings, {.positions = positions, .from = from});
+    return PartKindSeries(*FindPartKind(tag, code), ParseDrawingNumbers(drawings),
+                          {.positions = positions, .from = from});
 }
 
 // Every series over picked numbers, walked from the catalogue: the kinds' own and the part kinds'.
@@ -66,7 +67,7 @@ std::vector<PositionSeries> AllPositionSeries() {
         for (const PartKind& kind : PartKinds(tag))
             all.push_back(
                 {"part " + std::string(kind.name), [&kind](const DrawingTexts& d, const Numbers& p) {
-                     return PartKindSeries(kind, d, {.positions = p});
+                     return PartKindSeries(kind, ParseDrawingNumbers(d), {.positions = p});
                  }});
     return all;
 }
@@ -323,7 +324,7 @@ TEST_P(SeriesHistoryTest, EverySeriesAgreesWithItsTest) {
         for (int tag : {kTagAdvNumberCount, kTagAdvNumberSum, kTagSuccessiveNumberFilter}) {
             for (const PartKind& kind : PartKinds(tag)) {
                 SCOPED_TRACE("part " + std::string(kind.name) + " at " + ::testing::PrintToString(positions));
-                const ValueTexts values = PartKindSeries(kind, drawings, {.positions = positions});
+                const ValueTexts values = PartKindSeries(kind, ParseDrawingNumbers(drawings), {.positions = positions});
                 ASSERT_EQ(values.size(), drawings.size());
                 for (std::size_t i = 0; i < values.size(); ++i)
                     ASSERT_TRUE(TestPartKind(tag, kind.code, PickPositions(numbers[i], positions),

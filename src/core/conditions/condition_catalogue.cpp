@@ -364,10 +364,6 @@ std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const D
     });
 }
 
-ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs) {
-    return PartKindSeries(kind, ParseDrawingNumbers(drawings), inputs);
-}
-
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings,
                           const SeriesInputs& inputs) {
     return StatisticSeries(SeriesStatisticOf(kind), PickedNumbers(drawings, inputs.positions),

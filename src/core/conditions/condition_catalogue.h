@@ -125,7 +125,6 @@ std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const D
 std::optional<ValueTexts> ConditionKindSeries(const ConditionKind& kind, const DrawingNumberLists& drawings,
                                               const SeriesInputs& inputs);
 // The part kind's values over the drawings (picked numbers at `inputs.positions`).
-ValueTexts PartKindSeries(const PartKind& kind, const DrawingTexts& drawings, const SeriesInputs& inputs);
 ValueTexts PartKindSeries(const PartKind& kind, const DrawingNumberLists& drawings,
                           const SeriesInputs& inputs);
 // The number sum of the picked numbers in every drawing (the SUM page's range).
