@@ -19,19 +19,14 @@ using PositionDigits = std::array<std::int8_t, 4>;
 
 int Positions(int match) { return match == 4 ? 4 : 3; }
 
-// Each position's digit is the character at place 2k of the numbers text; a text too short
-// for a position has no digit there. Any other character fails the number-list conversion,
-// so a blank reads as an empty item like everywhere else.
-PositionDigits DigitsByCharacter(std::string_view numbers, int positions) {
+// The digits of a drawing's first positions; a position past the drawing, or holding a bonus
+// number, has no digit.
+PositionDigits DigitsOf(std::span<const int> numbers, int positions) {
     PositionDigits digits;
     digits.fill(kNoDigit);
-    for (int k = 0; k < positions; ++k) {
-        const auto place = static_cast<std::size_t>(2 * k);
-        if (place >= numbers.size()) continue;
-        const char c = numbers[place];
-        digits[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(
-            c >= '0' && c <= '9' ? c - '0' : ParseNumberList(std::string(1, c)).front());
-    }
+    const auto known = std::min(numbers.size(), static_cast<std::size_t>(positions));
+    for (std::size_t k = 0; k < known; ++k)
+        if (numbers[k] >= 0 && numbers[k] <= 9) digits[k] = static_cast<std::int8_t>(numbers[k]);
     return digits;
 }
 
@@ -80,22 +75,21 @@ std::vector<int> AllPositions(int positions) {
     return list;
 }
 
-// A drawing of the back-test: its key, its numbers text and its numbers.
-struct DrawingToVerify {
-    std::string_view key;
-    std::string_view numbersText;
-    std::span<const int> numbers;
-};
+ColumnStatistics CorrectCountStatistics(const std::vector<TextRow>& rows, int column) {
+    auto statistics = ShowColumnStatistics(rows, column, "Correct Count", "");
+    statistics->chartTitle = "Correct Count";
+    return std::move(*statistics);
+}
 
-// The back-test over `count` drawings that drawingOf(i) gives.
-template <class DrawingOf>
-Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSettings& settings, int fromIndex,
-                    int toIndex, const WorkProgress& progress) {
+}  // namespace
+
+Verification VerifyDrawings(const DrawingRecords& history, const PredictionSettings& settings, int fromIndex,
+                            int toIndex, const WorkProgress& progress) {
     const int positions = Positions(settings.match);
     const int setSize = PredictionSetSize(settings.from, settings.predictionCount);
     Verification verification(positions, setSize);
     const int window = std::max(settings.window, 0);
-    const int last = std::min(toIndex, static_cast<int>(count) - 1);
+    const int last = std::min(toIndex, static_cast<int>(history.size()) - 1);
     if (fromIndex > last) return verification;
     if (fromIndex < window) throw Exception(TooFewDrawingsMessage(settings.window));
 
@@ -105,7 +99,7 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
     std::vector<PositionDigits> digits;
     digits.reserve(static_cast<std::size_t>(last) + 1 - first);
     for (auto i = first; i <= static_cast<std::size_t>(last); ++i)
-        digits.push_back(DigitsByCharacter(drawingOf(i).numbersText, positions));
+        digits.push_back(DigitsOf(history.Numbers(i), positions));
 
     WindowCounts counts(positions);
     for (std::size_t i = 0; i < static_cast<std::size_t>(window); ++i) counts.Add(digits[i], 1);
@@ -115,13 +109,13 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
     for (int p = fromIndex; p <= last; ++p) {
         const auto done = static_cast<std::uint64_t>(p - fromIndex);
         if (done % kDrawingsPerReport == 0) ReportProgress(progress, done, total);
-        const DrawingToVerify drawing = drawingOf(static_cast<std::size_t>(p));
-        PickPositionsInto(drawing.numbers, positionList, drawn);
+        PickPositionsInto(history.Numbers(static_cast<std::size_t>(p)), positionList, drawn);
 
         std::array<std::span<const int>, 4> sets;
         for (std::size_t k = 0; k < static_cast<std::size_t>(positions); ++k)
             sets[k] = counts.Set(k, setSize);
-        verification.Add(drawing.key, drawn, sets);
+        // The drawing-line rule leaves no blank in a key.
+        verification.Add(history.Key(static_cast<std::size_t>(p)), drawn, sets);
 
         const auto at = static_cast<std::size_t>(p) - first;
         counts.Slide(digits[at], digits[at - static_cast<std::size_t>(window)]);
@@ -130,35 +124,20 @@ Verification Verify(std::size_t count, DrawingOf drawingOf, const PredictionSett
     return verification;
 }
 
-ColumnStatistics CorrectCountStatistics(const std::vector<TextRow>& rows, int column) {
-    auto statistics = ShowColumnStatistics(rows, column, "Correct Count", "");
-    statistics->chartTitle = "Correct Count";
-    return std::move(*statistics);
-}
-
-}  // namespace
-
 int FormulaWindow(int formulaIndex) {
     return formulaIndex >= 0 && formulaIndex <= 4 ? 10 * (formulaIndex + 1) : 10;
 }
 
 std::string TooFewDrawingsMessage(int window) { return "Drawings data must >=" + IntToStr(window) + "."; }
 
-template <class NumbersTextOf>
-std::vector<std::vector<int>> PredictFromNewest(std::size_t count, NumbersTextOf numbersTextOf,
-                                                const PredictionSettings& settings) {
+std::vector<std::vector<int>> PredictNow(const DrawingRecords& history, const PredictionSettings& settings) {
     const auto window = static_cast<std::size_t>(std::max(settings.window, 0));
-    if (count < window) throw Exception(TooFewDrawingsMessage(settings.window));
+    if (history.size() < window) throw Exception(TooFewDrawingsMessage(settings.window));
     const int positions = Positions(settings.match);
     WindowCounts counts(positions);
-    for (std::size_t i = count - window; i < count; ++i)
-        counts.Add(DigitsByCharacter(numbersTextOf(i), positions), 1);
+    for (std::size_t i = history.size() - window; i < history.size(); ++i)
+        counts.Add(DigitsOf(history.Numbers(i), positions), 1);
     return counts.Sets(settings);
-}
-
-std::vector<std::vector<int>> PredictNow(const DrawingRecords& history, const PredictionSettings& settings) {
-    return PredictFromNewest(
-        history.size(), [&](std::size_t i) { return history.NumbersText(i); }, settings);
 }
 
 std::vector<std::string> PredictionMemoLines(const std::vector<std::vector<int>>& sets) {
@@ -227,16 +206,6 @@ void Verification::AppendCell(std::size_t row, int column, std::string& text) co
     }
 }
 
-Verification VerifyDrawings(const DrawingRecords& history, const PredictionSettings& settings, int fromIndex,
-                            int toIndex, const WorkProgress& progress) {
-    return Verify(
-        history.size(),
-        [&](std::size_t i) {
-            // The drawing-line rule leaves no blank in a key.
-            return DrawingToVerify{history.Key(i), history.NumbersText(i), history.Numbers(i)};
-        },
-        settings, fromIndex, toIndex, progress);
-}
 
 int CorrectCountColumn(int match) { return Positions(match) + 3; }
 
