@@ -276,8 +276,7 @@ void TDrawingsForm::splitRzBitBtn1Click() {
     }
     Drawings kept;
     try {
-        const auto drawings = ReadDrawingRecords(g_sDrawingsFile, CurrentShape());
-        kept = SplitByWeekday(drawings ? DrawingLineTexts(*drawings) : Drawings(), weekday);
+        kept = SplitByWeekday(ReadCheckedDrawingLines(g_sDrawingsFile, CurrentShape()), weekday);
     } catch (const Exception& e) {
         platform::MessageBox(this, ToQString(e.what()), QStringLiteral("Information"));
         return;

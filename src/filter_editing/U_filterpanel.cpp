@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/drawings/drawing_file.h"
+#include "core/drawings/drawing_history.h"
 #include "core/filter_editing/default_conditions.h"
 #include "core/filter_editing/filter_ticks.h"
 #include "filter_editing/condition_dispatch.h"
@@ -643,13 +643,10 @@ void TFilterPanel::BuildDefaultFilterConditions(int drawingCount) {
     ++defaultConditionBuilds_;
     if (!rows_) return;
     // A refused history is said here, so that opening a new lottery goes on without defaults.
-    std::optional<DrawingRecords> drawings;
-    if (!platform::RunGuarded(this, [&] {
-            drawings = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
-        }))
-        return;
-    if (!drawings || drawings->empty()) return;
-    const std::vector<std::string> lines = DrawingLineTexts(*drawings);
+    std::vector<std::string> lines;
+    const auto read = [&] { lines = ReadCheckedDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns}); };
+    if (!platform::RunGuarded(this, read)) return;
+    if (lines.empty()) return;
     // Switching pages shows the base rows; on the base page the rows shown stay, which at start
     // are all rows, so that the advanced rows get their positions too.
     if (RzPageControl2->currentWidget() != TabSheet4) RzPageControl2->setCurrentWidget(TabSheet4);

@@ -117,7 +117,8 @@ std::optional<std::vector<int>> LoadDrawnNumbers(const fs::path& drawingsFile, i
     const auto drawings = LoadDrawingLines(drawingsFile);
     if (!drawings || index < 0 || static_cast<std::size_t>(index) >= drawings->size()) return std::nullopt;
     std::vector<int> numbers = NumbersBuffer(shape);
-    const DrawingLineCheck check = CheckDrawingLine((*drawings)[static_cast<std::size_t>(index)].text, shape, numbers);
+    const DrawingLineCheck check =
+        CheckDrawingLine((*drawings)[static_cast<std::size_t>(index)].text, shape, numbers);
     if (check.fault != DrawingLineCheck::Fault::None) return std::nullopt;
     numbers.resize(static_cast<std::size_t>(check.count));
     return numbers;
@@ -238,14 +239,6 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         records.numbers_.insert(records.numbers_.end(), numbers.begin(), numbers.begin() + check.count);
     }
     return records;
-}
-
-std::vector<std::string> DrawingLineTexts(const DrawingRecords& records) {
-    std::vector<std::string> lines;
-    lines.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        lines.push_back(std::string(records.Key(i)) + " " + std::string(records.NumbersText(i)));
-    return lines;
 }
 
 std::string NoDrawingMessage(const fs::path& file) { return file.string() + " holds no drawing."; }

@@ -108,9 +108,6 @@ std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path& dr
 // "<file> holds no drawing.": a history without any drawing replaces nothing.
 std::string NoDrawingMessage(const std::filesystem::path& file);
 
-// The drawings of `records` as their lines (key, one blank, numbers), for readers of drawing texts.
-std::vector<std::string> DrawingLineTexts(const DrawingRecords& records);
-
 // English weekday name of a date key "m/d/yyyy" or "m-d-yyyy"; with `cutAtBlank` a
 // whole drawing line may be passed. A part that is no number throws the conversion error;
 // a key that is no day of the calendar (2/30, 2/29 of a common year) or lies outside the years

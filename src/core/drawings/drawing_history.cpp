@@ -14,6 +14,15 @@ std::size_t CheckedIndex(const std::vector<std::string>& drawings, int index) {
     return static_cast<std::size_t>(index);
 }
 
+// The drawings as their lines: key, one blank, numbers.
+std::vector<std::string> DrawingLineTexts(const DrawingRecords& records) {
+    std::vector<std::string> lines;
+    lines.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        lines.push_back(std::string(records.Key(i)) + " " + std::string(records.NumbersText(i)));
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadDrawingHistory(const fs::path& drawingsFile) {
