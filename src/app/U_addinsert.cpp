@@ -11,10 +11,17 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_frame.h"
+#include "core/common/text_routines.h"
+#include "core/drawings/drawing_file.h"
+#include "core/drawings/drawing_history.h"
 #include "platform/clock.h"
 #include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "shared/U_globals.h"
 
 using platform::Named;
+using platform::ToQString;
 
 TAddInsertForm* AddInsertForm = nullptr;
 
@@ -45,9 +52,16 @@ void TAddInsertForm::showEvent(QShowEvent* event) {
 
 void TAddInsertForm::FormShow() { RzDateTimePicker1->setDate(platform::Today()); }
 
+std::string TAddInsertForm::NewLine() const {
+    const QDate date = RzDateTimePicker1->date();
+    return NewDrawingLine(date.year(), date.month(), date.day(), platform::ToStdString(RzEdit1->text()));
+}
+
 void TAddInsertForm::RzBitBtn2Click() {
     // Blanks count as numbers typed: only an empty box is refused.
     if (RzEdit1->text().isEmpty()) return;
+    // A refused line stays in the dialog, so the user can correct what was typed.
+    if (RefuseBadDrawing(this, NewLine())) return;
     OkClicked = true;
     accept();
 }
@@ -55,4 +69,14 @@ void TAddInsertForm::RzBitBtn2Click() {
 void TAddInsertForm::RzBitBtn3Click() {
     OkClicked = false;
     reject();
+}
+
+bool RefuseBadDrawing(QWidget* owner, const std::string& line) {
+    const std::string problem = DrawingLineProblem(line, {g_iMatch, g_iBouns});
+    if (problem.empty()) return false;
+    platform::MessageBox(owner,
+                         QStringLiteral("\"%1\" is not a drawing line: %2.\nThe drawings were not changed.")
+                             .arg(ToQString(QuotedText(line)), ToQString(problem)),
+                         QStringLiteral("Information"));
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <string>
 
 class QDateEdit;
 class QLineEdit;
@@ -18,6 +19,9 @@ public:
     QPushButton* RzBitBtn3 = nullptr;  // "Close(&C)"
     bool OkClicked = false;
 
+    // The drawing line the date and numbers make.
+    std::string NewLine() const;
+
     void FormShow();
     void RzBitBtn2Click();
     void RzBitBtn3Click();
@@ -27,3 +31,7 @@ protected:
 };
 
 extern TAddInsertForm* AddInsertForm;
+
+// A line that breaks the drawing-line rule of the current lottery is refused with a message on
+// `owner`; returns whether it was refused.
+bool RefuseBadDrawing(QWidget* owner, const std::string& line);

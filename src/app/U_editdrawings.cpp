@@ -1,7 +1,6 @@
 #include "app/U_editdrawings.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +86,9 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     static_cast<QBoxLayout*>(layout())->insertWidget(1, totalLabel);
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
 
-    connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
+    // The edit box follows the selected line however it moved (mouse, arrows, pages, a typed
+    // letter), so Modify writes what the user sees over the line the user sees.
+    connect(drawsListBox, &QListWidget::currentRowChanged, this, [this] { drawsListBoxClick(); });
     connect(RzBitBtn1, &QPushButton::clicked, this,
             [this] { platform::RunGuarded(this, [this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this,
@@ -159,20 +160,10 @@ void TDrawingsForm::drawsListBoxClick() {
     }
 }
 
-bool TDrawingsForm::RefuseBadDrawing(const std::string& line) {
-    const std::string problem = DrawingLineProblem(line, CurrentShape());
-    if (problem.empty()) return false;
-    platform::MessageBox(this,
-                         QStringLiteral("\"%1\" is not a drawing line: %2.\nThe drawings were not changed.")
-                             .arg(ToQString(EscapedText(line)), ToQString(problem)),
-                         QStringLiteral("Information"));
-    return true;
-}
-
 void TDrawingsForm::RzBitBtn1Click() {
     const int selected = drawsListBox->currentRow();
     const std::string line = Trim(ToStdString(RzEdit1->text()));
-    if (RefuseBadDrawing(line)) return;
+    if (RefuseBadDrawing(this, line)) return;
     ChangeDrawings([&](Drawings& drawings) { ModifyDrawing(drawings, selected, line); }, Weekdays::Collect);
 }
 
@@ -190,21 +181,20 @@ bool TDrawingsForm::AskNewDrawing(std::string& line) {
     form->setWindowTitle(QStringLiteral("Insert Drawings"));
     form->RzPageControl1->setTabText(0, QStringLiteral("Insert Drawings"));
     form.ShowModal();
-    const QDate date = form->RzDateTimePicker1->date();
-    line = NewDrawingLine(date.year(), date.month(), date.day(), ToStdString(form->RzEdit1->text()));
+    line = form->NewLine();
     return form->OkClicked;
 }
 
 void TDrawingsForm::RzBitBtn2Click() {
     std::string line;
-    if (!AskNewDrawing(line) || RefuseBadDrawing(line)) return;
+    if (!AskNewDrawing(line)) return;
     ChangeDrawings([&](Drawings& drawings) { AddDrawing(drawings, line); }, Weekdays::Keep);
     DrawingsChanged = true;
 }
 
 void TDrawingsForm::RzBitBtn7Click() {
     std::string line;
-    if (!AskNewDrawing(line) || RefuseBadDrawing(line)) return;
+    if (!AskNewDrawing(line)) return;
     const int selected = drawsListBox->currentRow();
     ChangeDrawings([&](Drawings& drawings) { InsertDrawing(drawings, selected, line); }, Weekdays::Keep);
     DrawingsChanged = true;

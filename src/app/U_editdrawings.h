@@ -66,9 +66,6 @@ private:
     void ChangeDrawings(const std::function<void(Drawings&)>& change, Weekdays weekdays);
     // The line of the add and insert dialog, or nothing when it was closed.
     bool AskNewDrawing(std::string& line);
-    // A line that breaks the drawing-line rule is refused with a message before anything is
-    // read or written; returns whether it was refused.
-    bool RefuseBadDrawing(const std::string& line);
     bool shown_ = false;
 };
 

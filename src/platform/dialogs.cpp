@@ -64,6 +64,17 @@ void WidenForCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window the user worked in when `owner` raised a message. A pop-up menu is a window of its
+// own that closes as its command runs, so a message of its command stands on the window the menu
+// was opened over; a message without an owner stands on the window in use.
+QWidget* UserWindow(QWidget* owner) {
+    QWidget* window = owner ? owner->window() : nullptr;
+    while (window && window->windowType() == Qt::Popup)
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (window) return window;
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
+
 // A message box stands centred on the window that raised it, wherever that window stands: the
 // platform's own placement would keep it near the screen's middle.
 class CentredMessageBox : public QMessageBox {
@@ -73,9 +84,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // takes the box's final size
-        if (const QWidget* owner = parentWidget()) {
+        if (const QWidget* window = parentWidget()) {
             QRect box = geometry();
-            box.moveCenter(owner->window()->frameGeometry().center());
+            box.moveCenter(window->frameGeometry().center());
             setGeometry(box);
         }
     }
@@ -84,11 +95,6 @@ protected:
 class InteractiveHandler : public DialogHandler {
 public:
     Answer Message(QWidget* owner, const MessageRequest& request) override {
-        // A message without an owner still shows above the window the user works in, which may
-        // stay on top of the others.
-        if (!owner)
-            owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                      : QApplication::activeWindow();
         return FromQtButton(CreateMessageBox(owner, request)->exec());
     }
     std::optional<QString> FileName(QWidget* owner, const FileDialogRequest& request) override {
@@ -107,7 +113,7 @@ QString g_applicationTitle;
 
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const MessageRequest& request) {
     auto box = std::make_unique<CentredMessageBox>(ToQtIcon(request.icon), request.caption, request.text,
-                                             ToQtButtons(request.buttons), owner);
+                                                   ToQtButtons(request.buttons), UserWindow(owner));
     box->setTextFormat(Qt::PlainText);
     // Questions default to the safe answer.
     if (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel)

@@ -592,6 +592,64 @@ TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     CloseEditor();
 }
 
+// However the highlight moves, the edit box shows its line, so Modify writes over the line the
+// user sees and no drawing is copied over another.
+TEST_F(LotteryTest, TheEditBoxFollowsTheHighlightMovedByKeyboard) {
+    const std::vector<std::string> lines = {"1/2/2006 1 0 7 4", "1/4/2006 2 2 2 2", "1/6/2006 3 4 5 6",
+                                            "1/9/2006 9 9 0 1"};
+    const struct {
+        const char* name;
+        std::function<void(QListWidget*)> move;
+        int row;
+    } moves[] = {
+        {"Down", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Down); }, 2},
+        {"Up", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Up); }, 0},
+        {"Home", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Home); }, 0},
+        {"End", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_End); }, 3},
+        {"PageDown", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_PageDown); }, 3},
+        {"TypedLetter", [](QListWidget* l) { QTest::keyClicks(l, QStringLiteral("f")); }, 2},
+    };
+    StartWithHistory();
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        WriteFile(kDrawings, kHistory);
+        TDrawingsForm* form = OpenEditor();
+        user_input::ClickRow(form->drawsListBox, 1);
+        m.move(form->drawsListBox);
+        ASSERT_EQ(form->drawsListBox->currentRow(), m.row);
+        EXPECT_EQ(form->RzEdit1->text().toStdString(), lines[static_cast<std::size_t>(m.row)]);
+        user_input::Click(form->RzBitBtn1);
+        EXPECT_EQ(ReadFile(kDrawings), kHistory);
+        CloseEditor();
+    }
+}
+
+// A refused line keeps the add dialog open with what was typed, so the user corrects it there.
+TEST_F(LotteryTest, TheAddDialogStaysOpenWithARefusedLine) {
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    bool stayedOpen = false;
+    QString keptText;
+    OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+        dialog->RzDateTimePicker1->setDate(QDate(2006, 1, 10));
+        QTest::keyClicks(dialog->RzEdit1, QStringLiteral("1 2 3"));
+        user_input::Click(dialog->RzBitBtn2);
+        stayedOpen = dialog->isVisible();
+        keptText = dialog->RzEdit1->text();
+        dialog->RzEdit1->clear();
+        QTest::keyClicks(dialog->RzEdit1, QStringLiteral("1 2 3 4"));
+        user_input::Click(dialog->RzBitBtn2);
+    });
+    user_input::Click(form->RzBitBtn2);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(keptText, QStringLiteral("1 2 3"));
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].text.startsWith(QStringLiteral("\"1/10/2006 1 2 3\" is not a drawing line: ")))
+        << dialogs_.messages[0].text.toStdString();
+    EXPECT_EQ(ReadFile(kDrawings), kHistory + "1/10/2006 1 2 3 4\r\n");
+    CloseEditor();
+}
+
 TEST_F(LotteryTest, ClosingAfterAnAddRefreshesTheMainWindow) {
     TfrmMaim* w = StartWithHistory();
     ASSERT_EQ(w->RzPanel4->ComboDrawndata->count(), 4);

@@ -469,6 +469,23 @@ public:
     std::vector<QRect> boxes;
 };
 
+// An item of a pop-up menu, chosen with the mouse on the open menu.
+void ChooseFromMenu(QWidget* button, QMenu* menu, const char* name) {
+    user_input::Click(button);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction* item = user_input::Find<QAction>(menu, name);
+    ASSERT_NE(item, nullptr);
+    auto* itsMenu = qobject_cast<QMenu*>(item->parent());
+    if (itsMenu != menu) {  // a submenu opens from its item first
+        QTest::mouseMove(menu, menu->actionGeometry(itsMenu->menuAction()).center());
+        QTest::keyClick(menu, Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(itsMenu));
+    }
+    QTest::mouseClick(itsMenu, Qt::LeftButton, {}, itsMenu->actionGeometry(item).center());
+}
+
+// Wherever a command is raised from (a button, a widget inside the window, a pop-up menu or its
+// submenu, an exception), its message stands centred on the window the user worked in.
 TEST_F(ShellTest, AMessageStandsCentredOnTheWindowThatRaisedIt) {
     TfrmMaim* w = Start();
     PlacedBoxDialogs dialogs;
@@ -477,11 +494,39 @@ TEST_F(ShellTest, AMessageStandsCentredOnTheWindowThatRaisedIt) {
     // Away from the screen's middle, as a user leaves a window.
     w->move(w->screen()->availableGeometry().topLeft() + QPoint(-160, -110));
     QCoreApplication::processEvents();
-    dialogs.fileNames.push_back(QString::fromStdString(AppDir() + "no such tickets.Txt"));
-    user_input::Click(w->RzPanel3, "RzBitBtn8");  // Load From Txt File
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    const QPoint offset = dialogs.boxes[0].center() - w->frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 3) << offset.x() << ", " << offset.y();
+    WriteFile("letters.Txt", "1 2 3\r\na b c\r\n");
+    QWidget* menuButton = user_input::Find<QWidget>(w->RzPanel3, "MenuButtonThree");
+    QMenu* menu = w->RzPanel3->PopupMenu3;
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } cases[] = {
+        {"ButtonWithAMissingFile",
+         [&] {
+             dialogs.fileNames.push_back(QString::fromStdString(AppDir() + "no such tickets.Txt"));
+             user_input::Click(w->RzPanel3, "RzBitBtn8");  // Load Tickets From Txt File
+         }},
+        {"WidgetInsideTheWindow", [&] { user_input::Click(w, "BitBtnPrint"); }},  // no tickets
+        {"MenuItemOfAFileWithLetters",
+         [&] {
+             dialogs.fileNames.push_back(QString::fromStdString(AppDir() + "letters.Txt"));
+             ChooseFromMenu(menuButton, menu, "LoadFromTxtFile1");
+         }},
+        {"SubmenuItemOfAnEmptyHistory",
+         [&] {
+             WriteFile(g_sDrawingsFile.substr(AppDir().size()), "");
+             ChooseFromMenu(menuButton, menu, "Last10Drawings1");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.boxes.clear();
+        c.command();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        const QPoint offset = dialogs.boxes[0].center() - w->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 3) << offset.x() << ", " << offset.y();
+    }
 }
 
 class ProjectFilesTest : public ShellTest {

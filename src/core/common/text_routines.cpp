@@ -8,7 +8,7 @@
 namespace {
 
 [[noreturn]] void ThrowNotInteger(std::string_view text) {
-    throw Exception("'" + EscapedText(text) + "' is not a valid integer value");
+    throw Exception("'" + QuotedText(text) + "' is not a valid integer value");
 }
 
 bool TryStrToInt(std::string_view text, int& out) {
@@ -33,7 +33,7 @@ bool TryStrToInt(std::string_view text, int& out) {
 
 [[noreturn]] void ThrowTooManyValues(std::string_view item) {
     throw Exception("The number list would hold more than " + std::to_string(kMaxNumberListValues) +
-                    " values at '" + EscapedText(item) + "'");
+                    " values at '" + QuotedText(item) + "'");
 }
 
 void AppendItem(std::string_view item, std::vector<int>& values) {
@@ -91,7 +91,9 @@ std::string RemoveSpaces(std::string_view text) {
     return out;
 }
 
-std::string EscapedText(std::string_view text) {
+namespace {
+
+std::string Escaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
@@ -119,6 +121,20 @@ std::string EscapedText(std::string_view text) {
         }
     }
     return out;
+}
+
+// Where a cut falls inside a UTF-8 character, the cut moves back to that character's start.
+std::size_t CharacterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
+    if (text.size() <= kQuotedTextLimit) return Escaped(text);
+    return Escaped(text.substr(0, CharacterStart(text, kQuotedTextLimit))) + "... (" +
+           std::to_string(text.size()) + " bytes)";
 }
 
 std::string_view StripByteOrderMark(std::string_view text) {

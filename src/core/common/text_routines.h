@@ -19,8 +19,10 @@ std::vector<int> ParseNumberList(std::string_view text);
 std::string RemoveSpaces(std::string_view text);
 // Outside text (a file's line, a server's answer) as a message quotes it: every control byte
 // written as an escape ("\0", "\t", "\n", "\r", otherwise "\x1b" and the like), so the message is
-// whole and readable however it is shown.
-std::string EscapedText(std::string_view text);
+// whole and readable however it is shown; a text longer than kQuotedTextLimit bytes is cut there,
+// with "..." and its length, so a message stays a message.
+inline constexpr std::size_t kQuotedTextLimit = 60;
+std::string QuotedText(std::string_view text);
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The text after a leading UTF-8 byte-order mark, which some editors put before the first line
 // of a text file; a text without one is returned whole. Every reader of a text file the user or

@@ -248,7 +248,7 @@ ValueTexts PlaceSeries(Place place, const std::vector<Numbers>& lists, int match
         const std::optional<int> number = NumberAt(numbers, at);
         if (!number)
             throw Exception("Drawing " + IntToText(static_cast<int>(i) + 1) + " \"" +
-                            EscapedText(describe(i)) + "\" has no number at position " + IntToText(at + 1) +
+                            QuotedText(describe(i)) + "\" has no number at position " + IntToText(at + 1) +
                             ".");
         return *number;
     });

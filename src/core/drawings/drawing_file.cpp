@@ -170,14 +170,14 @@ std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingS
         case Fault::NoBlank:
             return "no blank between the date and the numbers";
         case Fault::NotADate:
-            return "'" + EscapedText(check.item) + "' is not a date";
+            return "'" + QuotedText(check.item) + "' is not a date";
         case Fault::WrongCount:
             return "expected " + IntToStr(shape.match) + " digits" +
                    (shape.bonus > 0 ? " and at most " + IntToStr(shape.bonus) + " bonus numbers"
                                     : std::string()) +
                    " after the date";
         case Fault::BadNumber:
-            return "'" + EscapedText(check.item) + "' is not " +
+            return "'" + QuotedText(check.item) + "' is not " +
                    (check.bonusItem ? "a bonus number" : "a digit");
     }
     return {};
@@ -261,7 +261,7 @@ std::string GetWeekDayName(const std::string& key, bool cutAtBlank) {
     const int day = takePart();
     int year = StrToInt(text);
     // The formula below overflows on years near the int limit; no drawing is dated so.
-    if (!IsCalendarDate(month, day, year)) throw Exception("'" + EscapedText(date) + "' is not a valid date");
+    if (!IsCalendarDate(month, day, year)) throw Exception("'" + QuotedText(date) + "' is not a valid date");
     if (month == 1 || month == 2) {
         year -= 1;
         month += 12;

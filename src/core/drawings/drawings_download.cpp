@@ -52,7 +52,7 @@ std::string DrawingsDownloadAddress(const std::string& serverBase, const std::st
     if (hostStart == 0 || base.size() == hostStart ||
         base.find_first_of(" ?#", hostStart) != std::string::npos)
         throw Exception("The drawings server address must be an http:// or https:// address: '" +
-                        EscapedText(serverBase) + "'.");
+                        QuotedText(serverBase) + "'.");
     return base + "/download2/drawingsdownload/" + PercentEncoded(DrawingsDownloadName(lotteryName)) + ".Txt";
 }
 

@@ -17,7 +17,7 @@ std::string PositionsGroup(const std::vector<int>& positions) {
 }
 
 [[noreturn]] void ThrowBadTail(std::string_view tail) {
-    throw Exception("'" + EscapedText(tail) + "' is not a valid integer value");
+    throw Exception("'" + QuotedText(tail) + "' is not a valid integer value");
 }
 
 }  // namespace
