@@ -92,17 +92,18 @@ bool TfrmMaim::LoadProject(const std::string& projectFile) {
                              platform::Icon::Warning);
         return false;
     }
-    // The filter rows go first: their copy is one transaction, so if it fails nothing has changed.
+    const auto files = ProjectLoadReplacements(
+        parts, {g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, {}, g_sAppDir + "randomlines.txt"},
+        g_sAppDir + "Current_Set.ini");
+    // All or nothing: the filter rows are committed only once every new file is written, and the
+    // files replace the old ones only after that commit.
     try {
-        DataMod->CopyFiltersFromFile(parts.filters.string());
+        DataMod->CopyFiltersFromFile(parts.filters.string(),
+                                     [&](const std::function<void()>& commit) { ReplaceFiles(files, commit); });
     } catch (...) {
-        RzPanel2->RzPageControl2Change();
+        RzPanel2->RzPageControl2Change();  // the grid shows the rows it had again
         throw;
     }
-    CopyFileReplacing(parts.tickets, g_sTicketsFile);
-    ApplyProjectSettings(parts.settings, g_sLotteryDir + "Current_Set.ini", g_sAppDir + "Current_Set.ini");
-    // The project's random lines stay in force: the show handler reloads the program folder's file.
-    if (parts.randomLines) CopyFileReplacing(*parts.randomLines, g_sAppDir + "randomlines.txt");
     RzPanel3->RestartTicketPages();
     RzPanel2->RzPageControl2Change();
     platform::MessageBox(this, QStringLiteral("Project has been open from: ") + ToQString(projectFile), kTip);

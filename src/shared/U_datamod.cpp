@@ -204,7 +204,8 @@ QStringList FilterColumnsToCopy(const QString& fromConnection, const QString& to
     return columns;
 }
 
-void CopyFilterRows(const QString& fromConnection, const QString& toConnection, const QStringList& columns) {
+void CopyFilterRows(const QString& fromConnection, const QString& toConnection, const QStringList& columns,
+                    const CommitStep& complete) {
     QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
     QSqlDatabase to = QSqlDatabase::database(toConnection, false);
     // The names come from the databases' own tables, never from the user.
@@ -231,7 +232,10 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection, 
         if (!target.exec()) platform::ThrowSqlError(target.lastError());
     }
     if (source.lastError().isValid()) platform::ThrowSqlError(source.lastError());
-    transaction.Commit();
+    if (complete)
+        complete([&transaction] { transaction.Commit(); });
+    else
+        transaction.Commit();
 }
 
 TDataMod::TDataMod(QObject* owner) : QObject(owner) { DataMod = this; }
@@ -285,7 +289,7 @@ void TDataMod::DisconnectFilters() {
     if (QSqlDatabase::contains(daConnectFilters)) QSqlDatabase::database(daConnectFilters, false).close();
 }
 
-void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain) {
+void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain, const CommitStep& complete) {
     // A database that is only read from is opened so that nothing can change it.
     OpenConnection(daConnectFilters, filtersDatabase, intoMain);
     const QString from = intoMain ? daConnectFilters : daConnect;
@@ -293,7 +297,7 @@ void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain
     try {
         const QStringList columns = FilterColumnsToCopy(from, to);
         if (intoMain) QueFilters.Close();  // the filter grids let go of their rows first
-        CopyFilterRows(from, to, columns);
+        CopyFilterRows(from, to, columns, complete);
     } catch (...) {
         DisconnectFilters();
         throw;
@@ -326,9 +330,9 @@ void TDataMod::SaveFilterSet(const std::string& markerPath) {
     ReplaceFileWithText(markerPath, "", CannotWriteMessage(markerPath));
 }
 
-void TDataMod::CopyFiltersFromFile(const std::string& path) {
+void TDataMod::CopyFiltersFromFile(const std::string& path, const CommitStep& complete) {
     if (!RegularFileExists(path)) throw Exception("Cannot find file:  " + path);
-    CopyFiltersWith(path, true);
+    CopyFiltersWith(path, true, complete);
 }
 
 void TDataMod::LoadFilterSet(const std::string& markerPath) {

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 
 // One transaction on a connection for a multi-row write: Commit() makes it permanent, and
 // leaving the scope without it (an error, an exception) rolls everything back.
+// The last step of a change in a transaction, handed the transaction's commit.
+using CommitStep = std::function<void(const std::function<void()>& commit)>;
+
 class SqlTransaction {
 public:
     explicit SqlTransaction(const QString& connectionName);
@@ -50,8 +54,10 @@ public:
     // Replaces the main database's filter rows by those of the filters database at `path`,
     // opened read-only. Throws "Cannot find file:  " + path when there is no such file and
     // "Not a filters database:  " + path when its table Filters lacks a column; on any failure
-    // the main table stays as it was.
-    void CopyFiltersFromFile(const std::string& path);
+    // the main table stays as it was. `complete`, if given, is handed the commit of the copy's
+    // transaction: it runs the commit once its own work stands (the files of a project load),
+    // and what it throws before then leaves the rows as they were.
+    void CopyFiltersFromFile(const std::string& path, const CommitStep& complete = {});
 
     // Filter sets: the marker file `markerPath` beside its set folder (core/filter_editing/
     // filter_set_paths.h). Saving refills the carrier, copies it into the set folder and writes
@@ -140,7 +146,7 @@ private:
     // Refills the carrier with the main database's filter rows and copies it to `path`.
     void SaveFiltersTo(const std::string& path);
     // Copies the filter rows between the main database and `filtersDatabase`, either way.
-    void CopyFiltersWith(const std::string& filtersDatabase, bool intoMain);
+    void CopyFiltersWith(const std::string& filtersDatabase, bool intoMain, const CommitStep& complete = {});
 };
 
 extern TDataMod* DataMod;
@@ -155,4 +161,6 @@ void RunSqlScript(const QString& connectionName, const QString& resourcePath);
 QStringList FilterColumnsToCopy(const QString& fromConnection, const QString& toConnection);
 // Copies every row of table Filters from one connection to another, column by name with bound
 // values, in one transaction on the destination: on failure the destination is left as it was.
-void CopyFilterRows(const QString& fromConnection, const QString& toConnection, const QStringList& columns);
+// The transaction is committed by `complete` where given, else at once.
+void CopyFilterRows(const QString& fromConnection, const QString& toConnection, const QStringList& columns,
+                    const CommitStep& complete = {});

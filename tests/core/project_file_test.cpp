@@ -76,7 +76,7 @@ TEST(ProjectFolder, IsTheFilesOwnFolderPlusItsNameWithoutTheLastExtension) {
 class ProjectTest : public ::testing::Test {
 protected:
     TestFolder folder_{"project"};
-    ProjectSources sources_{folder_ / "Current_Set.ini", folder_ / "Tickets.Txt",
+    WorkingFiles sources_{folder_ / "Current_Set.ini", folder_ / "Tickets.Txt",
                             folder_ / "Filters_Data.mdb", folder_ / "randomlines.txt"};
     fs::path projectFile_ = folder_ / "Work.1" / "Week1.pr2";
 
@@ -239,7 +239,7 @@ TEST_F(ProjectTest, SettingsTakeOnlyTheKeysTheSettingsFileKnows) {
     Write(projectFile_,
           "[LotteryParam]\r\nselectednumbers_1=7 8 \r\nRightCountValue=OR\r\nBlog=https://b.example/\r\n"
           "Injected=1\r\n[Ramdom]\r\nCount=9\r\n[Unknown]\r\nKey=x\r\n");
-    ApplyProjectSettings(projectFile_, settings, templateFile);
+    ReplaceFiles({ProjectSettingsReplacement(projectFile_, settings, templateFile)});
     const IniFile result(settings);
     EXPECT_EQ(result.ReadString("LotteryParam", "SelectedNumbers_1", ""), "7 8 ");
     EXPECT_EQ(result.ReadString("LotteryParam", "RightCountValue", ""), "OR");
@@ -257,7 +257,7 @@ TEST_F(ProjectTest, SettingsKeepTheirModeAndAFailedWriteNamesThem) {
     Write(settings, "[LotteryParam]\r\nRightCountValue=AND\r\n");
     fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
     Write(projectFile_, "[LotteryParam]\r\nRightCountValue=OR\r\n");
-    ApplyProjectSettings(projectFile_, settings, folder_ / "no_template.ini");
+    ReplaceFiles({ProjectSettingsReplacement(projectFile_, settings, folder_ / "no_template.ini")});
     EXPECT_EQ(IniFile(settings).ReadString("LotteryParam", "RightCountValue", ""), "OR");
     EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
@@ -272,7 +272,7 @@ TEST_F(ProjectTest, SettingsKeepTheirModeAndAFailedWriteNamesThem) {
     {
         const tickets_test::WritesRefused fullDisk(folder_);
         EXPECT_EQ(tickets_test::MessageOf(
-                      [&] { ApplyProjectSettings(projectFile_, settings, folder_ / "no_template.ini"); }),
+                      [&] { ReplaceFiles({ProjectSettingsReplacement(projectFile_, settings, folder_ / "no_template.ini")}); }),
                   CannotWriteMessage(settings));
     }
     EXPECT_EQ(IniFile(settings).ReadString("LotteryParam", "RightCountValue", ""), "OR");

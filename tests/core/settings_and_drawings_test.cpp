@@ -413,7 +413,7 @@ TEST_F(TempFolder, EveryReaderOfAHandedOverFileReadsPastAByteOrderMark) {
          "3"},
         {"ProjectLoadOverSettings", "[LotteryParam]\r\nRightCountValue=AND\r\n",
          [&](const fs::path& f) {
-             ApplyProjectSettings(project, f, dir_ / "no_template.ini");
+             ReplaceFiles({ProjectSettingsReplacement(project, f, dir_ / "no_template.ini")});
              return IniFile(f).ReadString("LotteryParam", "RightCountValue", "");
          },
          "OR"},
@@ -421,7 +421,7 @@ TEST_F(TempFolder, EveryReaderOfAHandedOverFileReadsPastAByteOrderMark) {
          [&](const fs::path& f) {
              const fs::path settings = dir_ / "Current_Set.ini";
              fs::remove(settings);
-             ApplyProjectSettings(project, settings, f);
+             ReplaceFiles({ProjectSettingsReplacement(project, settings, f)});
              return IniFile(settings).ReadString("LotteryParam", "RightCountValue", "");
          },
          "OR"},

@@ -17,13 +17,23 @@
 #include <QUrl>
 #include <filesystem>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <csignal>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/U_aboutform.h"
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
 #include "app/U_video.h"
 #include "app/links.h"
+#include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "filter_editing/U_filterpanel.h"
+#include "file_size_limit.h"
 #include "filter_editing/editor_common.h"
 #include "generation/U_numberpanel.h"
 #include "platform/desktop_links.h"
@@ -643,6 +653,110 @@ TEST_F(ProjectFilesTest, LoadingProjectsLeavesOneCallPerGridChange) {
     QSignalSpy columnEntered(w->RzPanel3, &TTicketPanel::TicketColumnEntered);
     tickets->setCurrentIndex(tickets->model()->index(0, 1));
     EXPECT_EQ(columnEntered.count(), 1);
+}
+
+// A load that fails or is killed part-way leaves everything it would change as it was.
+class ProjectLoadFailureTest : public ProjectFilesTest {
+protected:
+    // The saved project A, with tickets past the limit below, then the working state B.
+    TfrmMaim* StartWithTwoStates() {
+        TfrmMaim* w = StartAndSaveProject();
+        saved_ = Current(w);
+        std::string tickets;
+        while (tickets.size() < 3 * kLimit) tickets += "1k2k3ktw4k5k6kyw";
+        WriteFile("My.Work/Week1/Tickets.Txt", tickets);
+        ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+        return w;
+    }
+    // The files a load writes, byte for byte, and every other name in their folders.
+    std::map<std::string, std::string> FilesOnDisk() const {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {".", "Data", "Delaware Midday Pick-4"})
+            for (const auto& entry : fs::directory_iterator(folder_ / folder)) {
+                const std::string name = fs::relative(entry.path(), folder_).string();
+                if (name.find(".mdb") != std::string::npos) continue;  // the database keeps its own journal
+                const std::string bytes = entry.is_regular_file() ? ReadFile(name) : "";
+                files[name] = std::to_string(bytes.size()) + " bytes, hash " +
+                              std::to_string(std::hash<std::string>{}(bytes));
+            }
+        return files;
+    }
+    static std::vector<QString> FilterRows() {
+        QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+        EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters order by ID")));
+        std::vector<QString> rows;
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i) cells << query.value(i).toString();
+            rows.push_back(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+    void ExpectUnchanged(TfrmMaim* w) const {
+        EXPECT_TRUE(Current(w) == before_);
+        EXPECT_EQ(FilesOnDisk(), files_);
+        EXPECT_EQ(FilterRows(), rows_);
+        EXPECT_EQ(w->RzPanel2->DBGridEhFBase->model()->rowCount(), gridRows_) << "the grid shows its rows";
+    }
+    void Remember(TfrmMaim* w) {
+        before_ = Current(w);
+        files_ = FilesOnDisk();
+        rows_ = FilterRows();
+        gridRows_ = w->RzPanel2->DBGridEhFBase->model()->rowCount();
+        ASSERT_GT(gridRows_, 0);
+    }
+    static constexpr std::size_t kLimit = 2 * 1024 * 1024;
+    State saved_;
+    State before_;
+    std::map<std::string, std::string> files_;
+    std::vector<QString> rows_;
+    int gridRows_ = 0;
+};
+
+TEST_F(ProjectLoadFailureTest, ALoadPastAFileSizeLimitChangesNothing) {
+    TfrmMaim* w = StartWithTwoStates();
+    Remember(w);
+    {
+        const FileSizeLimit limit(kLimit);
+        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+        user_input::Click(w->BtnOpen);
+    }
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages.back().text.toStdString(), CannotWriteMessage(AppDir() + "Data/Tickets.Txt"));
+    ExpectUnchanged(w);
+}
+
+// Killed while the filter rows wait for their commit and the files are written, one by one.
+TEST_F(ProjectLoadFailureTest, ALoadKilledPartWayChangesNothing) {
+    TfrmMaim* w = StartWithTwoStates();
+    Remember(w);
+    for (int killedAt = 1; killedAt <= 3; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(60);  // a child that hangs ends, and the test fails
+            int synced = 0;
+            SetReplaceStepHook([&](ReplaceStep step, const fs::path&) {
+                if (step == ReplaceStep::WorkFileSynced && ++synced == killedAt) ::raise(SIGKILL);
+            });
+            dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+            w->BtnOpen->click();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        // What a killed writer leaves is a named work file, which the next start removes.
+        RemoveStaleWorkFilesWithSubfolders(folder_);
+        ExpectUnchanged(w);
+    }
+    // The same load, let run, applies the whole project.
+    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+    user_input::Click(w->BtnOpen);
+    EXPECT_EQ(Current(w).checkedFilters, saved_.checkedFilters);
+    EXPECT_EQ(Current(w).logical, saved_.logical);
+    EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == ReadFile("My.Work/Week1/Tickets.Txt"));
 }
 
 }  // namespace

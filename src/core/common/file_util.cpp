@@ -480,12 +480,7 @@ std::vector<std::string> LoadLines(const fs::path& path, const std::string& erro
 }
 
 void SaveLines(const fs::path& path, const std::vector<std::string>& lines, const std::string& errorMessage) {
-    ReplaceFile(
-        path,
-        [&](std::ostream& out) {
-            for (const auto& line : lines) out << line << "\r\n";
-        },
-        errorMessage);
+    ReplaceFiles({LinesReplacement(path, lines, errorMessage)});
 }
 
 fs::path UniqueTempPath(const fs::path& folder, const std::string& stem) {
@@ -524,10 +519,11 @@ std::unique_ptr<WorkFile> PrepareWorkFile(const FileReplacement& file) {
 
 }  // namespace
 
-void ReplaceFiles(const std::vector<FileReplacement>& files) {
+void ReplaceFiles(const std::vector<FileReplacement>& files, const std::function<void()>& beforeRenames) {
     std::vector<std::unique_ptr<WorkFile>> works;
     works.reserve(files.size());
     for (const auto& file : files) works.push_back(PrepareWorkFile(file));
+    if (beforeRenames) beforeRenames();
     std::list<ReplacedFile> replaced;
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -609,6 +605,15 @@ FileReplacement CopyReplacement(const fs::path& from, const fs::path& to) {
                                });
             },
             CannotWriteMessage(to)};
+}
+
+FileReplacement LinesReplacement(const fs::path& path, std::vector<std::string> lines,
+                                 const std::string& errorMessage) {
+    return {path,
+            [lines = std::move(lines)](std::ostream& out) {
+                for (const auto& line : lines) out << line << "\r\n";
+            },
+            errorMessage};
 }
 
 void CopyFileReplacing(const fs::path& from, const fs::path& to) {

@@ -76,9 +76,14 @@ struct FileReplacement {
 // one is renamed over its target, then renames them in their order: a failure while they are
 // written leaves every target as it was and no work file, and so does a kill (a named work file
 // going at the next write in its folder). Throws the message of the file that failed.
-void ReplaceFiles(const std::vector<FileReplacement>& files);
+// `beforeRenames`, if given, runs once every new file is durable and before the first rename (the
+// commit of a change that goes with the files); what it throws leaves every target as it was.
+void ReplaceFiles(const std::vector<FileReplacement>& files, const std::function<void()>& beforeRenames = {});
 // The replacement of `to` by a byte copy of `from`, failing as CopyFileReplacing does.
 FileReplacement CopyReplacement(const std::filesystem::path& from, const std::filesystem::path& to);
+// The replacement of `path` by `lines`, each followed by CR LF.
+FileReplacement LinesReplacement(const std::filesystem::path& path, std::vector<std::string> lines,
+                                 const std::string& errorMessage = "File error!");
 
 // Waits until the replaced files let go of so far are released (their space is free again).
 void WaitForReplacedFilesReleased();

@@ -97,9 +97,13 @@ IniFile::Text IniFile::Load() const {
 
 std::vector<std::string> IniFile::Lines() const { return Load().lines; }
 
-void IniFile::Save(Text text, const std::string& errorMessage) {
+std::vector<std::string> IniFile::WrittenLines(Text text) {
     if (text.byteOrderMark && !text.lines.empty()) text.lines.front().insert(0, kByteOrderMark);
-    SaveLines(path_, text.lines, errorMessage);
+    return std::move(text.lines);
+}
+
+void IniFile::Save(Text text, const std::string& errorMessage) {
+    SaveLines(path_, WrittenLines(std::move(text)), errorMessage);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
@@ -143,10 +147,14 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     WriteStrings({{section, key, value}});
 }
 
-void IniFile::WriteStrings(const std::vector<IniValue>& values, const std::string& errorMessage) {
+std::vector<std::string> IniFile::LinesWith(const std::vector<IniValue>& values) const {
     Text text = Load();
     for (const IniValue& value : values) SetValue(text.lines, value);
-    Save(std::move(text), errorMessage);
+    return WrittenLines(std::move(text));
+}
+
+void IniFile::WriteStrings(const std::vector<IniValue>& values, const std::string& errorMessage) {
+    SaveLines(path_, LinesWith(values), errorMessage);
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {

@@ -39,6 +39,8 @@ public:
     // All the values in one replacement of the file; throws Exception(errorMessage) when it
     // cannot be written.
     void WriteStrings(const std::vector<IniValue>& values, const std::string& errorMessage = "File error!");
+    // The file's lines as WriteStrings would write them.
+    std::vector<std::string> LinesWith(const std::vector<IniValue>& values) const;
     void EraseSection(const std::string& section);
 
 private:
@@ -47,6 +49,8 @@ private:
         bool byteOrderMark = false;
     };
     Text Load() const;
+    // The lines as the file holds them, its byte-order mark in front.
+    static std::vector<std::string> WrittenLines(Text text);
     void Save(Text text, const std::string& errorMessage = "File error!");
     std::vector<std::string> Lines() const;
     std::filesystem::path path_;

@@ -43,7 +43,7 @@ fs::path ProjectFileName(const fs::path& chosen) {
 
 fs::path ProjectFolder(const fs::path& projectFile) { return projectFile.parent_path() / projectFile.stem(); }
 
-void SaveProject(const ProjectSources& sources, const fs::path& projectFile) {
+void SaveProject(const WorkingFiles& sources, const fs::path& projectFile) {
     const fs::path folder = ProjectFolder(projectFile);
     std::error_code ec;
     if (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec))
@@ -85,7 +85,8 @@ ProjectParts CheckProject(const fs::path& projectFile) {
     return parts;
 }
 
-void ApplyProjectSettings(const fs::path& project, const fs::path& settings, const fs::path& knownKeys) {
+FileReplacement ProjectSettingsReplacement(const fs::path& project, const fs::path& settings,
+                                           const fs::path& knownKeys) {
     // A settings file that cannot be read is not replaced by one that lost its other keys.
     if (RegularFileExists(settings)) ReadWholeFile(settings, CannotReadMessage(settings));
     IniFile target(settings);
@@ -97,5 +98,14 @@ void ApplyProjectSettings(const fs::path& project, const fs::path& settings, con
     for (const auto& [section, key] : known)
         if (source.ValueExists(section, key))
             values.push_back({section, key, source.ReadString(section, key, "")});
-    target.WriteStrings(values, CannotWriteMessage(settings));
+    return LinesReplacement(settings, target.LinesWith(values), CannotWriteMessage(settings));
+}
+
+std::vector<FileReplacement> ProjectLoadReplacements(const ProjectParts& parts, const WorkingFiles& into,
+                                                     const fs::path& knownKeys) {
+    std::vector<FileReplacement> files{CopyReplacement(parts.tickets, into.tickets),
+                                       ProjectSettingsReplacement(parts.settings, into.settings, knownKeys)};
+    // The project's random lines stay in force: the show handler reloads the program folder's file.
+    if (parts.randomLines) files.push_back(CopyReplacement(*parts.randomLines, into.randomLines));
+    return files;
 }

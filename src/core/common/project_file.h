@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/common/file_util.h"
 
 // A project: the settings file `*.pr2` and, beside it, a folder named after it that holds the
 // ticket file, the filters database and the random lines.
@@ -17,8 +20,8 @@ std::filesystem::path ProjectFileName(const std::filesystem::path& chosen);
 // name never moves the project elsewhere.
 std::filesystem::path ProjectFolder(const std::filesystem::path& projectFile);
 
-// What a project is saved from.
-struct ProjectSources {
+// The files of the working state: what a project is saved from and loaded into.
+struct WorkingFiles {
     std::filesystem::path settings;     // the lottery folder's Current_Set.ini, just saved
     std::filesystem::path tickets;      // the ticket file; a missing one is saved as empty
     std::filesystem::path filters;      // the filters database holding the current filter rows
@@ -29,7 +32,7 @@ struct ProjectSources {
 // part before any replaces its old file, so a save that fails leaves an earlier save under the
 // name whole. Throws "Cannot create:<folder> directory." when the folder cannot be made, and the
 // copy's own message when a part cannot be read or written.
-void SaveProject(const ProjectSources& sources, const std::filesystem::path& projectFile);
+void SaveProject(const WorkingFiles& sources, const std::filesystem::path& projectFile);
 
 // The parts of a project that passed every check.
 struct ProjectParts {
@@ -44,9 +47,16 @@ struct ProjectParts {
 // names the missing or broken part.
 ProjectParts CheckProject(const std::filesystem::path& projectFile);
 
-// Rewrites `settings` with the values of `project` for every key that `settings` or `knownKeys`
-// (the template settings file, which may be missing) already holds; any other key of the project
-// file is ignored. The file is replaced as a whole, as every rewrite is (ReplaceFile); a settings
-// file that cannot be read or written throws a message naming it.
-void ApplyProjectSettings(const std::filesystem::path& project, const std::filesystem::path& settings,
-                          const std::filesystem::path& knownKeys);
+// The rewrite of `settings` with the values of `project` for every key that `settings` or
+// `knownKeys` (the template settings file, which may be missing) already holds; any other key of
+// the project file is ignored. A settings file that cannot be read throws a message naming it, and
+// so does the replacement when it cannot be written.
+FileReplacement ProjectSettingsReplacement(const std::filesystem::path& project,
+                                           const std::filesystem::path& settings,
+                                           const std::filesystem::path& knownKeys);
+
+// The files a load replaces: the ticket file, the settings and, when the project has them, the
+// random lines. They go through ReplaceFiles together, with the filter rows' commit before the
+// renames, so a load that fails or is killed leaves the working state as it was.
+std::vector<FileReplacement> ProjectLoadReplacements(const ProjectParts& parts, const WorkingFiles& into,
+                                                     const std::filesystem::path& knownKeys);
