@@ -98,8 +98,9 @@ bool TfrmMaim::LoadProject(const std::string& projectFile) {
     // All or nothing: the filter rows are committed only once every new file is written, and the
     // files replace the old ones only after that commit.
     try {
-        DataMod->CopyFiltersFromFile(parts.filters.string(),
-                                     [&](const std::function<void()>& commit) { ReplaceFiles(files, commit); });
+        DataMod->CopyFiltersFromFile(parts.filters.string(), [&](const std::function<void()>& commit) {
+            ReplaceFiles(files, commit);
+        });
     } catch (...) {
         RzPanel2->RzPageControl2Change();  // the grid shows the rows it had again
         throw;

@@ -72,7 +72,8 @@ QWidget* UserWindow(QWidget* owner) {
     while (window && window->windowType() == Qt::Popup)
         window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (window) return window;
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
 }
 
 // A message box stands centred on the window that raised it, wherever that window stands: the

@@ -289,7 +289,8 @@ void TDataMod::DisconnectFilters() {
     if (QSqlDatabase::contains(daConnectFilters)) QSqlDatabase::database(daConnectFilters, false).close();
 }
 
-void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain, const CommitStep& complete) {
+void TDataMod::CopyFiltersWith(const std::string& filtersDatabase, bool intoMain,
+                               const CommitStep& complete) {
     // A database that is only read from is opened so that nothing can change it.
     OpenConnection(daConnectFilters, filtersDatabase, intoMain);
     const QString from = intoMain ? daConnectFilters : daConnect;

@@ -76,8 +76,8 @@ TEST(ProjectFolder, IsTheFilesOwnFolderPlusItsNameWithoutTheLastExtension) {
 class ProjectTest : public ::testing::Test {
 protected:
     TestFolder folder_{"project"};
-    WorkingFiles sources_{folder_ / "Current_Set.ini", folder_ / "Tickets.Txt",
-                            folder_ / "Filters_Data.mdb", folder_ / "randomlines.txt"};
+    WorkingFiles sources_{folder_ / "Current_Set.ini", folder_ / "Tickets.Txt", folder_ / "Filters_Data.mdb",
+                          folder_ / "randomlines.txt"};
     fs::path projectFile_ = folder_ / "Work.1" / "Week1.pr2";
 
     void SetUp() override {
@@ -271,8 +271,10 @@ TEST_F(ProjectTest, SettingsKeepTheirModeAndAFailedWriteNamesThem) {
     const auto before = entries();
     {
         const tickets_test::WritesRefused fullDisk(folder_);
-        EXPECT_EQ(tickets_test::MessageOf(
-                      [&] { ReplaceFiles({ProjectSettingsReplacement(projectFile_, settings, folder_ / "no_template.ini")}); }),
+        EXPECT_EQ(tickets_test::MessageOf([&] {
+                      ReplaceFiles(
+                          {ProjectSettingsReplacement(projectFile_, settings, folder_ / "no_template.ini")});
+                  }),
                   CannotWriteMessage(settings));
     }
     EXPECT_EQ(IniFile(settings).ReadString("LotteryParam", "RightCountValue", ""), "OR");

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -90,11 +91,13 @@ TEST_F(DrawingFileTest, KeysAndNumbersOfLines) {
           "1/5/2020 1 2 3 1-89220\n1/6/2020 9-1\n\n");
     const auto keys = LoadDrawingKeys(dir_ / "d.dat");
     ASSERT_TRUE(keys);
-    EXPECT_EQ(*keys, (std::vector<std::string>{"1/1/2020", "", "1/3/2020", "1/4/2020", "1/5/2020", "1/6/2020"}));
+    EXPECT_EQ(*keys,
+              (std::vector<std::string>{"1/1/2020", "", "1/3/2020", "1/4/2020", "1/5/2020", "1/6/2020"}));
     const DrawingShape pick4{4, 0};
     EXPECT_EQ(LoadDrawnNumbers(dir_ / "d.dat", 2, pick4), (std::vector<int>{9, 8, 7, 6}));
     // Only a line the drawing-line rule takes gives numbers.
-    for (const int index : {1, 3, 4, 5}) EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", index, pick4)) << index;
+    for (const int index : {1, 3, 4, 5})
+        EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", index, pick4)) << index;
     EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", 6, pick4));   // past the end
     EXPECT_FALSE(LoadDrawnNumbers(dir_ / "d.dat", -1, pick4));  // no selection
     EXPECT_FALSE(LoadDrawingKeys(dir_ / "missing.dat"));
@@ -125,6 +128,29 @@ TEST(GetWeekDayName, DatesOutsideTheCalendarAreRefused) {
     EXPECT_EQ(GetWeekDayName("12/31/9999", false), "Friday");
     EXPECT_EQ(GetWeekDayName("1/1/1", false), "Monday");
     EXPECT_EQ(GetWeekDayName("2-29-2000", false), "Tuesday");
+}
+
+// Every month's last day, told by the standard calendar, is a date; the day after it is not.
+TEST(DrawingKeys, EveryMonthEndsOnItsLastDay) {
+    using namespace std::chrono;
+    for (const int y : {2023, 2024, 1900, 2000}) {
+        for (unsigned m = 1; m <= 12; ++m) {
+            const unsigned last =
+                static_cast<unsigned>(year_month_day_last(year(y), month_day_last(month(m))).day());
+            const std::string monthAndYear = std::to_string(m) + "/%/" + std::to_string(y);
+            for (const unsigned day : {last, last + 1}) {
+                std::string key = monthAndYear;
+                key.replace(key.find('%'), 1, std::to_string(day));
+                SCOPED_TRACE(key);
+                const std::string problem = DrawingLineProblem(key + " 1 2 3", {3, 0});
+                EXPECT_EQ(problem, day == last ? "" : "'" + key + "' is not a date");
+                if (day == last)
+                    EXPECT_NO_THROW(GetWeekDayName(key, false));
+                else
+                    EXPECT_THROW(GetWeekDayName(key, false), Exception);
+            }
+        }
+    }
 }
 
 TEST_F(TempFolder, ReplaceFileLeavesTargetIntactOnFailure) {
@@ -273,12 +299,21 @@ TEST_F(TempFolder, TheReplacedFileIsClosedByItsReleaseAlone) {
 TEST_F(TempFolder, DiskSpaceCheckWaitsForTheReleaseOfReplacedFiles) {
     const fs::path target = dir_ / "Tickets.Txt";
     Write(target, std::string(std::size_t{4} << 20, 'x'));
-    HeldRelease release;
+    std::promise<void> checking;
+    std::atomic<bool> released{false};
+    SetReleaseHook([&, started = checking.get_future().share()] {
+        started.wait();  // held until the check runs
+        released = true;
+    });
     ReplaceFileWithText(target, "new");
-    auto check = std::async(std::launch::async, [&] { RequireDiskSpace(target, SaturatingCount(1)); });
-    EXPECT_EQ(check.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-    release.LetGo();
-    check.get();
+    auto check = std::async(std::launch::async, [&] {
+        checking.set_value();
+        RequireDiskSpace(target, SaturatingCount(1));
+        return released.load();
+    });
+    EXPECT_TRUE(check.get()) << "the check answered before the replaced file was released";
+    SetReleaseHook({});
+    WaitForReplacedFilesReleased();
 }
 
 std::set<std::string> Entries(const fs::path& folder) {
@@ -354,6 +389,25 @@ TEST_F(TempFolder, AWorkFileGoesOnlyOnceItsWritersLockIsFree) {
     EXPECT_EQ(Entries(data), (std::set<std::string>{"next.txt", "tmp_12_34.tmp"}));
     EXPECT_EQ(RemoveStaleWorkFilesWithSubfolders(dir_), 1);
     EXPECT_EQ(Entries(data), std::set<std::string>{"next.txt"});
+}
+
+// The clean-up locks a stale work file and, before it removes the name, a live writer's file takes
+// that name (the stale one renamed away): the live file stays.
+TEST_F(TempFolder, TheCleanUpRemovesOnlyTheFileItLocked) {
+    const fs::path stale = dir_ / ".replace_12_34.tmp";
+    Write(stale, "stale");
+    std::unique_ptr<WriterLock> liveWriter;
+    SetCleanupLockHook([&](const fs::path& locked) {
+        fs::rename(locked, dir_ / "renamed away");
+        Write(locked, "live");
+        liveWriter = std::make_unique<WriterLock>(locked);
+    });
+    struct Unhook {
+        ~Unhook() { SetCleanupLockHook({}); }
+    } unhook;
+    EXPECT_EQ(RemoveStaleWorkFiles(dir_), 0);
+    ASSERT_TRUE(fs::exists(stale)) << "the live writer's file was removed";
+    EXPECT_EQ(ReadWholeFile(stale), "live");
 }
 
 // A work file written by its name (a download's body, a print) stays through the clean-up of

@@ -125,8 +125,7 @@ TEST(TextRoutines, MessagesQuotingALineShowItsControlBytesEscaped) {
                   "Line 2 of " + list.string() + " holds \"" + c.escaped +
                       "\": a ticket list holds only digits and blanks.");
     }
-    EXPECT_EQ(QuotedText("a\\b \r\n\x01\xC3\xA9"), "a\\b \\r\\n\\x01\xC3\xA9")
-        << "only control bytes change";
+    EXPECT_EQ(QuotedText("a\\b \r\n\x01\xC3\xA9"), "a\\b \\r\\n\\x01\xC3\xA9") << "only control bytes change";
 }
 
 // A message quotes a short start of a long outside text, never the whole of it.
@@ -136,7 +135,9 @@ TEST(TextRoutines, MessagesQuoteOnlyTheStartOfALongText) {
     const std::string item(10 * 1024 * 1024, '7');
     const std::string start(kQuotedTextLimit, '7');
     std::ofstream(history, std::ios::binary) << "1/1/2020 1 2 3\r\n1/2/2020 4 5 " + item + "\r\n";
-    EXPECT_EQ(MessageOf([&] { ReadDrawingRecords(history, {3, 0}); }),
+    EXPECT_EQ(MessageOf([&] {
+                  ReadDrawingRecords(history, {3, 0});
+              }),
               "Line 2 of " + history.string() + ": '" + start + "... (10485760 bytes)' is not a digit.");
     EXPECT_EQ(MessageOf([&] { ParseNumberList("1 x" + item); }),
               "'x" + start.substr(1) + "... (10485761 bytes)' is not a valid integer value");

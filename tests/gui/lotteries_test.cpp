@@ -644,7 +644,8 @@ TEST_F(LotteryTest, TheAddDialogStaysOpenWithARefusedLine) {
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(keptText, QStringLiteral("1 2 3"));
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_TRUE(dialogs_.messages[0].text.startsWith(QStringLiteral("\"1/10/2006 1 2 3\" is not a drawing line: ")))
+    EXPECT_TRUE(
+        dialogs_.messages[0].text.startsWith(QStringLiteral("\"1/10/2006 1 2 3\" is not a drawing line: ")))
         << dialogs_.messages[0].text.toStdString();
     EXPECT_EQ(ReadFile(kDrawings), kHistory + "1/10/2006 1 2 3 4\r\n");
     CloseEditor();

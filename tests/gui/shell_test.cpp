@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -10,20 +13,17 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <filesystem>
-
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <csignal>
+#include <filesystem>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/U_aboutform.h"
 #include "app/U_main.h"
@@ -32,8 +32,8 @@
 #include "app/links.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
-#include "filter_editing/U_filterpanel.h"
 #include "file_size_limit.h"
+#include "filter_editing/U_filterpanel.h"
 #include "filter_editing/editor_common.h"
 #include "generation/U_numberpanel.h"
 #include "platform/desktop_links.h"

@@ -44,6 +44,11 @@ std::function<void()>& ReleaseHook() {
     return hook;
 }
 
+std::function<void(const fs::path&)>& CleanupLockHook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
 std::function<void(ReplaceStep, const fs::path&)>& ReplaceStepHook() {
     static std::function<void(ReplaceStep, const fs::path&)> hook;
     return hook;
@@ -343,6 +348,7 @@ bool RemoveIfWriterIsGone(const fs::path& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDWR | kFlags));
     if (fd.get() < 0) fd.Reset(::open(path.c_str(), O_RDONLY | kFlags));
     if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
+    if (CleanupLockHook()) CleanupLockHook()(path);
     // The name may have been renamed away and given to another file since it was opened.
     struct stat opened {
     }, named{};
@@ -572,6 +578,8 @@ void SetReplaceStepHook(std::function<void(ReplaceStep, const fs::path&)> hook) 
 }
 
 void SetReleaseHook(std::function<void()> hook) { ReleaseHook() = std::move(hook); }
+
+void SetCleanupLockHook(std::function<void(const fs::path&)> hook) { CleanupLockHook() = std::move(hook); }
 
 void SetUnnamedWorkFilesAllowed(bool allowed) { g_unnamedWorkFilesAllowed = allowed; }
 

@@ -104,6 +104,9 @@ enum class ReplaceStep { WorkFileSynced, Renamed, FolderSynced };
 void SetReplaceStepHook(std::function<void(ReplaceStep step, const std::filesystem::path& path)> hook);
 // Runs on the thread that lets go of a replaced file, before it does.
 void SetReleaseHook(std::function<void()> hook);
+// Runs when the clean-up holds the lock of a work file it is about to remove, before it checks
+// that the name still names the file it locked.
+void SetCleanupLockHook(std::function<void(const std::filesystem::path&)> hook);
 // False makes ReplaceFile name its work files from the start, as on a file system without
 // O_TMPFILE.
 void SetUnnamedWorkFilesAllowed(bool allowed);

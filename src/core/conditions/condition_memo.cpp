@@ -12,8 +12,8 @@ namespace {
 // Refusals of the memo's shape say which line and what is wrong; a bad number inside a
 // group keeps the conversion error of the number-list parser.
 [[noreturn]] void ThrowLineError(std::size_t lineNumber, std::string_view line, const std::string& problem) {
-    throw Exception("Line " + std::to_string(lineNumber) + " of the condition, '" + QuotedText(line) +
-                    "', " + problem);
+    throw Exception("Line " + std::to_string(lineNumber) + " of the condition, '" + QuotedText(line) + "', " +
+                    problem);
 }
 
 struct MemoLine {
