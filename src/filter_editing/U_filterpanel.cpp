@@ -516,11 +516,17 @@ void TFilterPanel::RzPageControl2Change() {
     PlaceConditionField();
 }
 
-void TFilterPanel::ShowRowsAgain(int row, int column) {
+void TFilterPanel::ShowRowsAgain(int row, int column, const std::function<void()>& change) {
+    // Re-read rows would scroll back to the top: the user's next click aims at what is in view.
+    QTableView* grid = ActiveGrid();
+    const QPoint scrolled(grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value());
+    change();
     rows_->RefreshFilterRows();
     LayGridsOut();
-    QTableView* grid = ActiveGrid();
     grid->setCurrentIndex(grid->model()->index(row, column));
+    grid->doItemsLayout();
+    grid->horizontalScrollBar()->setValue(scrolled.x());
+    grid->verticalScrollBar()->setValue(scrolled.y());
     PlaceConditionField();
 }
 
@@ -570,13 +576,7 @@ void TFilterPanel::DBGridEhFBaseColumns1UpdateData(int row, const QString& key) 
     FilterRowChange change(ToStdString(FieldOf(model, row, "ID")));
     change.Checked = checked;
     rows_->WriteFilterChanges({change});
-    // The re-read rows would scroll back to the top: the user's next click aims at what is in view.
-    QTableView* grid = ActiveGrid();
-    const QPoint scrolled(grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value());
     ShowRowsAgain(row, column);
-    grid->doItemsLayout();
-    grid->horizontalScrollBar()->setValue(scrolled.x());
-    grid->verticalScrollBar()->setValue(scrolled.y());
     ShowSelectedCount();
 }
 
@@ -590,13 +590,13 @@ void TFilterPanel::ShowSelectedCount() {
 void TFilterPanel::TickActivePage(const std::string& key) {
     const auto page = ActivePage();
     if (!page || !rows_) return;
-    rows_->ShowFilterPage(*page);
-    std::vector<FilterRowChange> changes;
-    for (const FilterRow& row : rows_->ShownFilterRows()) {
-        changes.emplace_back(row.ID).Checked = CheckedKeyFor(row.Condition_Tag, g_iMatch, key);
-    }
-    rows_->WriteFilterChanges(changes);
-    ShowRowsAgain(0, 0);
+    ShowRowsAgain(0, 0, [&] {
+        rows_->ShowFilterPage(*page);
+        std::vector<FilterRowChange> changes;
+        for (const FilterRow& row : rows_->ShownFilterRows())
+            changes.emplace_back(row.ID).Checked = CheckedKeyFor(row.Condition_Tag, g_iMatch, key);
+        rows_->WriteFilterChanges(changes);
+    });
     ShowSelectedCount();
 }
 
@@ -610,17 +610,18 @@ void TFilterPanel::ClearFiltersValue1Click() {
         return;
     const auto page = ActivePage();
     if (!page || !rows_) return;
-    rows_->ShowFilterPage(*page);
-    std::vector<FilterRowChange> changes;
-    for (const FilterRow& row : rows_->ShownFilterRows()) {
-        FilterRowChange& change = changes.emplace_back(row.ID);
-        change.Condition = "";
-        change.IncludePos = " ";
-        // The advanced rows are defined by their memo, so it goes with their condition.
-        if (*page == FilterPage::Advanced) change.Condition_Memo = "";
-    }
-    rows_->WriteFilterChanges(changes);
-    ShowRowsAgain(0, 0);
+    ShowRowsAgain(0, 0, [&] {
+        rows_->ShowFilterPage(*page);
+        std::vector<FilterRowChange> changes;
+        for (const FilterRow& row : rows_->ShownFilterRows()) {
+            FilterRowChange& change = changes.emplace_back(row.ID);
+            change.Condition = "";
+            change.IncludePos = " ";
+            // The advanced rows are defined by their memo, so it goes with their condition.
+            if (*page == FilterPage::Advanced) change.Condition_Memo = "";
+        }
+        rows_->WriteFilterChanges(changes);
+    });
 }
 
 void TFilterPanel::condDBEditEhEditButtons0Click() {
