@@ -298,9 +298,11 @@ TEST_F(FilterPanelTest, EditorOkKeepsTheRowsInViewWhereTheyWere) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         user_input::Click(panel, "condDBEditEhButton");
         QCoreApplication::processEvents();
-        EXPECT_EQ(caption, QStringLiteral("Base Filters: ") + CellOf(grid, row, "Condition_Name").data().toString());
-        EXPECT_EQ(StoredFilterRows().at(CellOf(grid, row, "ID").data().toString()).at(QStringLiteral("Condition")),
-                  QStringLiteral("5-9"));
+        EXPECT_EQ(caption,
+                  QStringLiteral("Base Filters: ") + CellOf(grid, row, "Condition_Name").data().toString());
+        EXPECT_EQ(
+            StoredFilterRows().at(CellOf(grid, row, "ID").data().toString()).at(QStringLiteral("Condition")),
+            QStringLiteral("5-9"));
         EXPECT_EQ(bar->value(), scrolled);
         EXPECT_EQ(grid->indexAt(at), CellOf(grid, row, "Condition"));
         EXPECT_TRUE(panel->condDBEditEh->isVisible());
@@ -318,7 +320,8 @@ TEST_F(FilterPanelTest, PageCommandsKeepTheRowsInView) {
     } commands[] = {
         {"Select All", [this] { panel->SelectAllFilters1->trigger(); }},
         {"Unselect All", [this] { panel->UnselectAllFilters1->trigger(); }},
-        {"Clear", [this] {
+        {"Clear",
+         [this] {
              dialogs_.answers.push_back(platform::Answer::Yes);
              panel->ClearFiltersValue1->trigger();
          }},

@@ -343,6 +343,40 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
     }
 }
 
+// In a wide window the names read on one line and the conditions widen to read whole too, in
+// every row of both pages.
+TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
+    TFilterPanel* panel = frm->RzPanel2;
+    frm->resize(1600, 900);
+    QCoreApplication::processEvents();
+    QTabBar* tabs = panel->RzPageControl2->tabBar();
+    for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(grid == panel->DBGridEhFBase ? 0 : 1).center());
+        QCoreApplication::processEvents();
+        const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+        const int condition = model->record().indexOf(QStringLiteral("Condition"));
+        ASSERT_GT(model->rowCount(), 10);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "every column in view";
+        if (grid == panel->DBGridEhFBase) {
+            int longest = 0;
+            for (int row = 0; row < model->rowCount(); ++row)
+                longest = std::max(longest, int(model->index(row, condition).data().toString().size()));
+            EXPECT_EQ(longest, kAllDigits.size()) << "the default conditions";
+        }
+        QScrollBar* rows = grid->verticalScrollBar();
+        for (int top = 0;; top = std::min(top + rows->pageStep(), rows->maximum())) {
+            rows->setValue(top);
+            QCoreApplication::processEvents();
+            EXPECT_THAT(text_fit::CutCells(grid), IsEmpty());
+            if (top == rows->maximum()) break;
+        }
+        rows->setValue(0);
+    }
+    SaveScreenshot(frm, "sizes_main_wide_conditions");
+}
+
 // Every kind of the advanced editors keeps its window's size with ten numbers in its number edit
 // and the widest dates of the history in its date boxes.
 TEST_F(WindowSizesTest, AdvancedEditorsReadWholeAtTheirSizeForEveryKind) {
