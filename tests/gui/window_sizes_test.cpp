@@ -954,8 +954,8 @@ TEST_F(WindowSizesTest, DisplayDialogFontsCarryTheirColours) {
         }
         if (auto* display = qobject_cast<TdrdisForm*>(dialog)) {
             display->show();
-            display->tfPanelClick();
-            display->dfPanelClick();
+            user_input::Click(display, "tfPanel");
+            user_input::Click(display, "dfPanel");
             ExpectReadsWhole(display, "sizes_drawings_display");
             display->RzBitBtn2->click();
             return 0;
