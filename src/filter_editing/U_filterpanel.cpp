@@ -58,6 +58,8 @@ enum class ColumnFit {
     Title,    // its title
     Rest,     // what the others leave, so that every shown column stays in view, but no less than
               // its widest word: its texts wrap at their blanks
+    Spare,    // its title, widened towards its widest text by what the Rest column leaves once its
+              // texts read on one line
 };
 
 struct FilterColumn {
@@ -72,7 +74,7 @@ struct FilterColumn {
 const FilterColumn kShownColumns[] = {{"ID", "ID", "ID", ColumnFit::Content},
                                       {"Checked", "Checked", "Check", ColumnFit::Title},
                                       {"Condition_Caption", "Filter Name", "Filter Name", ColumnFit::Rest},
-                                      {"Condition", "Condition", "Condition", ColumnFit::Title}};
+                                      {"Condition", "Condition", "Condition", ColumnFit::Spare}};
 
 int ColumnOf(const QAbstractItemModel* model, const char* field) {
     const auto* sql = qobject_cast<const QSqlQueryModel*>(model);
@@ -82,6 +84,13 @@ int ColumnOf(const QAbstractItemModel* model, const char* field) {
 QString FieldOf(const QAbstractItemModel* model, int row, const char* field) {
     const int column = ColumnOf(model, field);
     return column < 0 ? QString() : model->index(row, column).data().toString();
+}
+
+// The model's column of the shown column that takes its width by `fit`, or -1.
+int ColumnFitting(const QAbstractItemModel* model, ColumnFit fit) {
+    for (const FilterColumn& shown : kShownColumns)
+        if (shown.fit == fit) return ColumnOf(model, shown.field);
+    return -1;
 }
 
 bool IsNameColumn(const QModelIndex& index) {
@@ -121,13 +130,35 @@ int WrappedLineCount(const QFont& font, const QString& text, int width) {
     return std::max(lines, 1);
 }
 
-// Whole pixels, rounded up: a word a fraction wider than its room would be shortened.
+// Whole pixels, rounded up: a text a fraction wider than its room would be shortened.
+int TextWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
 int WidestWord(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
+    int widest = 0;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return static_cast<int>(std::ceil(widest));
+        widest = std::max(widest, TextWidth(font, word));
+    return widest;
+}
+
+// A title on one line within the style's margins: the panel is narrow, so the fixed columns take
+// no more than that.
+int TitleWidth(const QHeaderView* header, const QString& title) {
+    return TextWidth(TitleFont(header), title) + TitlePadding(header);
+}
+
+// The width of `column` with its title and every cell on one line, each measured by `measure`.
+int WidestIn(const QTableView* grid, int column,
+             const std::function<int(const QFont&, const QString&)>& measure) {
+    const QAbstractItemModel* model = grid->model();
+    const QHeaderView* header = grid->horizontalHeader();
+    int widest = measure(TitleFont(header), model->headerData(column, Qt::Horizontal).toString()) +
+                 TitlePadding(header);
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(
+            widest, measure(grid->font(), model->index(row, column).data().toString()) + CellPadding(grid));
+    return widest;
 }
 
 // Draws the Checked field as a tick box and turns a click or Space on it into a tick; every other
@@ -212,18 +243,6 @@ private:
     std::function<void(const QModelIndex&)> toggle_;
 };
 
-// The least width of the names' column: its widest word of a name or of its title.
-int NarrowestNameColumn(const QTableView* grid, int name) {
-    const QAbstractItemModel* model = grid->model();
-    const QHeaderView* header = grid->horizontalHeader();
-    int widest = WidestWord(TitleFont(header), model->headerData(name, Qt::Horizontal).toString()) +
-                 TitlePadding(header);
-    for (int row = 0; row < model->rowCount(); ++row)
-        widest = std::max(
-            widest, WidestWord(grid->font(), model->index(row, name).data().toString()) + CellPadding(grid));
-    return widest;
-}
-
 // Every row as tall as the lines of its name; a title that wraps makes the header as tall as its lines.
 void FitRowsToNames(QTableView* grid, int name) {
     const QAbstractItemModel* model = grid->model();
@@ -244,16 +263,28 @@ void FitRowsToNames(QTableView* grid, int name) {
                                             : 0);
 }
 
-// The names' column takes what the other columns leave, but never less than its widest word.
-void FitNameColumn(QTableView* grid) {
+void SetColumnWidth(QTableView* grid, int column, int width) {
+    if (grid->columnWidth(column) != width) grid->setColumnWidth(column, width);
+}
+
+// The names' column takes what the other columns leave, but never less than its widest word. Once
+// the names read on one line, the conditions' column widens towards its widest condition.
+void FitColumnsToRoom(QTableView* grid) {
     const QAbstractItemModel* model = grid->model();
-    const int name = ColumnOf(model, "Condition_Caption");
+    const int name = ColumnFitting(model, ColumnFit::Rest);
     if (name < 0) return;
-    int others = 0;
+    const int spare = ColumnFitting(model, ColumnFit::Spare);
+    int room = grid->viewport()->width();
     for (int column = 0; column < model->columnCount(); ++column)
-        if (column != name) others += grid->columnWidth(column);  // 0 when hidden
-    const int width = std::max(grid->viewport()->width() - others, NarrowestNameColumn(grid, name));
-    if (grid->columnWidth(name) != width) grid->setColumnWidth(name, width);
+        if (column != name && column != spare) room -= grid->columnWidth(column);  // 0 when hidden
+    if (spare >= 0) {
+        const int least =
+            TitleWidth(grid->horizontalHeader(), model->headerData(spare, Qt::Horizontal).toString());
+        const int whole = WidestIn(grid, spare, TextWidth);  // its title included, so never below least
+        SetColumnWidth(grid, spare, std::clamp(room - WidestIn(grid, name, TextWidth), least, whole));
+        room -= grid->columnWidth(spare);
+    }
+    SetColumnWidth(grid, name, std::max(room, WidestIn(grid, name, WidestWord)));
     FitRowsToNames(grid, name);
 }
 
@@ -263,12 +294,6 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
     const QSqlRecord record = model->record();
     for (int column = 0; column < record.count(); ++column) grid->setColumnHidden(column, true);
     QHeaderView* header = grid->horizontalHeader();
-    const QFontMetrics metrics(grid->font());
-    const QFontMetrics titleMetrics(TitleFont(header));
-    // The style's margins around a title and around a cell's text: the panel is narrow, so the
-    // fixed columns take no more than that.
-    const int titlePadding = TitlePadding(header);
-    const int cellPadding = CellPadding(grid);
     for (const FilterColumn& shown : kShownColumns) {
         const int column = record.indexOf(QLatin1String(shown.field));
         if (column < 0) continue;
@@ -287,14 +312,11 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
             }
         }
         header->setSectionResizeMode(column, QHeaderView::Interactive);
-        int width = titleMetrics.horizontalAdvance(title) + titlePadding;
-        for (int row = 0; shown.fit == ColumnFit::Content && row < model->rowCount(); ++row)
-            width = std::max(
-                width, metrics.horizontalAdvance(model->index(row, column).data().toString()) + cellPadding);
-        if (shown.fit != ColumnFit::Rest) grid->setColumnWidth(column, width);
+        if (shown.fit == ColumnFit::Content) grid->setColumnWidth(column, WidestIn(grid, column, TextWidth));
+        if (shown.fit == ColumnFit::Title) grid->setColumnWidth(column, TitleWidth(header, title));
     }
     header->setStretchLastSection(false);
-    FitNameColumn(grid);
+    FitColumnsToRoom(grid);
 }
 
 }  // namespace
@@ -499,7 +521,7 @@ std::optional<FilterPage> TFilterPanel::ActivePage() const {
 bool TFilterPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
-            if (grid && watched == grid->viewport()) FitNameColumn(grid);
+            if (grid && watched == grid->viewport()) FitColumnsToRoom(grid);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -516,11 +538,17 @@ void TFilterPanel::RzPageControl2Change() {
     PlaceConditionField();
 }
 
-void TFilterPanel::ShowRowsAgain(int row, int column) {
+void TFilterPanel::ShowRowsAgain(int row, int column, const std::function<void()>& change) {
+    // Re-read rows would scroll back to the top: the user's next click aims at what is in view.
+    QTableView* grid = ActiveGrid();
+    const QPoint scrolled(grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value());
+    change();
     rows_->RefreshFilterRows();
     LayGridsOut();
-    QTableView* grid = ActiveGrid();
     grid->setCurrentIndex(grid->model()->index(row, column));
+    grid->doItemsLayout();
+    grid->horizontalScrollBar()->setValue(scrolled.x());
+    grid->verticalScrollBar()->setValue(scrolled.y());
     PlaceConditionField();
 }
 
@@ -570,13 +598,7 @@ void TFilterPanel::DBGridEhFBaseColumns1UpdateData(int row, const QString& key) 
     FilterRowChange change(ToStdString(FieldOf(model, row, "ID")));
     change.Checked = checked;
     rows_->WriteFilterChanges({change});
-    // The re-read rows would scroll back to the top: the user's next click aims at what is in view.
-    QTableView* grid = ActiveGrid();
-    const QPoint scrolled(grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value());
     ShowRowsAgain(row, column);
-    grid->doItemsLayout();
-    grid->horizontalScrollBar()->setValue(scrolled.x());
-    grid->verticalScrollBar()->setValue(scrolled.y());
     ShowSelectedCount();
 }
 
@@ -590,13 +612,13 @@ void TFilterPanel::ShowSelectedCount() {
 void TFilterPanel::TickActivePage(const std::string& key) {
     const auto page = ActivePage();
     if (!page || !rows_) return;
-    rows_->ShowFilterPage(*page);
-    std::vector<FilterRowChange> changes;
-    for (const FilterRow& row : rows_->ShownFilterRows()) {
-        changes.emplace_back(row.ID).Checked = CheckedKeyFor(row.Condition_Tag, g_iMatch, key);
-    }
-    rows_->WriteFilterChanges(changes);
-    ShowRowsAgain(0, 0);
+    ShowRowsAgain(0, 0, [&] {
+        rows_->ShowFilterPage(*page);
+        std::vector<FilterRowChange> changes;
+        for (const FilterRow& row : rows_->ShownFilterRows())
+            changes.emplace_back(row.ID).Checked = CheckedKeyFor(row.Condition_Tag, g_iMatch, key);
+        rows_->WriteFilterChanges(changes);
+    });
     ShowSelectedCount();
 }
 
@@ -610,17 +632,18 @@ void TFilterPanel::ClearFiltersValue1Click() {
         return;
     const auto page = ActivePage();
     if (!page || !rows_) return;
-    rows_->ShowFilterPage(*page);
-    std::vector<FilterRowChange> changes;
-    for (const FilterRow& row : rows_->ShownFilterRows()) {
-        FilterRowChange& change = changes.emplace_back(row.ID);
-        change.Condition = "";
-        change.IncludePos = " ";
-        // The advanced rows are defined by their memo, so it goes with their condition.
-        if (*page == FilterPage::Advanced) change.Condition_Memo = "";
-    }
-    rows_->WriteFilterChanges(changes);
-    ShowRowsAgain(0, 0);
+    ShowRowsAgain(0, 0, [&] {
+        rows_->ShowFilterPage(*page);
+        std::vector<FilterRowChange> changes;
+        for (const FilterRow& row : rows_->ShownFilterRows()) {
+            FilterRowChange& change = changes.emplace_back(row.ID);
+            change.Condition = "";
+            change.IncludePos = " ";
+            // The advanced rows are defined by their memo, so it goes with their condition.
+            if (*page == FilterPage::Advanced) change.Condition_Memo = "";
+        }
+        rows_->WriteFilterChanges(changes);
+    });
 }
 
 void TFilterPanel::condDBEditEhEditButtons0Click() {

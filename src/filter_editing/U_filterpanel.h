@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -94,8 +95,9 @@ private:
     void FillFiltersMenu(QMenu* filtersMenu);
     QTableView* ActiveGrid() const;
     std::optional<FilterPage> ActivePage() const;
-    // Re-reads the shown rows and puts the active grid's cursor on `row`, `column`.
-    void ShowRowsAgain(int row, int column);
+    // Runs `change`, re-reads the shown rows and puts the active grid's cursor on `row`, `column`;
+    // the grid stays scrolled where it was, so the rows in view stay under the pointer.
+    void ShowRowsAgain(int row, int column, const std::function<void()>& change = [] {});
     void LayGridsOut();
     void PlaceConditionField();
     void ShowSelectedCount();

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "app/U_ticketpanel.h"
 #include "core/drawings/drawing_file.h"
 #include "core/filter_editing/default_conditions.h"
+#include "filter_editing/U_basefilters.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
 #include "platform/dialogs.h"
@@ -259,6 +261,82 @@ TEST_F(FilterPanelTest, TickKeepsTheRowsInViewWhereTheyWere) {
         EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled);
         EXPECT_EQ(grid->indexAt(box), CellOf(grid, row, "Checked"));
         EXPECT_EQ(CellOf(grid, row, "Checked").data().toString(), QLatin1String(expected));
+    }
+}
+
+// An editor's OK changes its cell and nothing else in view, so the next editor opens on the row the
+// user points at.
+TEST_F(FilterPanelTest, EditorOkKeepsTheRowsInViewWhereTheyWere) {
+    StartGame(4);
+    QTableView* grid = panel->DBGridEhFBase;
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 20);
+    // Two rows in view: the first edited, the second pointed at next.
+    const int first = grid->rowAt(grid->viewport()->height() / 2);
+    const int second = first + 1;
+    ASSERT_GT(first, scrolled);
+    const QPoint firstCell = grid->visualRect(CellOf(grid, first, "Condition")).center();
+    const QPoint secondCell = grid->visualRect(CellOf(grid, second, "Condition")).center();
+    ASSERT_TRUE(grid->viewport()->rect().contains(secondCell));
+
+    QString caption;
+    dialogs_.onModal = [&](QDialog* dialog) {
+        caption = dialog->windowTitle();
+        dialog->show();
+        QLineEdit* edit = user_input::Find<QLineEdit>(dialog, "filterEdit");
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+        QTest::keyClicks(edit, QStringLiteral("5-9"));
+        user_input::Click(dialog, "BitBtnOk");
+        return dialog->result();
+    };
+    for (const auto& [row, at] : {std::pair{first, firstCell}, std::pair{second, secondCell}}) {
+        SCOPED_TRACE(row);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        user_input::Click(panel, "condDBEditEhButton");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caption,
+                  QStringLiteral("Base Filters: ") + CellOf(grid, row, "Condition_Name").data().toString());
+        EXPECT_EQ(
+            StoredFilterRows().at(CellOf(grid, row, "ID").data().toString()).at(QStringLiteral("Condition")),
+            QStringLiteral("5-9"));
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(grid->indexAt(at), CellOf(grid, row, "Condition"));
+        EXPECT_TRUE(panel->condDBEditEh->isVisible());
+    }
+}
+
+// The page commands re-read the rows too, and keep them in view as the user left them.
+TEST_F(FilterPanelTest, PageCommandsKeepTheRowsInView) {
+    StartGame(4);
+    QTableView* grid = panel->DBGridEhFBase;
+    QScrollBar* bar = grid->verticalScrollBar();
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"Select All", [this] { panel->SelectAllFilters1->trigger(); }},
+        {"Unselect All", [this] { panel->UnselectAllFilters1->trigger(); }},
+        {"Clear",
+         [this] {
+             dialogs_.answers.push_back(platform::Answer::Yes);
+             panel->ClearFiltersValue1->trigger();
+         }},
+        {"Default conditions", [this] { panel->Default1->trigger(); }},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        QCoreApplication::processEvents();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        const int scrolled = bar->value();
+        ASSERT_GT(scrolled, 20);
+        command.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), scrolled);
     }
 }
 

@@ -33,8 +33,8 @@
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "file_size_limit.h"
+#include "filter_editing/U_basefilters.h"
 #include "filter_editing/U_filterpanel.h"
-#include "filter_editing/editor_common.h"
 #include "generation/U_numberpanel.h"
 #include "platform/desktop_links.h"
 #include "program_fixture.h"
@@ -422,7 +422,9 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
     TFormVideo tutorial(w);
     tutorial.show();
     tutorial.Label10->setText(QStringLiteral("https://tandrel.example/tutorial.html"));
-    QWidget conditionEditor(w);
+    w->WatchVideoTutorialurl = "https://tandrel.example/tutorial.html";
+    TbasefiltersForm conditionEditor(w, *DataMod, FilterRow{}, w->RzPanel2->VideoTutorialAddress);
+    conditionEditor.show();
     const auto menu = [w](const char* item) {
         return [w, item] { w->findChild<QAction*>(QLatin1String(item))->trigger(); };
     };
@@ -442,8 +444,7 @@ TEST_F(ShellTest, ALinkNoProgramOpensIsToldByTheWindowThatAsked) {
         {"AboutMail", [&] { user_input::Click(&about, "Label7"); }, &about, mail + about.Label7->text()},
         {"Tutorial", [&] { user_input::Click(tutorial.Label10); }, &tutorial,
          web + QStringLiteral("https://tandrel.example/tutorial.html")},
-        {"ConditionEditorTutorial",
-         [&] { OpenVideoTutorial(&conditionEditor, "https://tandrel.example/tutorial.html"); },
+        {"ConditionEditorTutorial", [&] { user_input::Click(&conditionEditor, "RzBitBtn2"); },
          &conditionEditor, web + QStringLiteral("https://tandrel.example/tutorial.html")},
     };
     OwnerRecordingDialogs dialogs;

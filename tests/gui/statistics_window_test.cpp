@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -407,6 +408,13 @@ TEST_F(StatisticsWindowTest, ExportsTheFocusedGrid) {
 // that would save nothing says so and writes no file.
 TEST_F(StatisticsWindowTest, ExportsRightAfterOpeningSaveThePageInView) {
     OpenOnRealHistory(0);
+    // Another page than the first, opened by its tab; its grid shows fewer columns than the first's.
+    constexpr int kDistributingPage = 1;
+    QTabBar* tabs = statisticForm->RzPageControl->tabBar();
+    ASSERT_TRUE(tabs->rect().contains(tabs->tabRect(kDistributingPage).center()));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kDistributingPage).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(statisticForm->RzPageControl->currentIndex(), kDistributingPage);
     ASSERT_EQ(qobject_cast<QTableView*>(statisticForm->focusWidget()), nullptr);
     for (const auto& [item, extension] :
          {std::pair{"SaveGridToTxtT1", ".txt"}, {"SaveGridToHtmlH1", ".html"}, {"SaveToExcel1", ".xls"}}) {
@@ -417,7 +425,19 @@ TEST_F(StatisticsWindowTest, ExportsRightAfterOpeningSaveThePageInView) {
         ASSERT_TRUE(fs::exists(file));
         EXPECT_GT(fs::file_size(file), 1000u);
     }
-    EXPECT_EQ(LoadLines(folder_ / "SaveGridToTxtT1.txt").size(), 31u);
+    const std::vector<std::string> saved = LoadLines(folder_ / "SaveGridToTxtT1.txt");
+    EXPECT_EQ(saved.size(), 31u);
+    const QTableView* distributing = Grid("distributingDBGridEh");
+    ASSERT_EQ(saved.size(), distributing->model()->rowCount() + 1u);
+    const auto line = [](const QTableView* grid, int row) {
+        QStringList cells;
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (!grid->isColumnHidden(column))
+                cells << (row < 0 ? Title(grid, column) : Cell(grid, row, column));
+        return cells.join(QLatin1Char('\t')).toStdString();
+    };
+    EXPECT_EQ(saved[0], line(distributing, -1));
+    EXPECT_EQ(saved[1], line(distributing, 0));
     EXPECT_TRUE(dialogs_.messages.empty());
 
     struct Case {
@@ -425,7 +445,11 @@ TEST_F(StatisticsWindowTest, ExportsRightAfterOpeningSaveThePageInView) {
         std::function<void()> show;
     };
     const std::vector<Case> cases = {
-        {"the empty summary, focused", [] { user_input::Click(Grid("DBGridEh1")->viewport()); }},
+        {"the empty summary, focused",
+         [tabs] {
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+             user_input::Click(Grid("DBGridEh1")->viewport());
+         }},
         {"the Hits && Skip page",
          [] { statisticForm->findChild<QAction*>(QStringLiteral("HitsSkip1"))->trigger(); }},
     };

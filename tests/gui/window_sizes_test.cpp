@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -341,6 +342,87 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
         EXPECT_LE(wrapped.lines * titleFont.lineSpacing(), header->height() - 2 * titleMargin);
         SaveScreenshot(frm, page == 0 ? "sizes_main_filter_names_base" : "sizes_main_filter_names_advanced");
     }
+}
+
+// A filter panel dragged narrower than the names' widest word: no word is cut, the grid scrolls
+// sideways to its Condition column instead.
+TEST_F(WindowSizesTest, FilterNamesKeepTheirWidestWordInANarrowPanel) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QCoreApplication::processEvents();
+    QSplitterHandle* handle = frm->RzSplitter->handle(1);
+    ASSERT_NE(handle, nullptr);
+    const QPoint from = handle->rect().center();
+    // As far as the panel goes without folding away.
+    const QPoint to = from - QPoint(panel->width() - panel->minimumSizeHint().width(), 0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    QCoreApplication::processEvents();
+
+    QTableView* grid = panel->DBGridEhFBase;
+    const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+    const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+    const int condition = model->record().indexOf(QStringLiteral("Condition"));
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int room = grid->columnWidth(name) - (grid->showGrid() ? 1 : 0) - 2 * margin;
+    QString widest;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, name).data().toString();
+        const WrappedText wrapped = WrapAtBlanks(grid->font(), text, room);
+        EXPECT_TRUE(wrapped.cutWord.isEmpty())
+            << wrapped.cutWord.toStdString() << " cut in " << room << " px";
+        for (const QString& word : text.split(QLatin1Char(' ')))
+            if (grid->fontMetrics().horizontalAdvance(word) > grid->fontMetrics().horizontalAdvance(widest))
+                widest = word;
+    }
+    ASSERT_TRUE(grid->isVisible());
+    int others = 0;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (column != name) others += grid->columnWidth(column);
+    EXPECT_LT(grid->viewport()->width() - others, grid->fontMetrics().horizontalAdvance(widest))
+        << "the panel leaves the names less than " << widest.toStdString();
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum());
+    QCoreApplication::processEvents();
+    const QHeaderView* header = grid->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
+              grid->viewport()->width());
+    SaveScreenshot(frm, "sizes_main_narrow_filter_panel");
+}
+
+// In a wide window the names read on one line and the conditions widen to read whole too, in
+// every row of both pages.
+TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
+    TFilterPanel* panel = frm->RzPanel2;
+    frm->resize(1600, 900);
+    QCoreApplication::processEvents();
+    QTabBar* tabs = panel->RzPageControl2->tabBar();
+    for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(grid == panel->DBGridEhFBase ? 0 : 1).center());
+        QCoreApplication::processEvents();
+        const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+        const int condition = model->record().indexOf(QStringLiteral("Condition"));
+        ASSERT_GT(model->rowCount(), 10);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "every column in view";
+        if (grid == panel->DBGridEhFBase) {
+            int longest = 0;
+            for (int row = 0; row < model->rowCount(); ++row)
+                longest = std::max(longest, int(model->index(row, condition).data().toString().size()));
+            EXPECT_EQ(longest, kAllDigits.size()) << "the default conditions";
+        }
+        QScrollBar* rows = grid->verticalScrollBar();
+        for (int top = 0;; top = std::min(top + rows->pageStep(), rows->maximum())) {
+            rows->setValue(top);
+            QCoreApplication::processEvents();
+            EXPECT_THAT(text_fit::CutCells(grid), IsEmpty());
+            if (top == rows->maximum()) break;
+        }
+        rows->setValue(0);
+    }
+    SaveScreenshot(frm, "sizes_main_wide_conditions");
 }
 
 // Every kind of the advanced editors keeps its window's size with ten numbers in its number edit
@@ -872,8 +954,8 @@ TEST_F(WindowSizesTest, DisplayDialogFontsCarryTheirColours) {
         }
         if (auto* display = qobject_cast<TdrdisForm*>(dialog)) {
             display->show();
-            display->tfPanelClick();
-            display->dfPanelClick();
+            user_input::Click(display, "tfPanel");
+            user_input::Click(display, "dfPanel");
             ExpectReadsWhole(display, "sizes_drawings_display");
             display->RzBitBtn2->click();
             return 0;
