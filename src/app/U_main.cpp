@@ -37,6 +37,7 @@
 #include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
+#include "shared/current_history.h"
 #include "statistics/U_predictionform.h"
 #include "statistics/U_statisticform.h"
 
@@ -317,6 +318,7 @@ void TfrmMaim::BuildToolBar() {
 }
 
 void TfrmMaim::BttPredictionClick() {
+    if (!CurrentHistoryReads(this)) return;
     platform::ShowModalWindow(PredictionForm, this, [this](const std::array<std::string, 4>& texts) {
         RzPanel4->ApplySelectedNumbers(texts[0], texts[1], texts[2], texts[3]);
     });

@@ -45,7 +45,9 @@
 #include "platform/dialogs.h"
 #include "platform/owned_window.h"
 #include "platform/qt_text.h"
+#include "platform/run_guarded.h"
 #include "shared/U_globals.h"
+#include "shared/current_history.h"
 
 using platform::Named;
 using platform::SetHint;
@@ -171,6 +173,7 @@ std::vector<AssistantPosition> MainPositionItems(int match, int bonus) {
 }
 
 std::optional<std::string> OpenFilterAssistant(QWidget* owner, const AssistantRequest& request) {
+    if (!CurrentHistoryReads(owner)) return std::nullopt;
     platform::OwnedWindow<TassistantfilterForm> form(assistantfilterForm, owner);
     const int kind = AssistantKindOfCondition(request.conditionTag);
     if (IsAssistantPlaceKind(kind))
@@ -408,25 +411,17 @@ void TassistantfilterForm::showEvent(QShowEvent* event) {
 
 void TassistantfilterForm::FormShow() {
     history_ = {};
-    historyProblem_.reset();
-    try {
-        if (auto history = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}))
+    platform::RunGuarded(this, [this] {
+        if (auto history = ReadCurrentHistory())
             history_ = std::move(*history);
         else
             platform::MessageBox(this, ToQString("Cannot find file:  " + g_sDrawingsFile),
                                  QStringLiteral("Error"));
-    } catch (const Exception& e) {
-        // The window opens without drawings and keeps telling why.
-        historyProblem_ = e.what();
-        platform::ShowCurrentException(this);
-    }
-    QStringList keys;
-    keys.reserve(static_cast<qsizetype>(history_.size()));
-    for (std::size_t i = 0; i < history_.size(); ++i) keys << ToQString(history_.Key(i));
+    });
     const RangeChoice opening = OpeningRange(static_cast<int>(history_.size()));
     {
         const QSignalBlocker fromBlocker(fromComboBox), toBlocker(toComboBox);
-        drawingKeys_->setStringList(keys);
+        drawingKeys_->setStringList(DrawingKeyList(history_));
         fromComboBox->setCurrentIndex(opening.fromIndex);
         toComboBox->setCurrentIndex(opening.toIndex);
     }
@@ -466,9 +461,7 @@ void TassistantfilterForm::RefreshAssistant() {
                                      .match = g_iMatch,
                                      .from = g_iFrom,
                                      .editor = EditorInputs};
-        AssistantValues chart = ComputeHistoryAssistantValues(inputs, history_, range_);
-        // A refused history leaves no drawings; what the user needs to hear is why.
-        if (historyProblem_) chart.message = *historyProblem_;
+        const AssistantValues chart = ComputeHistoryAssistantValues(inputs, history_, range_);
         if (chart.caption) setWindowTitle(ToQString(*chart.caption));
         if (chart.values.empty()) {
             ClearCharts(ToQString(chart.message));

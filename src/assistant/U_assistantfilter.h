@@ -54,8 +54,9 @@ std::vector<AssistantPosition> MainPositionItems(int match, int bonus);
 
 // Opens the filter assistant modally over `owner` and returns the proposal the user accepted:
 // with "Default Value (&S)", "Close" or the close box. Nothing when the user discarded it with
-// "Closel(&C)" or when the last refresh had no values. An editor puts a returned text into its
-// condition edit; the main window's openers and the SUM page may ignore it.
+// "Closel(&C)" or when the last refresh had no values, and when a history the reader refuses
+// opened no window. An editor puts a returned text into its condition edit; the main window's
+// openers and the SUM page may ignore it.
 std::optional<std::string> OpenFilterAssistant(QWidget* owner, const AssistantRequest& request);
 
 // "Filters Assistant": one condition kind over a range of past drawings, as a bar chart of its
@@ -152,7 +153,6 @@ private:
     QChartView* VisibleChart() const;
 
     DrawingRecords history_;
-    std::optional<std::string> historyProblem_;  // why the history was refused
     DrawingRange range_;
     std::vector<int> positions_;
     std::string proposal_;

@@ -20,6 +20,7 @@
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_globals.h"
+#include "shared/current_history.h"
 #include "statistics/U_statisticform.h"
 
 using platform::Named;
@@ -171,6 +172,8 @@ void Tadv2Form::StatisticBitBtnClick() {
     const int page = tag == kTagLockedNumbers ? kSameTimePage
                      : tag == kTagMultiple    ? kMultiplePage
                                               : kDividedPage;
+    // A refused history is told over this editor, where the user asked.
+    if (!CurrentHistoryReads(this)) return;
     // The window belongs to the main window, so it stays open after this editor closes.
     QWidget* owner = parentWidget() ? parentWidget() : this;
     ShowStatisticsPage(owner, page, divisor ? std::optional<int>(tag - kDivisorOffset) : std::nullopt);

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/drawings/drawing_file.h"
-#include "core/drawings/drawing_history.h"
 #include "core/filter_editing/history_range.h"
 #include "core/filter_editing/hot_cold.h"
 #include "platform/application.h"
@@ -17,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_globals.h"
+#include "shared/current_history.h"
 
 using platform::Named;
 using platform::ToQString;
@@ -98,7 +98,7 @@ void Tadv3Form::FormShow() {
     shownPositions_ = false;
     FillPositionList(seposCheckList, "");
     platform::RunGuarded(this, [&] {
-        const std::vector<std::string> lines = ReadCheckedDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns});
+        const std::vector<std::string> lines = ReadCurrentDrawingLines();
         for (QComboBox* combo : {fromComboBox, toComboBox}) {
             const QSignalBlocker quiet(combo);
             combo->clear();
@@ -121,8 +121,7 @@ void Tadv3Form::FormShow() {
 }
 
 void Tadv3Form::ListRange() {
-    ReplaceLines(DrawingsBetweenKeys(ReadCheckedDrawingLines(g_sDrawingsFile, {g_iMatch, g_iBouns}),
-                                     ToStdString(fromComboBox->currentText()),
+    ReplaceLines(DrawingsBetweenKeys(ReadCurrentDrawingLines(), ToStdString(fromComboBox->currentText()),
                                      ToStdString(toComboBox->currentText())));
 }
 

@@ -28,6 +28,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
+#include "shared/current_history.h"
 
 namespace fs = std::filesystem;
 using platform::Named;
@@ -156,8 +157,8 @@ void TcheckForm::FormShow() {
     fromComboBox->setFocus();
     // Last, so that a history the drawing reader refuses leaves a window ready for typed numbers.
     fromComboBox->clear();
-    if (const auto keys = LoadDrawingKeys(g_sDrawingsFile)) {
-        for (const std::string& key : *keys) fromComboBox->addItem(ToQString(key));
+    if (const auto history = ReadCurrentHistory()) {
+        fromComboBox->addItems(DrawingKeyList(*history));
         fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
         fromComboBoxChange();
     }
@@ -165,7 +166,7 @@ void TcheckForm::FormShow() {
 
 void TcheckForm::fromComboBoxChange() {
     winRzEdit->clear();
-    const auto drawings = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+    const auto drawings = ReadCurrentHistory();
     const int index = fromComboBox->currentIndex();
     if (drawings && index >= 0 && index < static_cast<int>(drawings->size()))
         winRzEdit->setText(ToQString(std::string(drawings->NumbersText(static_cast<std::size_t>(index)))));

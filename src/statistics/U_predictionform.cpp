@@ -38,6 +38,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
+#include "shared/current_history.h"
 #include "statistics/U_drawingsdisplay.h"
 #include "statistics/U_exportform.h"
 #include "statistics/U_getnumform.h"
@@ -356,14 +357,13 @@ void TPredictionForm::done(int result) {
 
 void TPredictionForm::FillDrawingChoices() {
     RzPageControl->setCurrentIndex(kTrendPage);
-    if (const auto keys = LoadDrawingKeys(g_sDrawingsFile)) {
+    if (const auto history = ReadCurrentHistory()) {
+        const QStringList keys = DrawingKeyList(*history);
         fromComboBox->clear();
         toComboBox->clear();
-        for (const auto& key : *keys) {
-            fromComboBox->addItem(ToQString(key));
-            toComboBox->addItem(ToQString(key));
-        }
-        const int count = static_cast<int>(keys->size());
+        fromComboBox->addItems(keys);
+        toComboBox->addItems(keys);
+        const int count = static_cast<int>(keys.size());
         fromComboBox->setCurrentIndex(count - 20 >= 0 ? count - 20 : -1);
         toComboBox->setCurrentIndex(count - 1);
     } else {
@@ -503,7 +503,7 @@ void TPredictionForm::BuildTrendTable() {
     trendRows_.clear();
     try {
         // A missing drawing file is reported when the window opens; nothing is created for it.
-        if (const auto history = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns})) {
+        if (const auto history = ReadCurrentHistory()) {
             TrendOptions options{Match(), g_vTrendPositions, std::nullopt};
             if (signRadioButton->isChecked()) options.sign = ToStdString(signComboBox->currentText());
             const auto range = SelectTrendRange(*history, ToStdString(ComboText(fromComboBox)),
@@ -594,8 +594,7 @@ void TPredictionForm::RunPredictNow() {
     try {
         ProgressScope progress(this, 4, {}, Qt::ApplicationModal);
         progress->Step();
-        sets = PredictNow(
-            ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}).value_or(DrawingRecords{}), Settings());
+        sets = PredictNow(ReadCurrentHistory().value_or(DrawingRecords{}), Settings());
     } catch (const Exception& e) {
         // The progress dialog has gone with its scope: nothing covers the message.
         platform::ShowMessage(ToQString(e.what()), this);
@@ -615,9 +614,9 @@ void TPredictionForm::RunVerification() {
     Verification verification;
     try {
         ProgressScope progress(this, 0, {}, Qt::ApplicationModal, Cancel::Allowed);
-        verification = VerifyDrawings(
-            ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns}).value_or(DrawingRecords{}), Settings(),
-            fromComboBox->currentIndex(), toComboBox->currentIndex(), progress.Reporter());
+        verification =
+            VerifyDrawings(ReadCurrentHistory().value_or(DrawingRecords{}), Settings(),
+                           fromComboBox->currentIndex(), toComboBox->currentIndex(), progress.Reporter());
     } catch (const WorkCancelled& e) {
         // The table keeps the rows of the last finished run.
         platform::MessageBox(this, ToQString(e.what()), platform::ApplicationTitle());

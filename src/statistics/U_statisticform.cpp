@@ -35,6 +35,7 @@
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
 #include "shared/U_progressform.h"
+#include "shared/current_history.h"
 #include "statistics/statistics_chart.h"
 #include "statistics/statistics_grid.h"
 
@@ -176,7 +177,7 @@ StatisticsTable ComputePage(int page, const StatisticsRange& range, int interval
 
 // The drawings of the drawing file read through the drawing-line rule; a missing file is a read error.
 DrawingRecords ReadStatisticsHistory() {
-    auto history = ReadDrawingRecords(g_sDrawingsFile, {g_iMatch, g_iBouns});
+    auto history = ReadCurrentHistory();
     if (!history) throw Exception("Read File Error!");
     return std::move(*history);
 }
@@ -429,12 +430,9 @@ void TstatisticForm::FormShow() {
         item->setCheckState(positionTicks_[i] ? Qt::Checked : Qt::Unchecked);
     }
     const DrawingRecords history = ReadStatisticsHistory();
-    QStringList keys;
-    keys.reserve(static_cast<qsizetype>(history.size()));
-    for (std::size_t i = 0; i < history.size(); ++i) keys << ToQString(history.Key(i));
     {
         const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
-        drawingKeys_->setStringList(keys);
+        drawingKeys_->setStringList(DrawingKeyList(history));
     }
     const auto toIndex = [](std::optional<std::size_t> index) {
         return index ? static_cast<int>(*index) : -1;
@@ -651,9 +649,12 @@ void TstatisticForm::SetDivisor(int divisor) {
     if (shown_ && RzPageControl->currentIndex() == kDividedPage) RefreshStatistics();
 }
 
-void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
+bool ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
     const bool open = g_bStatisticFormOpen && statisticForm;
-    if (!open) statisticForm = new TstatisticForm(owner);
+    if (!open) {
+        if (!CurrentHistoryReads(owner)) return false;
+        statisticForm = new TstatisticForm(owner);
+    }
     if (divisor) statisticForm->SetDivisor(*divisor);
     // Chosen before a new window shows, so that it computes only the page it shows.
     if (page >= 0) statisticForm->RzPageControl->setCurrentIndex(page);
@@ -664,6 +665,7 @@ void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
         statisticForm->show();
         g_bStatisticFormOpen = true;
     }
+    return true;
 }
 
 void CloseStatisticsWindow() {
@@ -675,7 +677,7 @@ void CloseStatisticsWindow() {
 
 void RunStatisticsChart(QWidget* owner) {
     if (!g_bStatisticFormOpen || !statisticForm) {
-        ShowStatisticsPage(owner, -1);
+        if (!ShowStatisticsPage(owner, -1)) return;
         statisticForm->SetSelectedColumn(statisticForm->pageGrids[0], 2);
     }
     statisticForm->BtnInsertImageClick();

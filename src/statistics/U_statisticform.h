@@ -173,8 +173,8 @@ extern std::vector<int> g_vContainPositions;
 
 // Opens the statistics window owned by `owner`, or brings the open one to the front, and shows
 // page `page` (0 to 15; a negative page keeps the page it shows), with the Divided page's
-// divisor when one is given.
-void ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor = std::nullopt);
+// divisor when one is given. A history the reader refuses is told and opens no window: false.
+bool ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor = std::nullopt);
 // Closes and frees the statistics window, when it is open.
 void CloseStatisticsWindow();
 // The main window's "Chart/Graph": the window's "Chart" command, on a new window with the Base

@@ -193,6 +193,8 @@ TEST_F(DrawingHistoryTest, HistoryReadersRefuseALineThatBreaksTheDrawingLineRule
                   ReadDrawingRecords(file, {4, 0});
               }),
               "Line 1 of " + file.string() + ": expected 4 digits after the date.");
+    // Told apart from a file that cannot be read: the windows add where the line is mended.
+    EXPECT_THROW(ReadDrawingRecords(file, {3, 0}), RefusedHistory);
 }
 
 TEST_F(DrawingHistoryTest, WritesWholeLinesAndReadsThemBack) {

@@ -120,6 +120,9 @@ TEST(TextRoutines, MessagesQuotingALineShowItsControlBytesEscaped) {
                       ReadDrawingRecords(history, {3, 0});
                   }),
                   "Line 2 of " + history.string() + ": '5" + c.escaped + "6' is not a digit.");
+        std::ofstream(history, std::ios::binary) << "1/1/2020 1 2 3\r\n1/2" + c.byte + "/2020 4 5 6\r\n";
+        EXPECT_EQ(MessageOf([&] { ReadDrawingRecords(history, {3, 0}); }),
+                  "Line 2 of " + history.string() + ": '1/2" + c.escaped + "/2020' is not a date.");
         std::ofstream(list, std::ios::binary) << "123\r\n4" + c.byte + "5\r\n";
         EXPECT_EQ(MessageOf([&] { ImportTextTickets(list, folder / "Tickets.Txt"); }),
                   "Line 2 of " + list.string() + " holds \"" + c.escaped +

@@ -336,7 +336,7 @@ TEST_F(TicketCommandsDrawingsTest, TicketCommandsChangeNothingWithoutAGoodDrawin
         {"Range", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 3 1-89220\r\n", line},
         {"RangeShortensTheDrawing", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 9-1\r\n", line},
         {"NulByte", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 " + std::string(1, '\0') + " 4\r\n", line},
-        {"TenMegabyteLine", "1/1/2020 1 2 3 4\r\n1/2/2020 " + std::string(10 << 20, '1') + "\r\n", line},
+        {"SevenNumbers", "1/1/2020 1 2 3 4\r\n1/2/2020 1 2 3 4 5 6 7\r\n", line},
         {"NoCalendarDate", "1/1/2020 1 2 3 4\r\n2/30/2020 1 2 3 4\r\n", line},
         {"Empty", "", drawings_.string() + " holds no drawing."},
         {"BlankLines", "\r\n  \r\n\t\r\n", drawings_.string() + " holds no drawing."},

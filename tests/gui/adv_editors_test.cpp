@@ -464,6 +464,9 @@ TEST_F(DrawingsEditorTest, AHistoryLineThatBreaksTheRuleIsNamedAndNothingIsListe
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Line 3 of ") + QString::fromStdString(g_sDrawingsFile)))
         << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().endsWith(
+        QStringLiteral("\nThe drawings editor (File > Edit Drawings) shows this line; mend it there.")))
+        << messages.front().toStdString();
 }
 
 TEST_F(DrawingsEditorTest, HotColdNumbersFollowTheRangeAndTheMemoRoundTrips) {

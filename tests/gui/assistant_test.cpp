@@ -443,28 +443,9 @@ TEST_F(AssistantTest, LineChartLabelsAsManyKeysAsFitAndNamesTheHoveredPoint) {
     });
 }
 
-// A hand-edited range in the history is refused by the drawing-line rule, naming its line,
-// instead of being read as 89,220 numbers by every value of the chart. The window opens without
-// drawings and tells that problem on opening and on Bar and Line; without a drawing file there are
-// no drawings to chart.
-TEST_F(AssistantTest, AHistoryLineThatBreaksTheDrawingLineRuleIsNamed) {
-    UseHistory(History(30, [](int n) { return n == 25 ? std::string("1-89220 2 3") : Digits(n); }), 3);
-    const QString problem =
-        platform::ToQString("Line 26 of " + g_sDrawingsFile + ": '1-89220' is not a digit.");
-    Open(NumberSum(), [&](TassistantfilterForm& w) {
-        EXPECT_EQ(w.fromComboBox->count(), 0);
-        EXPECT_EQ(w.EditDefaultValue->text(), QString());
-        EXPECT_EQ(w.Chart->chart()->title(), problem);
-        user_input::Click(w.RzToolButtonLine);
-        EXPECT_EQ(w.Chart2->chart()->title(), problem);
-        user_input::Click(w.RzToolButtonBar);
-        EXPECT_EQ(w.Chart->chart()->title(), problem);
-        Settle(w);
-        w.grab().save(QStringLiteral(TICKETS_SCREENSHOT_DIR "/assistant_refused_history.png"));
-    });
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].text, problem);
-
+// Without a drawing file there are no drawings to chart. (A history the reader refuses opens no
+// assistant at all: history_readers_test.)
+TEST_F(AssistantTest, WithoutADrawingFileTheRangeHoldsNoDrawings) {
     std::filesystem::remove(g_sDrawingsFile);
     Open(NumberSum(), [](TassistantfilterForm& w) {
         user_input::Click(w.RzToolButtonBar);

@@ -185,10 +185,10 @@ std::string DrawingLineProblemText(const DrawingLineCheck& check, const DrawingS
 
 namespace {
 
-[[noreturn]] void ThrowLineProblem(std::size_t lineNumber, const std::string& source,
-                                   const DrawingLineCheck& check, const DrawingShape& shape) {
-    throw Exception("Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " + source + ": " +
-                    DrawingLineProblemText(check, shape) + ".");
+std::string LineProblemMessage(std::size_t lineNumber, const std::string& source,
+                               const DrawingLineCheck& check, const DrawingShape& shape) {
+    return "Line " + IntToStr(static_cast<long long>(lineNumber)) + " of " + source + ": " +
+           DrawingLineProblemText(check, shape) + ".";
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape
     for (const DrawingLine& line : lines) {
         const DrawingLineCheck check = CheckDrawingLine(line.text, shape, numbers);
         if (check.fault != DrawingLineCheck::Fault::None)
-            ThrowLineProblem(line.lineNumber, source, check, shape);
+            throw Exception(LineProblemMessage(line.lineNumber, source, check, shape));
     }
 }
 
@@ -230,7 +230,7 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         if (line.empty()) continue;
         const DrawingLineCheck check = CheckDrawingLine(line, shape, numbers);
         if (check.fault != DrawingLineCheck::Fault::None)
-            ThrowLineProblem(lineNumber, drawingsFile.string(), check, shape);
+            throw RefusedHistory(LineProblemMessage(lineNumber, drawingsFile.string(), check, shape));
         const auto begin = static_cast<std::uint32_t>(line.data() - text.data());
         const auto blank = static_cast<std::uint32_t>(line.find(' '));
         records.drawings_.push_back({begin, begin + blank, begin + static_cast<std::uint32_t>(line.size()),

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/exception.h"
+
 // A drawing line is "key numbers...": the key before the first blank, the numbers after it.
 // Every reader takes a line by one rule: blanks and control characters off both ends, a line
 // left empty is no drawing and is skipped.
@@ -99,8 +101,15 @@ private:
     std::vector<int> numbers_;
 };
 
+// The history reader's refusal of a line, told apart from its other errors (a file it cannot
+// read) so that a window can add where the line is mended.
+class RefusedHistory : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The drawings of the file (lines as LoadDrawingLines takes them) read in one pass. Nothing when
-// the file does not exist; a line that breaks the drawing-line rule throws
+// the file does not exist; a line that breaks the drawing-line rule throws RefusedHistory
 // "Line <n> of <file>: <problem>.", so no drawing is read by another rule than import's.
 std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path& drawingsFile,
                                                  const DrawingShape& shape);
