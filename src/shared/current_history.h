@@ -10,7 +10,8 @@ class QWidget;
 
 // The current lottery's drawing history as the windows read it, by the game's shape: nothing
 // when the file is missing. A line the reader refuses throws RefusedHistory naming the line and
-// telling where the user mends it.
+// telling where the user mends it; a file it cannot read throws the reader's own message, as
+// there is no line to mend.
 std::optional<DrawingRecords> ReadCurrentHistory();
 // The same drawings as lines "key numbers"; a missing file gives none.
 std::vector<std::string> ReadCurrentDrawingLines();

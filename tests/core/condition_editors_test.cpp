@@ -199,6 +199,11 @@ TEST(ConditionEditorsTest, FormatErrorNamesTheLineTheRunCannotRead) {
     EXPECT_EQ(LineFormatError(group, "Odd[1 2 ][0-1]"), std::nullopt);
     EXPECT_EQ(LineFormatError(group, "Odd[1 2 ][-2]"),
               "Filter Name: [Adv Number Count] condition formate error! Line: 'Odd[1 2 ][-2]'");
+    // A line typed in the text editor or loaded from a file is quoted short and escaped.
+    const std::string longLine = "Odd[1 2 ][\x01" + std::string(1000, '1') + "]";
+    EXPECT_EQ(LineFormatError(group, longLine),
+              "Filter Name: [Adv Number Count] condition formate error! Line: 'Odd[1 2 ][\\x01" +
+                  std::string(49, '1') + "... (1012 bytes)'");
 }
 
 // A condition that names values but allows none would make a run remove every ticket: the editors

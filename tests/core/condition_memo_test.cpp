@@ -254,6 +254,22 @@ TEST(MemoParsers, RefusalsSayWhichLineAndWhatIsWrong) {
     }
 }
 
+// A memo can be typed in the text editor or loaded from a file: the refusal quotes a short,
+// escaped start of the bad line, whatever the line holds.
+TEST(MemoParsers, RefusalQuotesALongLineShortAndEscaped) {
+    const std::string junk(10 * 1024 * 1024, 'x');
+    const std::string line = "1[1][1]\x01" + junk;
+    std::string message;
+    try {
+        Parse(Reader::NumberGroup, line + "|$1AND");
+    } catch (const Exception& e) {
+        message = e.what();
+    }
+    ASSERT_LT(message.size(), 200u) << "the line is quoted whole";
+    EXPECT_EQ(message, "Line 1 of the condition, '1[1][1]\\x01" + junk.substr(0, 52) + "... (" +
+                           std::to_string(line.size()) + " bytes)', holds text after its last group.");
+}
+
 TEST(MemoParsers, NumberListRuleReplacesTheMatchList) {
     std::vector<std::vector<int>> numbers, positions, values;
     std::vector<int> matchList = {9};

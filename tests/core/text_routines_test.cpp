@@ -8,7 +8,9 @@
 
 #include "case_names.h"
 #include "core/common/exception.h"
+#include "core/conditions/condition_memo.h"
 #include "core/drawings/drawing_file.h"
+#include "core/filter_editing/condition_text.h"
 #include "core/tickets/ticket_commands.h"
 #include "test_folder.h"
 #include "tickets_test_support.h"
@@ -131,6 +133,43 @@ TEST(TextRoutines, MessagesQuotingALineShowItsControlBytesEscaped) {
     EXPECT_EQ(QuotedText("a\\b \r\n\x01\xC3\xA9"), "a\\b \\r\\n\\x01\xC3\xA9") << "only control bytes change";
 }
 
+// A message that names one character of outside text quotes the whole character, never one
+// byte of it; a byte that makes no UTF-8 character is shown escaped.
+TEST(TextRoutines, MessagesNamingOneCharacterQuoteItWhole) {
+    const TestFolder folder("whole_character");
+    const fs::path list = folder / "list.txt";
+    const struct {
+        const char* name;
+        std::string character;
+        std::string quoted;
+    } cases[] = {
+        {"TwoBytes", "\xC3\xA9", "\xC3\xA9"},                   // é
+        {"ThreeBytes", "\xE2\x82\xAC", "\xE2\x82\xAC"},         // €
+        {"FourBytes", "\xF0\x9F\x8E\xB2", "\xF0\x9F\x8E\xB2"},  // a die
+        {"LeadByteAlone", "\xC3", "\\xc3"},
+        {"Latin1Byte", "\xE9", "\\xe9"},
+        {"CutFourByteCharacter", "\xF0\x9F\x8E", "\\xf0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(list, std::ios::binary) << "1 2 3\r\n1 2 " + c.character + " 4\r\n";
+        EXPECT_EQ(MessageOf([&] { ImportTextTickets(list, folder / "Tickets.Txt"); }),
+                  "Line 2 of " + list.string() + " holds \"" + c.quoted +
+                      "\": a ticket list holds only digits and blanks.");
+        // The mode character after "|$", as the filtering run and the editors read it.
+        const std::string notAMode = "'" + c.quoted + "' is not a valid integer value";
+        std::vector<std::vector<int>> numbers, positions, values;
+        std::vector<int> matchList;
+        EXPECT_EQ(MessageOf([&] {
+                      ParseNumberGroupMemo("1[1][1]|$" + c.character + "AND", numbers, positions, values,
+                                           matchList);
+                  }),
+                  notAMode);
+        EXPECT_EQ(MessageOf([&] { SplitConditionMemo("Odd[1 2 3 ][0-1]|$" + c.character + "AND"); }),
+                  notAMode);
+    }
+}
+
 // A message quotes a short start of a long outside text, never the whole of it.
 TEST(TextRoutines, MessagesQuoteOnlyTheStartOfALongText) {
     const TestFolder folder("long_item");
@@ -144,6 +183,9 @@ TEST(TextRoutines, MessagesQuoteOnlyTheStartOfALongText) {
               "Line 2 of " + history.string() + ": '" + start + "... (10485760 bytes)' is not a digit.");
     EXPECT_EQ(MessageOf([&] { ParseNumberList("1 x" + item); }),
               "'x" + start.substr(1) + "... (10485761 bytes)' is not a valid integer value");
+    EXPECT_EQ(MessageOf([&] { ParseNumberList("1 " + std::string("\x1b\0", 2) + item); }),
+              "'\\x1b\\0" + start.substr(2) + "... (10485762 bytes)' is not a valid integer value")
+        << "a cut text is escaped as a short one is";
 
     std::string cutInACharacter = "a";
     while (cutInACharacter.size() <= kQuotedTextLimit) cutInACharacter += "\xC3\xA9";  // é

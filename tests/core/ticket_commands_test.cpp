@@ -420,8 +420,10 @@ TEST_F(TicketCommandsTest, SpecialFilesAreRefusedBeforeTheyAreOpened) {
         {"drawings", [&] { WriteDrawingsAsTickets(fifo, {3, 0}, tickets_, 10); }},
         {"drawing keys", [&] { LoadDrawingKeys(fifo); }},
     };
+    // The history reader says first that it cannot read the file.
     for (const auto& c : cases)
-        EXPECT_EQ(MessageOf(c.read), "'" + fifo.string() + "' is not a regular file.") << c.name;
+        EXPECT_THAT(MessageOf(c.read), ::testing::EndsWith("'" + fifo.string() + "' is not a regular file."))
+            << c.name;
     EXPECT_EQ(Read(tickets_), TicketFileOf(3));
 }
 

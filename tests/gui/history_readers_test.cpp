@@ -1,7 +1,11 @@
 // The windows over the drawing history read it by the drawing-line rule of import and download:
 // a line that breaks it is refused, naming the file and the line and where it is mended, and no
 // window opens without its drawings.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QDialog>
@@ -11,6 +15,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +23,7 @@
 
 #include "app/U_ticketpanel.h"
 #include "condition_editors_fixture.h"
+#include "core/common/file_util.h"
 #include "generation/U_numberpanel.h"
 #include "output/U_checkwinningform.h"
 #include "platform/qt_text.h"
@@ -95,7 +101,47 @@ protected:
         };
     }
 
+    // A history that the reader cannot open is no line to mend: every opener says that the file
+    // cannot be read, sends the user to no editor and opens nothing.
+    void ExpectCannotBeRead() {
+        for (const char* opener : {"BtnInsertImage", "BttPrediction"}) {
+            SCOPED_TRACE(opener);
+            dialogs_.messages.clear();
+            RecordModals();
+            user_input::Click(frm, opener);
+            EXPECT_EQ(TakeOpened(), QStringList());
+            EXPECT_EQ(statisticForm, nullptr);
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            const std::string text = platform::ToStdString(dialogs_.messages[0].text);
+            EXPECT_THAT(text, ::testing::StartsWith(CannotReadMessage(g_sDrawingsFile)));
+            EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("mend it there")));
+            EXPECT_EQ(dialogs_.messages[0].owner, frm);
+        }
+    }
+
     QStringList opened_;
+};
+
+// Root opens a file whatever its permission bits say. While it lives, this thread gives up that
+// override (the window thread, which reads the history), so the bits hold as they do for a user.
+class PermissionBitsHold {
+public:
+    PermissionBitsHold() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionBitsHold() {
+        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionBitsHold(const PermissionBitsHold&) = delete;
+    PermissionBitsHold& operator=(const PermissionBitsHold&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool lowered_ = false;
 };
 
 TEST_F(HistoryReadersTest, NoWindowOverTheDrawingsOpensOnARefusedHistory) {
@@ -189,6 +235,24 @@ TEST_F(HistoryReadersTest, StatisticsRefreshRefusesTheLine) {
         user_input::Click(pages, pages->tabRect(++page).center());
         ExpectRefusal(bad, statisticForm);
     }
+}
+
+TEST_F(HistoryReadersTest, AFolderInTheHistorysPlaceIsAFileThatCannotBeRead) {
+    fs::remove(g_sDrawingsFile);
+    fs::create_directory(g_sDrawingsFile);
+    ExpectCannotBeRead();
+    const auto& shown = dialogs_.messages.at(0);
+    const auto box = platform::CreateMessageBox(frm, {shown.text, shown.caption, shown.buttons, shown.icon});
+    box->show();
+    SaveScreenshot(box.get(), "unreadable_history_message");
+}
+
+TEST_F(HistoryReadersTest, AHistoryWithoutReadPermissionIsAFileThatCannotBeRead) {
+    WriteHistory("5 1 2 3");
+    fs::permissions(g_sDrawingsFile, fs::perms::none);
+    const PermissionBitsHold bitsHold;
+    if (std::ifstream(g_sDrawingsFile)) GTEST_SKIP() << "this user reads the file without read permission";
+    ExpectCannotBeRead();
 }
 
 // The winnings check also takes typed numbers, so it opens; its drawing list holds no key of a

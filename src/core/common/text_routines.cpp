@@ -1,5 +1,6 @@
 #include "core/common/text_routines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -93,48 +94,86 @@ std::string RemoveSpaces(std::string_view text) {
 
 namespace {
 
-std::string Escaped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 32 && u != 127) {
-            out.push_back(c);
-            continue;
-        }
-        switch (c) {
-            case '\0':
-                out += "\\0";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
-        }
-    }
-    return out;
+bool IsContinuation(std::string_view text, std::size_t at, unsigned char low = 0x80,
+                    unsigned char high = 0xBF) {
+    if (at >= text.size()) return false;
+    const auto u = static_cast<unsigned char>(text[at]);
+    return u >= low && u <= high;
 }
 
-// Where a cut falls inside a UTF-8 character, the cut moves back to that character's start.
-std::size_t CharacterStart(std::string_view text, std::size_t at) {
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return at;
+// The length of the valid UTF-8 character at `at`, or 0 where the bytes make none (a stray
+// continuation byte, an overlong form, a surrogate, a cut sequence). The second byte's range
+// depends on the lead byte; the later ones are plain continuation bytes.
+std::size_t ValidCharacterLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (!IsContinuation(text, at + 1, low, high)) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (!IsContinuation(text, at + k)) return 0;
+    return length;
+}
+
+// A byte that stands alone and is no printable ASCII character: a control byte, or a byte that
+// makes no valid UTF-8 character.
+bool IsEscapedAlone(unsigned char u) { return u < 32 || u >= 127; }
+
+void AppendEscapedByte(unsigned char u, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    switch (u) {
+        case '\0':
+            out += "\\0";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+    }
 }
 
 }  // namespace
 
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+    return text.substr(at, std::max<std::size_t>(ValidCharacterLength(text, at), 1));
+}
+
 std::string QuotedText(std::string_view text) {
-    if (text.size() <= kQuotedTextLimit) return Escaped(text);
-    return Escaped(text.substr(0, CharacterStart(text, kQuotedTextLimit))) + "... (" +
-           std::to_string(text.size()) + " bytes)";
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view character = CharacterAt(text, at);
+        // Only a text longer than the limit reaches it: the cut never splits a character.
+        if (at + character.size() > kQuotedTextLimit) break;
+        const auto lead = static_cast<unsigned char>(character.front());
+        if (character.size() == 1 && IsEscapedAlone(lead))
+            AppendEscapedByte(lead, out);
+        else
+            out += character;
+        at += character.size();
+    }
+    if (at < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 std::string_view StripByteOrderMark(std::string_view text) {

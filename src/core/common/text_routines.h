@@ -17,12 +17,17 @@ constexpr std::size_t kMaxNumberListValues = 100000;
 std::vector<int> ParseNumberList(std::string_view text);
 
 std::string RemoveSpaces(std::string_view text);
-// Outside text (a file's line, a server's answer) as a message quotes it: every control byte
-// written as an escape ("\0", "\t", "\n", "\r", otherwise "\x1b" and the like), so the message is
-// whole and readable however it is shown; a text longer than kQuotedTextLimit bytes is cut there,
-// with "..." and its length, so a message stays a message.
+// Outside text (a file's line, a server's answer) as a message quotes it: every control byte,
+// and every byte that is no part of a valid UTF-8 character, written as an escape ("\0", "\t",
+// "\n", "\r", otherwise "\x1b" and the like), so the message is whole and readable however it is
+// shown; a text longer than kQuotedTextLimit bytes is cut there, before the character that would
+// cross it, with "..." and its length, so a message stays a message.
 inline constexpr std::size_t kQuotedTextLimit = 60;
 std::string QuotedText(std::string_view text);
+// The UTF-8 character that starts at byte `at` (within the text): its lead byte with the bytes
+// that continue it, or the byte alone where they make no valid character. A message that names
+// one character quotes this, so it never shows one byte of a longer character.
+std::string_view CharacterAt(std::string_view text, std::size_t at);
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The text after a leading UTF-8 byte-order mark, which some editors put before the first line
 // of a text file; a text without one is returned whole. Every reader of a text file the user or

@@ -71,7 +71,7 @@ ConditionLineMemo SplitConditionLineMemo(std::string_view memo, int readGroups, 
         throw Exception("The condition lacks its tail \"|$\" with the mode and the logical condition.");
     rest.remove_prefix(2);
     if (rest.empty()) throw Exception("The condition's tail \"|$\" lacks its mode digit.");
-    result.mode = StrToInt(rest.substr(0, 1));
+    result.mode = StrToInt(CharacterAt(rest, 0));
     result.rule = std::string(rest.substr(1));
     return result;
 }

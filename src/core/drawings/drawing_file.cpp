@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "core/common/exception.h"
 #include "core/common/file_util.h"
@@ -208,10 +209,29 @@ void CheckDrawingLines(const std::vector<DrawingLine>& lines, const DrawingShape
     }
 }
 
+namespace {
+
+// The history's bytes, nothing when the file does not exist. Whatever stops the read says that
+// the file cannot be read, with the reason after it where there is more to tell (a folder in the
+// file's place), so that no window takes it for a line to mend.
+std::optional<std::string> ReadHistoryText(const fs::path& drawingsFile) {
+    const std::string cannotRead = CannotReadMessage(drawingsFile);
+    try {
+        if (!RegularFileExists(drawingsFile)) return std::nullopt;
+        return ReadWholeFile(drawingsFile, cannotRead);
+    } catch (const Exception& e) {
+        if (e.what() == cannotRead) throw;
+        throw Exception(cannotRead + "\n" + e.what());
+    }
+}
+
+}  // namespace
+
 std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, const DrawingShape& shape) {
-    if (!RegularFileExists(drawingsFile)) return std::nullopt;
+    std::optional<std::string> historyText = ReadHistoryText(drawingsFile);
+    if (!historyText) return std::nullopt;
     DrawingRecords records;
-    records.text_ = ReadWholeFile(drawingsFile, CannotReadMessage(drawingsFile));
+    records.text_ = std::move(*historyText);
     if (records.text_.size() >= std::numeric_limits<std::uint32_t>::max())
         throw Exception(CannotReadMessage(drawingsFile));
     const std::string_view text = records.text_;

@@ -110,7 +110,9 @@ public:
 
 // The drawings of the file (lines as LoadDrawingLines takes them) read in one pass. Nothing when
 // the file does not exist; a line that breaks the drawing-line rule throws RefusedHistory
-// "Line <n> of <file>: <problem>.", so no drawing is read by another rule than import's.
+// "Line <n> of <file>: <problem>.", so no drawing is read by another rule than import's. A file
+// that cannot be read (a folder in its place) throws Exception "Cannot read file:  <file>",
+// followed on a line of its own by the reason where there is more to tell.
 std::optional<DrawingRecords> ReadDrawingRecords(const std::filesystem::path& drawingsFile,
                                                  const DrawingShape& shape);
 

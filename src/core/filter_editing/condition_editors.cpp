@@ -172,7 +172,7 @@ std::optional<std::string> LineFormatError(const FilterRow& row, const std::stri
     try {
         BuildCheckedFilters({single});
     } catch (const FilterRowRefused& e) {
-        return std::string(e.what()) + " Line: '" + line + "'";
+        return std::string(e.what()) + " Line: '" + QuotedText(line) + "'";
     }
     return std::nullopt;
 }

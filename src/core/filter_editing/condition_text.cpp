@@ -84,7 +84,7 @@ ConditionMemo SplitConditionMemo(const std::string& memo) {
         rest.remove_prefix(bar + 1);
     }
     if (rest.size() < 2 || rest.front() != '$') ThrowBadTail(rest);
-    result.logicalChecked = StrToInt(rest.substr(1, 1)) != 0;
+    result.logicalChecked = StrToInt(CharacterAt(rest, 1)) != 0;
     result.logicalCondition = std::string(rest.substr(2));
     return result;
 }

@@ -37,7 +37,7 @@ std::vector<std::string> LoadTicketList(const fs::path& source) {
         const auto bad = std::find_if_not(tickets[i].begin(), tickets[i].end(), IsDigit);
         if (bad != tickets[i].end())
             throw Exception("Line " + IntToStr(static_cast<long long>(i) + 1) + " of " + source.string() +
-                            " holds \"" + QuotedText(std::string_view(&*bad, 1)) +
+                            " holds \"" + QuotedText(CharacterAt(tickets[i], bad - tickets[i].begin())) +
                             "\": a ticket list holds only digits and blanks.");
     }
     return tickets;
