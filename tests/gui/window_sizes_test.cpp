@@ -425,6 +425,78 @@ TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
     SaveScreenshot(frm, "sizes_main_wide_conditions");
 }
 
+// The current row's condition reads whole beside the "..." button, which is as wide as its dots
+// however tall the row: at each size the user clicks the condition of the tallest row (at the
+// start size its name takes three lines), then walks the Condition column by keys. A condition
+// that the grid's cell cuts too (ten digits in a column as wide as its title) is left out.
+TEST_F(WindowSizesTest, CurrentConditionReadsWholeBesideItsButton) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QTableView* grid = panel->DBGridEhFBase;
+    QLineEdit* field = panel->condDBEditEh;
+    QToolButton* button = panel->condDBEditEhButton;
+    const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+    const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+    const int condition = model->record().indexOf(QStringLiteral("Condition"));
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const struct {
+        const char* picture;
+        std::function<void()> size;
+        bool threeLineRow;
+    } sizes[] = {
+        {"sizes_main_condition_field", [this] { ASSERT_EQ(frm->size(), QSize(798, 568)); }, true},
+        {"sizes_main_condition_field_maximised", [this] { frm->showMaximized(); }, true},
+        {"sizes_main_condition_field_wide", [this] { frm->resize(1600, 900); }, false},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.picture);
+        size.size();
+        QCoreApplication::processEvents();
+        int tallest = 0;
+        for (int row = 1; row < model->rowCount(); ++row)
+            if (grid->rowHeight(row) > grid->rowHeight(tallest)) tallest = row;
+        if (size.threeLineRow) {
+            ASSERT_GE(grid->rowHeight(tallest),
+                      grid->verticalHeader()->defaultSectionSize() + 2 * grid->fontMetrics().lineSpacing())
+                << model->index(tallest, name).data().toString().toStdString() << " takes three lines";
+        }
+        user_input::ClickItem(grid, model->index(tallest, condition));
+        SaveScreenshot(frm, size.picture);
+        int read = 0;
+        const auto expectReadsWhole = [&](int row) {
+            const QString text = model->index(row, condition).data().toString();
+            SCOPED_TRACE(model->index(row, name).data().toString().toStdString() + ": " + text.toStdString());
+            ASSERT_EQ(grid->currentIndex(), model->index(row, condition));
+            ASSERT_TRUE(field->isVisible());
+            EXPECT_EQ(field->text(), text);
+            // The text runs beside the button, never under it.
+            EXPECT_GE(field->textMargins().right(), field->width() - button->geometry().left());
+            if (grid->fontMetrics().horizontalAdvance(text) + 2 * margin > grid->columnWidth(condition)) return;
+            std::vector<std::string> cut;
+            text_fit::CheckLineEdit(cut, field);
+            text_fit::CheckToolButton(cut, button);
+            EXPECT_THAT(cut, IsEmpty());
+            ++read;
+        };
+        expectReadsWhole(tallest);
+        for (int row = tallest - 1; row >= 0; --row) {
+            QTest::keyClick(grid, Qt::Key_Up);
+            expectReadsWhole(row);
+        }
+        for (int row = 1; row < model->rowCount(); ++row) {
+            QTest::keyClick(grid, Qt::Key_Down);
+            expectReadsWhole(row);
+        }
+        EXPECT_GT(read, model->rowCount() / 2);
+        int widest = 0;
+        for (int row = 1; row < model->rowCount(); ++row)
+            if (grid->fontMetrics().horizontalAdvance(model->index(row, condition).data().toString()) >
+                grid->fontMetrics().horizontalAdvance(model->index(widest, condition).data().toString()))
+                widest = row;
+        user_input::ClickItem(grid, model->index(widest, condition));
+        SaveScreenshot(frm, (std::string(size.picture) + "_widest").c_str());
+    }
+}
+
 // Every kind of the advanced editors keeps its window's size with ten numbers in its number edit
 // and the widest dates of the history in its date boxes.
 TEST_F(WindowSizesTest, AdvancedEditorsReadWholeAtTheirSizeForEveryKind) {
