@@ -204,6 +204,19 @@ protected:
         EXPECT_THAT(CutTexts(window), IsEmpty());
         SaveScreenshot(window, picture);
     }
+
+    // Drags the splitter so that the filter panel is as narrow as it goes without folding away.
+    void NarrowFilterPanel() {
+        QCoreApplication::processEvents();
+        QSplitterHandle* handle = frm->RzSplitter->handle(1);
+        ASSERT_NE(handle, nullptr);
+        const QPoint from = handle->rect().center();
+        const QPoint to = from - QPoint(frm->RzPanel2->width() - frm->RzPanel2->minimumSizeHint().width(), 0);
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
@@ -348,17 +361,7 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
 // sideways to its Condition column instead.
 TEST_F(WindowSizesTest, FilterNamesKeepTheirWidestWordInANarrowPanel) {
     TFilterPanel* panel = frm->RzPanel2;
-    QCoreApplication::processEvents();
-    QSplitterHandle* handle = frm->RzSplitter->handle(1);
-    ASSERT_NE(handle, nullptr);
-    const QPoint from = handle->rect().center();
-    // As far as the panel goes without folding away.
-    const QPoint to = from - QPoint(panel->width() - panel->minimumSizeHint().width(), 0);
-    QTest::mousePress(handle, Qt::LeftButton, {}, from);
-    QTest::mouseMove(handle, to);
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
-    QCoreApplication::processEvents();
-
+    NarrowFilterPanel();
     QTableView* grid = panel->DBGridEhFBase;
     const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
     const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
@@ -389,6 +392,56 @@ TEST_F(WindowSizesTest, FilterNamesKeepTheirWidestWordInANarrowPanel) {
     EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
               grid->viewport()->width());
     SaveScreenshot(frm, "sizes_main_narrow_filter_panel");
+}
+
+// Scrolled sideways to the Condition column of a narrow panel, the user edits a condition or runs
+// a page command: the rows read again stay scrolled so, and the column is still in view. (Putting
+// the cursor back on a Condition cell scrolls it into view by itself; on the ID cell it does not.)
+TEST_F(WindowSizesTest, RowsReadAgainKeepTheConditionColumnInViewInANarrowPanel) {
+    TFilterPanel* panel = frm->RzPanel2;
+    NarrowFilterPanel();
+    QTableView* grid = panel->DBGridEhFBase;
+    const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+    const int condition = model->record().indexOf(QStringLiteral("Condition"));
+    const QHeaderView* header = grid->horizontalHeader();
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    dialogs_.onModal = [&](QDialog* dialog) {
+        dialog->show();
+        QLineEdit* edit = user_input::Find<QLineEdit>(dialog, "filterEdit");
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+        QTest::keyClicks(edit, QStringLiteral("5-9"));
+        user_input::Click(dialog, "BitBtnOk");
+        return dialog->result();
+    };
+    const int row = grid->rowAt(grid->viewport()->height() / 2);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } rereads[] = {
+        {"editor Ok",
+         [&] {
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(model->index(row, condition)).center());
+             user_input::Click(panel, "condDBEditEhButton");
+             EXPECT_EQ(model->index(row, condition).data().toString(), QStringLiteral("5-9"));
+             EXPECT_TRUE(panel->condDBEditEh->isVisible());
+         }},
+        {"Select All Filters", [&] { user_input::Trigger(panel, "SelectAllFilters1"); }},
+    };
+    for (const auto& reread : rereads) {
+        SCOPED_TRACE(reread.name);
+        ASSERT_GT(sideways->maximum(), 0);
+        sideways->setValue(sideways->maximum());
+        QCoreApplication::processEvents();
+        const int scrolled = sideways->value();
+        reread.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sideways->value(), scrolled);
+        EXPECT_GE(header->sectionViewportPosition(condition), 0);
+        EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
+                  grid->viewport()->width());
+    }
+    SaveScreenshot(frm, "sizes_main_narrow_filter_panel_read_again");
 }
 
 // In a wide window the names read on one line and the conditions widen to read whole too, in
