@@ -444,6 +444,51 @@ TEST_F(WindowSizesTest, RowsReadAgainKeepTheConditionColumnInViewInANarrowPanel)
     SaveScreenshot(frm, "sizes_main_narrow_filter_panel_read_again");
 }
 
+// Between the start size and a window wide enough for every condition, the names take the room
+// first: the Condition column takes no width past its title's until every name reads on one line.
+TEST_F(WindowSizesTest, FilterNamesReadOnOneLineBeforeTheConditionColumnWidens) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QTabBar* tabs = panel->RzPageControl2->tabBar();
+    int wrapped = 0;
+    int widened = 0;
+    for (int width = frm->width(); width <= 1100; width += 20) {
+        SCOPED_TRACE(width);
+        frm->resize(width, frm->height());
+        for (QTableView* grid : {panel->DBGridEhFBase, panel->DBGridEhAdv1}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(grid == panel->DBGridEhFBase ? 0 : 1).center());
+            QCoreApplication::processEvents();
+            const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+            const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+            const int condition = model->record().indexOf(QStringLiteral("Condition"));
+            // Measured bold: the title of the column with the selected cell is drawn so.
+            const QHeaderView* header = grid->horizontalHeader();
+            QFont bold = header->font();
+            bold.setBold(true);
+            const QString conditionTitle = model->headerData(condition, Qt::Horizontal).toString();
+            const int title =
+                static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(conditionTitle))) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+            const int room = grid->columnWidth(name) - (grid->showGrid() ? 1 : 0) - 2 * margin;
+            bool oneLine = true;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, name).data().toString();
+                oneLine = oneLine && WrapAtBlanks(grid->font(), text, room).lines == 1;
+            }
+            if (grid->columnWidth(condition) > title) {
+                EXPECT_TRUE(oneLine) << "the Condition column is " << grid->columnWidth(condition)
+                                     << " px, its title " << title << " px";
+                if (++widened == 1) SaveScreenshot(frm, "sizes_main_filter_names_first");
+            }
+            wrapped += !oneLine;
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "at the start size some names take more lines";
+    EXPECT_GT(widened, 0) << "the widest window widens the Condition column";
+}
+
 // In a wide window the names read on one line and the conditions widen to read whole too, in
 // every row of both pages.
 TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
@@ -523,7 +568,8 @@ TEST_F(WindowSizesTest, CurrentConditionReadsWholeBesideItsButton) {
             EXPECT_EQ(field->text(), text);
             // The text runs beside the button, never under it.
             EXPECT_GE(field->textMargins().right(), field->width() - button->geometry().left());
-            if (grid->fontMetrics().horizontalAdvance(text) + 2 * margin > grid->columnWidth(condition)) return;
+            if (grid->fontMetrics().horizontalAdvance(text) + 2 * margin > grid->columnWidth(condition))
+                return;
             std::vector<std::string> cut;
             text_fit::CheckLineEdit(cut, field);
             text_fit::CheckToolButton(cut, button);
