@@ -52,6 +52,7 @@
 #include "app/U_ticketpanel.h"
 #include "app/tool_bar_icons.h"
 #include "assistant/U_assistantfilter.h"
+#include "base_editor_input.h"
 #include "condition_editors_fixture.h"
 #include "core/common/ini_file.h"
 #include "filter_editing/U_adv1filtersform.h"
@@ -205,6 +206,14 @@ protected:
         SaveScreenshot(window, picture);
     }
 
+    // Clicks the tab of the filter page that shows `grid`.
+    void ClickFilterPage(const QTableView* grid) {
+        QTabBar* tabs = frm->RzPanel2->RzPageControl2->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(grid == frm->RzPanel2->DBGridEhFBase ? 0 : 1).center());
+        QCoreApplication::processEvents();
+    }
+
     // Drags the splitter so that the filter panel is as narrow as it goes without folding away.
     void NarrowFilterPanel() {
         QCoreApplication::processEvents();
@@ -310,12 +319,9 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
     TFilterPanel* panel = frm->RzPanel2;
     QCoreApplication::processEvents();
     ASSERT_EQ(frm->size(), QSize(798, 568));
-    QTabBar* tabs = panel->RzPageControl2->tabBar();
     for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
         SCOPED_TRACE(grid->objectName().toStdString());
-        const int page = grid == panel->DBGridEhFBase ? 0 : 1;
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-        QCoreApplication::processEvents();
+        ClickFilterPage(grid);
         ASSERT_TRUE(grid->isVisible());
         const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
         const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
@@ -353,7 +359,8 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
             WrapAtBlanks(bold, title, header->sectionSize(name) - 2 * titleMargin);
         EXPECT_TRUE(wrapped.cutWord.isEmpty()) << wrapped.cutWord.toStdString() << " cut";
         EXPECT_LE(wrapped.lines * titleFont.lineSpacing(), header->height() - 2 * titleMargin);
-        SaveScreenshot(frm, page == 0 ? "sizes_main_filter_names_base" : "sizes_main_filter_names_advanced");
+        SaveScreenshot(frm, grid == panel->DBGridEhFBase ? "sizes_main_filter_names_base"
+                                                         : "sizes_main_filter_names_advanced");
     }
 }
 
@@ -405,13 +412,8 @@ TEST_F(WindowSizesTest, RowsReadAgainKeepTheConditionColumnInViewInANarrowPanel)
     const int condition = model->record().indexOf(QStringLiteral("Condition"));
     const QHeaderView* header = grid->horizontalHeader();
     QScrollBar* sideways = grid->horizontalScrollBar();
-    dialogs_.onModal = [&](QDialog* dialog) {
-        dialog->show();
-        QLineEdit* edit = user_input::Find<QLineEdit>(dialog, "filterEdit");
-        QTest::keySequence(edit, QKeySequence::SelectAll);
-        QTest::keyClicks(edit, QStringLiteral("5-9"));
-        user_input::Click(dialog, "BitBtnOk");
-        return dialog->result();
+    dialogs_.onModal = [](QDialog* dialog) {
+        return base_editor_input::OkWithCondition(dialog, QStringLiteral("5-9"));
     };
     const int row = grid->rowAt(grid->viewport()->height() / 2);
     const struct {
@@ -448,7 +450,6 @@ TEST_F(WindowSizesTest, RowsReadAgainKeepTheConditionColumnInViewInANarrowPanel)
 // first: the Condition column takes no width past its title's until every name reads on one line.
 TEST_F(WindowSizesTest, FilterNamesReadOnOneLineBeforeTheConditionColumnWidens) {
     TFilterPanel* panel = frm->RzPanel2;
-    QTabBar* tabs = panel->RzPageControl2->tabBar();
     int wrapped = 0;
     int widened = 0;
     for (int width = frm->width(); width <= 1100; width += 20) {
@@ -456,9 +457,7 @@ TEST_F(WindowSizesTest, FilterNamesReadOnOneLineBeforeTheConditionColumnWidens) 
         frm->resize(width, frm->height());
         for (QTableView* grid : {panel->DBGridEhFBase, panel->DBGridEhAdv1}) {
             SCOPED_TRACE(grid->objectName().toStdString());
-            QTest::mouseClick(tabs, Qt::LeftButton, {},
-                              tabs->tabRect(grid == panel->DBGridEhFBase ? 0 : 1).center());
-            QCoreApplication::processEvents();
+            ClickFilterPage(grid);
             const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
             const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
             const int condition = model->record().indexOf(QStringLiteral("Condition"));
@@ -495,12 +494,9 @@ TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
     TFilterPanel* panel = frm->RzPanel2;
     frm->resize(1600, 900);
     QCoreApplication::processEvents();
-    QTabBar* tabs = panel->RzPageControl2->tabBar();
     for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
         SCOPED_TRACE(grid->objectName().toStdString());
-        QTest::mouseClick(tabs, Qt::LeftButton, {},
-                          tabs->tabRect(grid == panel->DBGridEhFBase ? 0 : 1).center());
-        QCoreApplication::processEvents();
+        ClickFilterPage(grid);
         const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
         const int condition = model->record().indexOf(QStringLiteral("Condition"));
         ASSERT_GT(model->rowCount(), 10);
