@@ -58,8 +58,8 @@ enum class ColumnFit {
     Title,    // its title
     Rest,     // what the others leave, so that every shown column stays in view, but no less than
               // its widest word: its texts wrap at their blanks
-    Spare,    // its title, widened towards its widest text by what the Rest column leaves once its
-              // texts read on one line
+    Spare,    // its title, widened towards its widest text beside the condition field's button by
+              // what the Rest column leaves once its texts read on one line
 };
 
 struct FilterColumn {
@@ -148,17 +148,25 @@ int TitleWidth(const QHeaderView* header, const QString& title) {
     return TextWidth(TitleFont(header), title) + TitlePadding(header);
 }
 
-// The width of `column` with its title and every cell on one line, each measured by `measure`.
-int WidestIn(const QTableView* grid, int column,
-             const std::function<int(const QFont&, const QString&)>& measure) {
+using TextMeasure = std::function<int(const QFont&, const QString&)>;
+
+// The width of `column` with every cell on one line, each measured by `measure`.
+int WidestCellIn(const QTableView* grid, int column, const TextMeasure& measure) {
     const QAbstractItemModel* model = grid->model();
-    const QHeaderView* header = grid->horizontalHeader();
-    int widest = measure(TitleFont(header), model->headerData(column, Qt::Horizontal).toString()) +
-                 TitlePadding(header);
+    int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row)
         widest = std::max(
             widest, measure(grid->font(), model->index(row, column).data().toString()) + CellPadding(grid));
     return widest;
+}
+
+// The width of `column` with its title and every cell on one line.
+int WidestIn(const QTableView* grid, int column, const TextMeasure& measure) {
+    const QHeaderView* header = grid->horizontalHeader();
+    const int title =
+        measure(TitleFont(header), grid->model()->headerData(column, Qt::Horizontal).toString()) +
+        TitlePadding(header);
+    return std::max(title, WidestCellIn(grid, column, measure));
 }
 
 // Draws the Checked field as a tick box and turns a click or Space on it into a tick; every other
@@ -268,8 +276,9 @@ void SetColumnWidth(QTableView* grid, int column, int width) {
 }
 
 // The names' column takes what the other columns leave, but never less than its widest word. Once
-// the names read on one line, the conditions' column widens towards its widest condition.
-void FitColumnsToRoom(QTableView* grid) {
+// the names read on one line, the conditions' column widens towards its widest condition beside the
+// condition field's button, which takes `fieldButtonWidth` of the current row's cell.
+void FitColumnsToRoom(QTableView* grid, int fieldButtonWidth) {
     const QAbstractItemModel* model = grid->model();
     const int name = ColumnFitting(model, ColumnFit::Rest);
     if (name < 0) return;
@@ -280,7 +289,7 @@ void FitColumnsToRoom(QTableView* grid) {
     if (spare >= 0) {
         const int least =
             TitleWidth(grid->horizontalHeader(), model->headerData(spare, Qt::Horizontal).toString());
-        const int whole = WidestIn(grid, spare, TextWidth);  // its title included, so never below least
+        const int whole = std::max(least, WidestCellIn(grid, spare, TextWidth) + fieldButtonWidth);
         SetColumnWidth(grid, spare, std::clamp(room - WidestIn(grid, name, TextWidth), least, whole));
         room -= grid->columnWidth(spare);
     }
@@ -288,7 +297,7 @@ void FitColumnsToRoom(QTableView* grid) {
     FitRowsToNames(grid, name);
 }
 
-void LayFilterGridOut(QTableView* grid, bool advanced2) {
+void LayFilterGridOut(QTableView* grid, bool advanced2, int fieldButtonWidth) {
     auto* model = qobject_cast<QSqlQueryModel*>(grid->model());
     if (!model) return;
     const QSqlRecord record = model->record();
@@ -316,7 +325,7 @@ void LayFilterGridOut(QTableView* grid, bool advanced2) {
         if (shown.fit == ColumnFit::Title) grid->setColumnWidth(column, TitleWidth(header, title));
     }
     header->setStretchLastSection(false);
-    FitColumnsToRoom(grid);
+    FitColumnsToRoom(grid, fieldButtonWidth);
 }
 
 }  // namespace
@@ -521,14 +530,14 @@ std::optional<FilterPage> TFilterPanel::ActivePage() const {
 bool TFilterPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
-            if (grid && watched == grid->viewport()) FitColumnsToRoom(grid);
+            if (grid && watched == grid->viewport()) FitColumnsToRoom(grid, FieldButtonWidth());
     return QWidget::eventFilter(watched, event);
 }
 
 void TFilterPanel::LayGridsOut() {
-    LayFilterGridOut(DBGridEhFBase, false);
-    LayFilterGridOut(DBGridEhAdv1, false);
-    LayFilterGridOut(DBGridEhAdv2, true);
+    LayFilterGridOut(DBGridEhFBase, false, FieldButtonWidth());
+    LayFilterGridOut(DBGridEhAdv1, false, FieldButtonWidth());
+    LayFilterGridOut(DBGridEhAdv2, true, FieldButtonWidth());
 }
 
 void TFilterPanel::RzPageControl2Change() {
@@ -552,6 +561,11 @@ void TFilterPanel::ShowRowsAgain(int row, int column, const std::function<void()
     PlaceConditionField();
 }
 
+int TFilterPanel::FieldButtonWidth() const {
+    // As wide as its dots, however tall the row: the condition reads beside it.
+    return condDBEditEhButton->sizeHint().width();
+}
+
 void TFilterPanel::PlaceConditionField() {
     QTableView* grid = ActiveGrid();
     const QModelIndex index = grid->currentIndex();
@@ -565,7 +579,7 @@ void TFilterPanel::PlaceConditionField() {
     QWidget* page = RzPageControl2->currentWidget();
     if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
     condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
-    const int buttonWidth = cell.height();
+    const int buttonWidth = FieldButtonWidth();
     condDBEditEhButton->setGeometry(cell.width() - buttonWidth, 0, buttonWidth, cell.height());
     condDBEditEh->setTextMargins(0, 0, buttonWidth, 0);
     condDBEditEh->setText(index.data().toString());

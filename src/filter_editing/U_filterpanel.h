@@ -100,6 +100,8 @@ private:
     void ShowRowsAgain(int row, int column, const std::function<void()>& change = [] {});
     void LayGridsOut();
     void PlaceConditionField();
+    // The width of the condition field's "..." button.
+    int FieldButtonWidth() const;
     void ShowSelectedCount();
     // Ticks or unticks every row of the active page.
     void TickActivePage(const std::string& key);

@@ -17,6 +17,7 @@
 
 #include "app/U_main.h"
 #include "app/U_ticketpanel.h"
+#include "base_editor_input.h"
 #include "core/drawings/drawing_file.h"
 #include "core/filter_editing/default_conditions.h"
 #include "filter_editing/U_basefilters.h"
@@ -286,12 +287,7 @@ TEST_F(FilterPanelTest, EditorOkKeepsTheRowsInViewWhereTheyWere) {
     QString caption;
     dialogs_.onModal = [&](QDialog* dialog) {
         caption = dialog->windowTitle();
-        dialog->show();
-        QLineEdit* edit = user_input::Find<QLineEdit>(dialog, "filterEdit");
-        QTest::keySequence(edit, QKeySequence::SelectAll);
-        QTest::keyClicks(edit, QStringLiteral("5-9"));
-        user_input::Click(dialog, "BitBtnOk");
-        return dialog->result();
+        return base_editor_input::OkWithCondition(dialog, QStringLiteral("5-9"));
     };
     for (const auto& [row, at] : {std::pair{first, firstCell}, std::pair{second, secondCell}}) {
         SCOPED_TRACE(row);

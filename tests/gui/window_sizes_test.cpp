@@ -52,6 +52,7 @@
 #include "app/U_ticketpanel.h"
 #include "app/tool_bar_icons.h"
 #include "assistant/U_assistantfilter.h"
+#include "base_editor_input.h"
 #include "condition_editors_fixture.h"
 #include "core/common/ini_file.h"
 #include "filter_editing/U_adv1filtersform.h"
@@ -204,6 +205,27 @@ protected:
         EXPECT_THAT(CutTexts(window), IsEmpty());
         SaveScreenshot(window, picture);
     }
+
+    // Clicks the tab of the filter page that shows `grid`.
+    void ClickFilterPage(const QTableView* grid) {
+        QTabBar* tabs = frm->RzPanel2->RzPageControl2->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(grid == frm->RzPanel2->DBGridEhFBase ? 0 : 1).center());
+        QCoreApplication::processEvents();
+    }
+
+    // Drags the splitter so that the filter panel is as narrow as it goes without folding away.
+    void NarrowFilterPanel() {
+        QCoreApplication::processEvents();
+        QSplitterHandle* handle = frm->RzSplitter->handle(1);
+        ASSERT_NE(handle, nullptr);
+        const QPoint from = handle->rect().center();
+        const QPoint to = from - QPoint(frm->RzPanel2->width() - frm->RzPanel2->minimumSizeHint().width(), 0);
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(WindowSizesTest, FilterGridsShowTheConditionColumnAtStartUpSize) {
@@ -297,12 +319,9 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
     TFilterPanel* panel = frm->RzPanel2;
     QCoreApplication::processEvents();
     ASSERT_EQ(frm->size(), QSize(798, 568));
-    QTabBar* tabs = panel->RzPageControl2->tabBar();
     for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
         SCOPED_TRACE(grid->objectName().toStdString());
-        const int page = grid == panel->DBGridEhFBase ? 0 : 1;
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-        QCoreApplication::processEvents();
+        ClickFilterPage(grid);
         ASSERT_TRUE(grid->isVisible());
         const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
         const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
@@ -340,7 +359,8 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
             WrapAtBlanks(bold, title, header->sectionSize(name) - 2 * titleMargin);
         EXPECT_TRUE(wrapped.cutWord.isEmpty()) << wrapped.cutWord.toStdString() << " cut";
         EXPECT_LE(wrapped.lines * titleFont.lineSpacing(), header->height() - 2 * titleMargin);
-        SaveScreenshot(frm, page == 0 ? "sizes_main_filter_names_base" : "sizes_main_filter_names_advanced");
+        SaveScreenshot(frm, grid == panel->DBGridEhFBase ? "sizes_main_filter_names_base"
+                                                         : "sizes_main_filter_names_advanced");
     }
 }
 
@@ -348,17 +368,7 @@ TEST_F(WindowSizesTest, FilterNamesReadWholeBesideTheConditionColumnAtStartUpSiz
 // sideways to its Condition column instead.
 TEST_F(WindowSizesTest, FilterNamesKeepTheirWidestWordInANarrowPanel) {
     TFilterPanel* panel = frm->RzPanel2;
-    QCoreApplication::processEvents();
-    QSplitterHandle* handle = frm->RzSplitter->handle(1);
-    ASSERT_NE(handle, nullptr);
-    const QPoint from = handle->rect().center();
-    // As far as the panel goes without folding away.
-    const QPoint to = from - QPoint(panel->width() - panel->minimumSizeHint().width(), 0);
-    QTest::mousePress(handle, Qt::LeftButton, {}, from);
-    QTest::mouseMove(handle, to);
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
-    QCoreApplication::processEvents();
-
+    NarrowFilterPanel();
     QTableView* grid = panel->DBGridEhFBase;
     const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
     const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
@@ -391,18 +401,102 @@ TEST_F(WindowSizesTest, FilterNamesKeepTheirWidestWordInANarrowPanel) {
     SaveScreenshot(frm, "sizes_main_narrow_filter_panel");
 }
 
+// Scrolled sideways to the Condition column of a narrow panel, the user edits a condition or runs
+// a page command: the rows read again stay scrolled so, and the column is still in view. (Putting
+// the cursor back on a Condition cell scrolls it into view by itself; on the ID cell it does not.)
+TEST_F(WindowSizesTest, RowsReadAgainKeepTheConditionColumnInViewInANarrowPanel) {
+    TFilterPanel* panel = frm->RzPanel2;
+    NarrowFilterPanel();
+    QTableView* grid = panel->DBGridEhFBase;
+    const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+    const int condition = model->record().indexOf(QStringLiteral("Condition"));
+    const QHeaderView* header = grid->horizontalHeader();
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    dialogs_.onModal = [](QDialog* dialog) {
+        return base_editor_input::OkWithCondition(dialog, QStringLiteral("5-9"));
+    };
+    const int row = grid->rowAt(grid->viewport()->height() / 2);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } rereads[] = {
+        {"editor Ok",
+         [&] {
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(model->index(row, condition)).center());
+             user_input::Click(panel, "condDBEditEhButton");
+             EXPECT_EQ(model->index(row, condition).data().toString(), QStringLiteral("5-9"));
+             EXPECT_TRUE(panel->condDBEditEh->isVisible());
+         }},
+        {"Select All Filters", [&] { user_input::Trigger(panel, "SelectAllFilters1"); }},
+    };
+    for (const auto& reread : rereads) {
+        SCOPED_TRACE(reread.name);
+        ASSERT_GT(sideways->maximum(), 0);
+        sideways->setValue(sideways->maximum());
+        QCoreApplication::processEvents();
+        const int scrolled = sideways->value();
+        reread.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sideways->value(), scrolled);
+        EXPECT_GE(header->sectionViewportPosition(condition), 0);
+        EXPECT_LE(header->sectionViewportPosition(condition) + header->sectionSize(condition),
+                  grid->viewport()->width());
+    }
+    SaveScreenshot(frm, "sizes_main_narrow_filter_panel_read_again");
+}
+
+// Between the start size and a window wide enough for every condition, the names take the room
+// first: the Condition column takes no width past its title's until every name reads on one line.
+TEST_F(WindowSizesTest, FilterNamesReadOnOneLineBeforeTheConditionColumnWidens) {
+    TFilterPanel* panel = frm->RzPanel2;
+    int wrapped = 0;
+    int widened = 0;
+    for (int width = frm->width(); width <= 1100; width += 20) {
+        SCOPED_TRACE(width);
+        frm->resize(width, frm->height());
+        for (QTableView* grid : {panel->DBGridEhFBase, panel->DBGridEhAdv1}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            ClickFilterPage(grid);
+            const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+            const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+            const int condition = model->record().indexOf(QStringLiteral("Condition"));
+            // Measured bold: the title of the column with the selected cell is drawn so.
+            const QHeaderView* header = grid->horizontalHeader();
+            QFont bold = header->font();
+            bold.setBold(true);
+            const QString conditionTitle = model->headerData(condition, Qt::Horizontal).toString();
+            const int title =
+                static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(conditionTitle))) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+            const int room = grid->columnWidth(name) - (grid->showGrid() ? 1 : 0) - 2 * margin;
+            bool oneLine = true;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, name).data().toString();
+                oneLine = oneLine && WrapAtBlanks(grid->font(), text, room).lines == 1;
+            }
+            if (grid->columnWidth(condition) > title) {
+                EXPECT_TRUE(oneLine) << "the Condition column is " << grid->columnWidth(condition)
+                                     << " px, its title " << title << " px";
+                if (++widened == 1) SaveScreenshot(frm, "sizes_main_filter_names_first");
+            }
+            wrapped += !oneLine;
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "at the start size some names take more lines";
+    EXPECT_GT(widened, 0) << "the widest window widens the Condition column";
+}
+
 // In a wide window the names read on one line and the conditions widen to read whole too, in
 // every row of both pages.
 TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
     TFilterPanel* panel = frm->RzPanel2;
     frm->resize(1600, 900);
     QCoreApplication::processEvents();
-    QTabBar* tabs = panel->RzPageControl2->tabBar();
     for (QTableView* grid : {panel->DBGridEhAdv1, panel->DBGridEhFBase}) {
         SCOPED_TRACE(grid->objectName().toStdString());
-        QTest::mouseClick(tabs, Qt::LeftButton, {},
-                          tabs->tabRect(grid == panel->DBGridEhFBase ? 0 : 1).center());
-        QCoreApplication::processEvents();
+        ClickFilterPage(grid);
         const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
         const int condition = model->record().indexOf(QStringLiteral("Condition"));
         ASSERT_GT(model->rowCount(), 10);
@@ -423,6 +517,79 @@ TEST_F(WindowSizesTest, ConditionsReadWholeInAWideWindow) {
         rows->setValue(0);
     }
     SaveScreenshot(frm, "sizes_main_wide_conditions");
+}
+
+// The current row's condition reads whole beside the "..." button, which is as wide as its dots
+// however tall the row: at each size the user clicks the condition of the tallest row (at the
+// start size its name takes three lines), then walks the Condition column by keys. A condition
+// that the grid's cell cuts too (ten digits in a column as wide as its title) is left out.
+TEST_F(WindowSizesTest, CurrentConditionReadsWholeBesideItsButton) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QTableView* grid = panel->DBGridEhFBase;
+    QLineEdit* field = panel->condDBEditEh;
+    QToolButton* button = panel->condDBEditEhButton;
+    const auto* model = qobject_cast<const QSqlQueryModel*>(grid->model());
+    const int name = model->record().indexOf(QStringLiteral("Condition_Caption"));
+    const int condition = model->record().indexOf(QStringLiteral("Condition"));
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const struct {
+        const char* picture;
+        std::function<void()> size;
+        bool threeLineRow;
+    } sizes[] = {
+        {"sizes_main_condition_field", [this] { ASSERT_EQ(frm->size(), QSize(798, 568)); }, true},
+        {"sizes_main_condition_field_maximised", [this] { frm->showMaximized(); }, true},
+        {"sizes_main_condition_field_wide", [this] { frm->resize(1600, 900); }, false},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.picture);
+        size.size();
+        QCoreApplication::processEvents();
+        int tallest = 0;
+        for (int row = 1; row < model->rowCount(); ++row)
+            if (grid->rowHeight(row) > grid->rowHeight(tallest)) tallest = row;
+        if (size.threeLineRow) {
+            ASSERT_GE(grid->rowHeight(tallest),
+                      grid->verticalHeader()->defaultSectionSize() + 2 * grid->fontMetrics().lineSpacing())
+                << model->index(tallest, name).data().toString().toStdString() << " takes three lines";
+        }
+        user_input::ClickItem(grid, model->index(tallest, condition));
+        SaveScreenshot(frm, size.picture);
+        int read = 0;
+        const auto expectReadsWhole = [&](int row) {
+            const QString text = model->index(row, condition).data().toString();
+            SCOPED_TRACE(model->index(row, name).data().toString().toStdString() + ": " + text.toStdString());
+            ASSERT_EQ(grid->currentIndex(), model->index(row, condition));
+            ASSERT_TRUE(field->isVisible());
+            EXPECT_EQ(field->text(), text);
+            // The text runs beside the button, never under it.
+            EXPECT_GE(field->textMargins().right(), field->width() - button->geometry().left());
+            if (grid->fontMetrics().horizontalAdvance(text) + 2 * margin > grid->columnWidth(condition))
+                return;
+            std::vector<std::string> cut;
+            text_fit::CheckLineEdit(cut, field);
+            text_fit::CheckToolButton(cut, button);
+            EXPECT_THAT(cut, IsEmpty());
+            ++read;
+        };
+        expectReadsWhole(tallest);
+        for (int row = tallest - 1; row >= 0; --row) {
+            QTest::keyClick(grid, Qt::Key_Up);
+            expectReadsWhole(row);
+        }
+        for (int row = 1; row < model->rowCount(); ++row) {
+            QTest::keyClick(grid, Qt::Key_Down);
+            expectReadsWhole(row);
+        }
+        EXPECT_GT(read, model->rowCount() / 2);
+        int widest = 0;
+        for (int row = 1; row < model->rowCount(); ++row)
+            if (grid->fontMetrics().horizontalAdvance(model->index(row, condition).data().toString()) >
+                grid->fontMetrics().horizontalAdvance(model->index(widest, condition).data().toString()))
+                widest = row;
+        user_input::ClickItem(grid, model->index(widest, condition));
+        SaveScreenshot(frm, (std::string(size.picture) + "_widest").c_str());
+    }
 }
 
 // Every kind of the advanced editors keeps its window's size with ten numbers in its number edit
