@@ -49,6 +49,13 @@ const std::string kHistory =
 const std::vector<std::string> kHistoryItems = {"Monday 1/2/2006 - 1 0 7 4", "Wednesday 1/4/2006 - 2 2 2 2",
                                                 "Friday 1/6/2006 - 3 4 5 6", "Monday 1/9/2006 - 9 9 0 1"};
 
+// The file the editor writes for `drawings`.
+std::string FileText(const std::vector<std::string>& drawings) {
+    std::string text;
+    for (const auto& drawing : drawings) text += drawing + "\r\n";
+    return text;
+}
+
 std::vector<std::string> Items(const QListWidget* list) {
     std::vector<std::string> items;
     for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
@@ -592,8 +599,8 @@ TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     CloseEditor();
 }
 
-// However the highlight moves, the edit box shows its line, so Modify writes over the line the
-// user sees and no drawing is copied over another.
+// However the highlight moves, the edit box shows its line, and a change typed there lands on
+// that line alone, not on the line clicked before (still under the pointer).
 TEST_F(LotteryTest, TheEditBoxFollowsTheHighlightMovedByKeyboard) {
     const std::vector<std::string> lines = {"1/2/2006 1 0 7 4", "1/4/2006 2 2 2 2", "1/6/2006 3 4 5 6",
                                             "1/9/2006 9 9 0 1"};
@@ -618,8 +625,13 @@ TEST_F(LotteryTest, TheEditBoxFollowsTheHighlightMovedByKeyboard) {
         m.move(form->drawsListBox);
         ASSERT_EQ(form->drawsListBox->currentRow(), m.row);
         EXPECT_EQ(form->RzEdit1->text().toStdString(), lines[static_cast<std::size_t>(m.row)]);
+        const std::string changed = "1/31/2006 5 5 5 5";
+        form->RzEdit1->clear();
+        QTest::keyClicks(form->RzEdit1, QString::fromStdString(changed));
         user_input::Click(form->RzBitBtn1);
-        EXPECT_EQ(ReadFile(kDrawings), kHistory);
+        std::vector<std::string> expected = lines;
+        expected[static_cast<std::size_t>(m.row)] = changed;
+        EXPECT_EQ(ReadFile(kDrawings), FileText(expected));
         CloseEditor();
     }
 }
