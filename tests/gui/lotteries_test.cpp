@@ -581,6 +581,77 @@ TEST_F(LotteryTest, EditorListsBadLinesSoTheyCanBeMended) {
     CloseEditor();
 }
 
+// Every item the list shows lies whole between the top and the bottom of its view.
+void ExpectItemsInViewWhole(const QListWidget* list) {
+    const QRect view = list->viewport()->rect();
+    int shown = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        if (item.bottom() < view.top() || item.top() > view.bottom()) continue;
+        ++shown;
+        EXPECT_TRUE(item.top() >= view.top() && item.bottom() <= view.bottom())
+            << "row " << row << " spans " << item.top() << ".." << item.bottom() << " of a view 0.."
+            << view.bottom();
+    }
+    EXPECT_GT(shown, 1);
+}
+
+// A refused history's message sends the user to the editor: it opens on the first refused line,
+// in view with its text in the edit box, so Modify mends it at once. The refused line's message
+// takes room from the list, whose items still read whole at the start size and maximised.
+TEST_F(LotteryTest, TheEditorOpensOnTheFirstRefusedLineOfALongHistory) {
+    std::vector<std::string> drawings = *LoadDrawingTexts(TestDataFile("NY_Win4_Midday.txt"));
+    ASSERT_GT(drawings.size(), 6000u);
+    const std::size_t bad = 3000;
+    const std::string mended = drawings[bad];
+    drawings[bad] = DrawingKey(mended) + " 1 2 x 4";
+    drawings[5000] = DrawingKey(drawings[5000]) + " 1 2 3";
+    std::string history;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        history += drawings[i] + "\n";
+        if (i == 10) history += "\n";  // a blank line: file line 3002 is drawing 3001
+    }
+    StartWithHistory(history);
+    dialogs_.messages.clear();  // the default conditions of the new lottery folder met the line
+    bool opened = false;
+    OnModal<TDrawingsForm>([&](TDrawingsForm* form) {
+        opened = true;
+        QListWidget* list = form->drawsListBox;
+        QCoreApplication::processEvents();  // the refused line's message lays the dialog out again
+        EXPECT_EQ(form->totalLabel->text().toStdString(),
+                  "Line 3002 of " + AppDir() + kDrawings + ": 'x' is not a digit.");
+        ASSERT_EQ(list->currentRow(), static_cast<int>(bad));
+        EXPECT_EQ(form->RzEdit1->text().toStdString(), drawings[bad]);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+        ExpectItemsInViewWhole(list);
+        SaveDialogPicture(form, "edit_drawings_refused_line");
+        form->showMaximized();
+        QCoreApplication::processEvents();
+        ExpectItemsInViewWhole(list);
+        SaveDialogPicture(form, "edit_drawings_refused_line_maximised");
+        form->showNormal();
+        QCoreApplication::processEvents();
+
+        form->RzEdit1->clear();
+        QTest::keyClicks(form->RzEdit1, QString::fromStdString(mended));
+        user_input::Click(form->RzBitBtn1);
+        // The blank line went with the rewrite.
+        EXPECT_EQ(form->totalLabel->text().toStdString(), "Line 5001 of " + AppDir() + kDrawings +
+                                                              ": expected 4 digits and at most 1 bonus "
+                                                              "numbers after the date.");
+        user_input::Click(form->RzBitBtn3);
+    });
+    TriggerMenuItem("EditDraings");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(dialogs_.messages.empty()) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    drawings[bad] = mended;
+    const std::string written = ReadFile(kDrawings), expected = FileText(drawings);
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(written == expected) << "the file differs at \""
+                                     << std::string(differ.first, std::min(differ.first + 40, written.end()))
+                                     << "\"";
+}
+
 TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     StartWithHistory();
     TDrawingsForm* form = OpenEditor();
