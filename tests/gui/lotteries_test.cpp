@@ -652,6 +652,76 @@ TEST_F(LotteryTest, TheEditorOpensOnTheFirstRefusedLineOfALongHistory) {
                                      << "\"";
 }
 
+// The add and insert dialog opens with the focus in "Drawn Numbers:", so the numbers typed at
+// once and Enter make the drawing, dated today.
+TEST_F(LotteryTest, TheAddDialogTakesTheNumbersTypedAtOnce) {
+    platform::StopClockForTests(QDate(2026, 12, 28));
+    const struct {
+        const char* name;
+        QPushButton* TDrawingsForm::*button;
+        std::string file;
+    } cases[] = {
+        {"Add", &TDrawingsForm::RzBitBtn2, kHistory + "12/28/2026 5 6 7 8\r\n"},
+        {"Insert", &TDrawingsForm::RzBitBtn7,
+         FileText({"1/2/2006 1 0 7 4", "12/28/2026 5 6 7 8", "1/4/2006 2 2 2 2", "1/6/2006 3 4 5 6",
+                   "1/9/2006 9 9 0 1"})},
+    };
+    StartWithHistory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kDrawings, kHistory);
+        TDrawingsForm* form = OpenEditor();
+        user_input::ClickRow(form->drawsListBox, 1);
+        QString shownDate;
+        OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+            shownDate = dialog->RzDateTimePicker1->text();
+            QWidget* typing = dialog->focusWidget();
+            ASSERT_NE(typing, nullptr);
+            QTest::keyClicks(typing, QStringLiteral("5 6 7 8"));
+            SaveDialogPicture(dialog, "add_drawing_typed");
+            dialog->showMaximized();
+            QCoreApplication::processEvents();
+            SaveDialogPicture(dialog, "add_drawing_typed_maximised");
+            QTest::keyClick(typing, Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible()) << "Enter adds the drawing";
+        });
+        user_input::Click(form->*c.button);
+        EXPECT_EQ(shownDate, QStringLiteral("12/28/2026"));
+        EXPECT_EQ(ReadFile(kDrawings), c.file);
+        CloseEditor();
+    }
+}
+
+// A date typed into the date field shows as typed, and the drawing gets that date, written as
+// the file writes it.
+TEST_F(LotteryTest, TheAddDialogWritesTheDateItsFieldShows) {
+    const char* const dates[] = {"12/1/2026", "3/14/2027", "1/5/2006", "10/31/1999"};
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    for (const char* date : dates) {
+        SCOPED_TRACE(date);
+        WriteFile(kDrawings, kHistory);
+        QString shown;
+        OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("5 6 7 8"));
+            // Back from the numbers to the date field (on its year), and there back to the month.
+            for (int key = 0; key < 3; ++key)
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QDateEdit* field = dialog->RzDateTimePicker1;
+            ASSERT_EQ(dialog->focusWidget(), field);
+            QTest::keyClicks(field, QString::fromLatin1(date));
+            shown = field->text();
+            user_input::Click(dialog->RzBitBtn2);
+        });
+        user_input::Click(form->RzBitBtn2);
+        EXPECT_EQ(shown.toStdString(), date);
+        EXPECT_EQ(ReadFile(kDrawings), kHistory + date + " 5 6 7 8\r\n");
+    }
+    CloseEditor();
+}
+
 TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     StartWithHistory();
     TDrawingsForm* form = OpenEditor();
