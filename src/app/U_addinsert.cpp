@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,20 +26,51 @@ using platform::ToQString;
 
 TAddInsertForm* AddInsertForm = nullptr;
 
+namespace {
+
+// A date field that takes a date typed whole, "3/14/2027": a part that is full moves on to the
+// next part by itself, so the "/" the user types after it must not skip that part as well.
+class TypedDateEdit : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->text() == QLatin1String("/") && MovedOnByItself()) {
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+
+private:
+    // A part after a "/" is selected whole: the field has just moved there.
+    bool MovedOnByItself() const {
+        const QLineEdit* edit = lineEdit();
+        const int start = edit->selectionStart();
+        return start > 0 && edit->text().at(start - 1) == QLatin1Char('/');
+    }
+};
+
+}  // namespace
+
 TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     DialogFrame frame = BuildDialogFrame(this, "AddInsertForm", QStringLiteral("Add Drawings"),
                                          QStringLiteral("Add Drawings"), QSize(300, 170));
     RzPageControl1 = frame.tabs;
     QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
-    RzDateTimePicker1 = Named(new QDateEdit(page), "RzDateTimePicker1");
+    RzDateTimePicker1 = Named(new TypedDateEdit(page), "RzDateTimePicker1");
     RzDateTimePicker1->setCalendarPopup(true);
+    // The date shows as the drawing's key writes it, so what the user types is what is written.
+    RzDateTimePicker1->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     grid->addWidget(RzDateTimePicker1, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Drawn Numbers:"), page), 1, 0);
     RzEdit1 = Named(new QLineEdit(page), "RzEdit1");
     grid->addWidget(RzEdit1, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Formate: 1 0 7"), page), 2, 1);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);  // a larger dialog keeps the hint under its box
     RzBitBtn2 = frame.AddButton("RzBitBtn2", QStringLiteral("Ok(&S)"));
     RzBitBtn3 = frame.AddButton("RzBitBtn3", QStringLiteral("Close(&C)"));
     connect(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
@@ -50,7 +82,11 @@ void TAddInsertForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void TAddInsertForm::FormShow() { RzDateTimePicker1->setDate(platform::Today()); }
+void TAddInsertForm::FormShow() {
+    RzDateTimePicker1->setDate(platform::Today());
+    // Most drawings are today's: the user types the numbers first.
+    RzEdit1->setFocus();
+}
 
 std::string TAddInsertForm::NewLine() const {
     const QDate date = RzDateTimePicker1->date();

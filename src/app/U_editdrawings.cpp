@@ -37,6 +37,39 @@ TDrawingsForm* DrawingsForm = nullptr;
 namespace {
 const QString kTextFilter = QStringLiteral("Text file(*.Txt)");
 DrawingShape CurrentShape() { return {g_iMatch, g_iBouns}; }
+
+// A list whose view holds whole rows: the height of a row that would show cut stays empty under
+// the last row, however the dialog's size and the text under the list change.
+class WholeRowsList : public QListWidget {
+public:
+    explicit WholeRowsList(QWidget* parent) : QListWidget(parent) {
+        setUniformItemSizes(true);
+        setVerticalScrollMode(ScrollPerItem);
+        // The empty height shows the list's own background.
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+        // The row height is known once the list holds a row.
+        connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
+            if (first == 0) FitWholeRows();
+        });
+    }
+
+protected:
+    // Called whenever the view's height changes (a scroll bar shown, the dialog resized).
+    void resizeEvent(QResizeEvent* event) override {
+        QListWidget::resizeEvent(event);
+        FitWholeRows();
+    }
+
+private:
+    void FitWholeRows() {
+        const int row = count() > 0 ? sizeHintForRow(0) : 0;
+        const int height = viewport()->height() + viewportMargins().bottom();
+        const int spare = row > 0 && height > row ? height % row : 0;
+        if (spare != viewportMargins().bottom()) setViewportMargins(0, 0, 0, spare);
+    }
+};
+
 }  // namespace
 
 TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
@@ -45,7 +78,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("Drawings:"), page), 0, 0);
-    drawsListBox = Named(new QListWidget(page), "drawsListBox");
+    drawsListBox = Named(new WholeRowsList(page), "drawsListBox");
     grid->addWidget(drawsListBox, 1, 0, 1, 2);
     RzEdit1 = Named(new QLineEdit(page), "RzEdit1");
     grid->addWidget(RzEdit1, 2, 0);
@@ -105,13 +138,17 @@ void TDrawingsForm::showEvent(QShowEvent* event) {
 void TDrawingsForm::FormShow() {
     // A file that cannot be read or listed shows what was listed before the fault.
     try {
-        ListDrawings(ReadDrawingHistory(g_sDrawingsFile), Weekdays::Collect);
+        const HistoryProblem problem = ListDrawings(ReadDrawingHistory(g_sDrawingsFile), Weekdays::Collect);
+        // A refused history's message sends the user here: the editor opens on the line to mend,
+        // selected, in view and in the edit box.
+        if (problem.drawing && static_cast<int>(*problem.drawing) < drawsListBox->count())
+            drawsListBox->setCurrentRow(static_cast<int>(*problem.drawing));
     } catch (const std::exception&) {
     }
     OpenedDrawingCount = drawsListBox->count();
 }
 
-void TDrawingsForm::ListDrawings(const Drawings& drawings, Weekdays weekdays) {
+HistoryProblem TDrawingsForm::ListDrawings(const Drawings& drawings, Weekdays weekdays) {
     drawsListBox->clear();
     for (const auto& drawing : drawings) {
         const DrawingListItem item = ListItemOf(drawing, CurrentShape());
@@ -120,10 +157,11 @@ void TDrawingsForm::ListDrawings(const Drawings& drawings, Weekdays weekdays) {
     }
     drawsListBox->setCurrentRow(drawsListBox->count() - 1);
     // A line that stops every other command is named here, so the user can find and mend it.
-    const std::string problem = DrawingHistoryProblem(g_sDrawingsFile, CurrentShape());
-    totalLabel->setText(problem.empty() ? QStringLiteral("Total Drawings: %1.").arg(drawings.size())
-                                        : ToQString(problem));
+    HistoryProblem problem = DrawingHistoryProblem(g_sDrawingsFile, CurrentShape());
+    totalLabel->setText(problem.text.empty() ? QStringLiteral("Total Drawings: %1.").arg(drawings.size())
+                                             : ToQString(problem.text));
     if (!drawings.empty()) RzEdit1->setText(ToQString(drawings.back()));
+    return problem;
 }
 
 void TDrawingsForm::ChangeDrawings(const std::function<void(Drawings&)>& change, Weekdays weekdays) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/drawings/drawing_history.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -59,8 +61,8 @@ private:
     using Drawings = std::vector<std::string>;
     enum class Weekdays { Collect, Keep };
     // Lists every line, one that breaks the drawing-line rule as it stands; `totalLabel` names
-    // the first such line.
-    void ListDrawings(const Drawings& drawings, Weekdays weekdays);
+    // the first such line, which is returned.
+    HistoryProblem ListDrawings(const Drawings& drawings, Weekdays weekdays);
     // Read, change, write, list, select the remembered line again. A change without a line to
     // work on writes nothing; a failed write says so and lists the file as it stayed.
     void ChangeDrawings(const std::function<void(Drawings&)>& change, Weekdays weekdays);

@@ -111,9 +111,10 @@ void TfrmMaim::LoadCurrentSettings() {
     if (fs::exists(path, ec)) {
         RzRegIniFile.SetPath(path);
         const int drawingIndex = RzRegIniFile.ReadInteger(kLotteryParam, "DraingsIndex", -1);
-        if (drawingIndex > 0)
-            RzPanel4->ComboDrawndata->setCurrentIndex(
-                drawingIndex < RzPanel4->ComboDrawndata->count() ? drawingIndex : -1);
+        // A saved drawing that the history no longer holds (its last lines were cut outside the
+        // program) leaves the newest selected, as a saved 0 does.
+        if (drawingIndex > 0 && drawingIndex < RzPanel4->ComboDrawndata->count())
+            RzPanel4->ComboDrawndata->setCurrentIndex(drawingIndex);
         std::string picks[4];
         for (int i = 0; i < 4; ++i)
             picks[i] = RzRegIniFile.ReadString(kLotteryParam, "SelectedNumbers_" + std::to_string(i + 1), "");

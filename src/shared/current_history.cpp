@@ -15,8 +15,10 @@ auto TellingWhereToMend(Read read) {
     try {
         return read();
     } catch (const RefusedHistory& e) {
-        throw RefusedHistory(std::string(e.what()) +
-                             "\nThe drawings editor (File > Edit Drawings) shows this line; mend it there.");
+        throw RefusedHistory(
+            std::string(e.what()) +
+                "\nThe drawings editor (File > Edit Drawings) shows this line; mend it there.",
+            e.DrawingIndex());
     }
 }
 

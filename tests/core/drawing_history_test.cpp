@@ -195,6 +195,25 @@ TEST_F(DrawingHistoryTest, HistoryReadersRefuseALineThatBreaksTheDrawingLineRule
               "Line 1 of " + file.string() + ": expected 4 digits after the date.");
     // Told apart from a file that cannot be read: the windows add where the line is mended.
     EXPECT_THROW(ReadDrawingRecords(file, {3, 0}), RefusedHistory);
+
+    // The editor shows the refused line where the text reader lists it: blank lines, a lone
+    // carriage return and a byte-order mark are no drawings.
+    const struct {
+        const char* name;
+        std::string text;
+    } histories[] = {
+        {"BlankLine", "1/2/2006 1 0 7\r\n\r\n1/3/2006 1-89220 2 2\r\n1/4/2006 x 4 5\r\n"},
+        {"MarkAndLoneReturns", "\xEF\xBB\xBF \r1/2/2006 1 0 7\r \t\r\n1/3/2006 1-89220 2 2\n1/4/2006 x 4 5"},
+    };
+    for (const auto& h : histories) {
+        SCOPED_TRACE(h.name);
+        const fs::path history = Write("h.Txt", h.text);
+        const HistoryProblem problem = DrawingHistoryProblem(history, {3, 0});
+        EXPECT_EQ(problem.text.substr(0, 5), "Line ");
+        ASSERT_TRUE(problem.drawing.has_value());
+        EXPECT_EQ(ReadDrawingHistory(history).at(*problem.drawing), "1/3/2006 1-89220 2 2");
+    }
+    EXPECT_EQ(DrawingHistoryProblem(Write("good.Txt", "1/2/2006 1 0 7\r\n"), {3, 0}).text, "");
 }
 
 TEST_F(DrawingHistoryTest, WritesWholeLinesAndReadsThemBack) {

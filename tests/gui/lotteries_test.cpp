@@ -49,6 +49,13 @@ const std::string kHistory =
 const std::vector<std::string> kHistoryItems = {"Monday 1/2/2006 - 1 0 7 4", "Wednesday 1/4/2006 - 2 2 2 2",
                                                 "Friday 1/6/2006 - 3 4 5 6", "Monday 1/9/2006 - 9 9 0 1"};
 
+// The file the editor writes for `drawings`.
+std::string FileText(const std::vector<std::string>& drawings) {
+    std::string text;
+    for (const auto& drawing : drawings) text += drawing + "\r\n";
+    return text;
+}
+
 std::vector<std::string> Items(const QListWidget* list) {
     std::vector<std::string> items;
     for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
@@ -574,6 +581,147 @@ TEST_F(LotteryTest, EditorListsBadLinesSoTheyCanBeMended) {
     CloseEditor();
 }
 
+// Every item the list shows lies whole between the top and the bottom of its view.
+void ExpectItemsInViewWhole(const QListWidget* list) {
+    const QRect view = list->viewport()->rect();
+    int shown = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        if (item.bottom() < view.top() || item.top() > view.bottom()) continue;
+        ++shown;
+        EXPECT_TRUE(item.top() >= view.top() && item.bottom() <= view.bottom())
+            << "row " << row << " spans " << item.top() << ".." << item.bottom() << " of a view 0.."
+            << view.bottom();
+    }
+    EXPECT_GT(shown, 1);
+}
+
+// A refused history's message sends the user to the editor: it opens on the first refused line,
+// in view with its text in the edit box, so Modify mends it at once. The refused line's message
+// takes room from the list, whose items still read whole at the start size and maximised.
+TEST_F(LotteryTest, TheEditorOpensOnTheFirstRefusedLineOfALongHistory) {
+    std::vector<std::string> drawings = *LoadDrawingTexts(TestDataFile("NY_Win4_Midday.txt"));
+    ASSERT_GT(drawings.size(), 6000u);
+    const std::size_t bad = 3000;
+    const std::string mended = drawings[bad];
+    drawings[bad] = DrawingKey(mended) + " 1 2 x 4";
+    drawings[5000] = DrawingKey(drawings[5000]) + " 1 2 3";
+    std::string history;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        history += drawings[i] + "\n";
+        if (i == 10) history += "\n";  // a blank line: file line 3002 is drawing 3001
+    }
+    StartWithHistory(history);
+    dialogs_.messages.clear();  // the default conditions of the new lottery folder met the line
+    bool opened = false;
+    OnModal<TDrawingsForm>([&](TDrawingsForm* form) {
+        opened = true;
+        QListWidget* list = form->drawsListBox;
+        QCoreApplication::processEvents();  // the refused line's message lays the dialog out again
+        EXPECT_EQ(form->totalLabel->text().toStdString(),
+                  "Line 3002 of " + AppDir() + kDrawings + ": 'x' is not a digit.");
+        ASSERT_EQ(list->currentRow(), static_cast<int>(bad));
+        EXPECT_EQ(form->RzEdit1->text().toStdString(), drawings[bad]);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+        ExpectItemsInViewWhole(list);
+        SaveDialogPicture(form, "edit_drawings_refused_line");
+        form->showMaximized();
+        QCoreApplication::processEvents();
+        ExpectItemsInViewWhole(list);
+        SaveDialogPicture(form, "edit_drawings_refused_line_maximised");
+        form->showNormal();
+        QCoreApplication::processEvents();
+
+        form->RzEdit1->clear();
+        QTest::keyClicks(form->RzEdit1, QString::fromStdString(mended));
+        user_input::Click(form->RzBitBtn1);
+        // The blank line went with the rewrite.
+        EXPECT_EQ(form->totalLabel->text().toStdString(), "Line 5001 of " + AppDir() + kDrawings +
+                                                              ": expected 4 digits and at most 1 bonus "
+                                                              "numbers after the date.");
+        user_input::Click(form->RzBitBtn3);
+    });
+    TriggerMenuItem("EditDraings");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(dialogs_.messages.empty()) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    drawings[bad] = mended;
+    const std::string written = ReadFile(kDrawings), expected = FileText(drawings);
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(written == expected) << "the file differs at \""
+                                     << std::string(differ.first, std::min(differ.first + 40, written.end()))
+                                     << "\"";
+}
+
+// The add and insert dialog opens with the focus in "Drawn Numbers:", so the numbers typed at
+// once and Enter make the drawing, dated today.
+TEST_F(LotteryTest, TheAddDialogTakesTheNumbersTypedAtOnce) {
+    platform::StopClockForTests(QDate(2026, 12, 28));
+    const struct {
+        const char* name;
+        QPushButton* TDrawingsForm::*button;
+        std::string file;
+    } cases[] = {
+        {"Add", &TDrawingsForm::RzBitBtn2, kHistory + "12/28/2026 5 6 7 8\r\n"},
+        {"Insert", &TDrawingsForm::RzBitBtn7,
+         FileText({"1/2/2006 1 0 7 4", "12/28/2026 5 6 7 8", "1/4/2006 2 2 2 2", "1/6/2006 3 4 5 6",
+                   "1/9/2006 9 9 0 1"})},
+    };
+    StartWithHistory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kDrawings, kHistory);
+        TDrawingsForm* form = OpenEditor();
+        user_input::ClickRow(form->drawsListBox, 1);
+        QString shownDate;
+        OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+            shownDate = dialog->RzDateTimePicker1->text();
+            QWidget* typing = dialog->focusWidget();
+            ASSERT_NE(typing, nullptr);
+            QTest::keyClicks(typing, QStringLiteral("5 6 7 8"));
+            SaveDialogPicture(dialog, "add_drawing_typed");
+            dialog->showMaximized();
+            QCoreApplication::processEvents();
+            SaveDialogPicture(dialog, "add_drawing_typed_maximised");
+            QTest::keyClick(typing, Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible()) << "Enter adds the drawing";
+        });
+        user_input::Click(form->*c.button);
+        EXPECT_EQ(shownDate, QStringLiteral("12/28/2026"));
+        EXPECT_EQ(ReadFile(kDrawings), c.file);
+        CloseEditor();
+    }
+}
+
+// A date typed into the date field shows as typed, and the drawing gets that date, written as
+// the file writes it.
+TEST_F(LotteryTest, TheAddDialogWritesTheDateItsFieldShows) {
+    const char* const dates[] = {"12/1/2026", "3/14/2027", "1/5/2006", "10/31/1999"};
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    for (const char* date : dates) {
+        SCOPED_TRACE(date);
+        WriteFile(kDrawings, kHistory);
+        QString shown;
+        OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("5 6 7 8"));
+            // Back from the numbers to the date field (on its year), and there back to the month.
+            for (int key = 0; key < 3; ++key)
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QDateEdit* field = dialog->RzDateTimePicker1;
+            ASSERT_EQ(dialog->focusWidget(), field);
+            QTest::keyClicks(field, QString::fromLatin1(date));
+            shown = field->text();
+            user_input::Click(dialog->RzBitBtn2);
+        });
+        user_input::Click(form->RzBitBtn2);
+        EXPECT_EQ(shown.toStdString(), date);
+        EXPECT_EQ(ReadFile(kDrawings), kHistory + date + " 5 6 7 8\r\n");
+    }
+    CloseEditor();
+}
+
 TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     StartWithHistory();
     TDrawingsForm* form = OpenEditor();
@@ -592,8 +740,8 @@ TEST_F(LotteryTest, ClickNextAndPreviousShowFileLines) {
     CloseEditor();
 }
 
-// However the highlight moves, the edit box shows its line, so Modify writes over the line the
-// user sees and no drawing is copied over another.
+// However the highlight moves, the edit box shows its line, and a change typed there lands on
+// that line alone, not on the line clicked before (still under the pointer).
 TEST_F(LotteryTest, TheEditBoxFollowsTheHighlightMovedByKeyboard) {
     const std::vector<std::string> lines = {"1/2/2006 1 0 7 4", "1/4/2006 2 2 2 2", "1/6/2006 3 4 5 6",
                                             "1/9/2006 9 9 0 1"};
@@ -618,8 +766,13 @@ TEST_F(LotteryTest, TheEditBoxFollowsTheHighlightMovedByKeyboard) {
         m.move(form->drawsListBox);
         ASSERT_EQ(form->drawsListBox->currentRow(), m.row);
         EXPECT_EQ(form->RzEdit1->text().toStdString(), lines[static_cast<std::size_t>(m.row)]);
+        const std::string changed = "1/31/2006 5 5 5 5";
+        form->RzEdit1->clear();
+        QTest::keyClicks(form->RzEdit1, QString::fromStdString(changed));
         user_input::Click(form->RzBitBtn1);
-        EXPECT_EQ(ReadFile(kDrawings), kHistory);
+        std::vector<std::string> expected = lines;
+        expected[static_cast<std::size_t>(m.row)] = changed;
+        EXPECT_EQ(ReadFile(kDrawings), FileText(expected));
         CloseEditor();
     }
 }

@@ -262,12 +262,28 @@ TEST_F(ProgramTest, CountersComeFromTheTicketFileWhenTheSettingsMissedTheLastRun
     EXPECT_EQ(GridCell(49, 0), QStringLiteral("100050"));
 }
 
-TEST_F(ProgramTest, SavedDrawingIndexZeroKeepsNewest) {
-    Start();
-    Stop();
-    IniFile(folder_ / kLotteryDir / "Current_Set.ini").WriteInteger("LotteryParam", "DraingsIndex", 0);
-    TfrmMaim* w = Start();
-    EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentIndex(), w->RzPanel4->ComboDrawndata->count() - 1);
+// A saved index of the oldest drawing, or of a drawing the history no longer holds (its last
+// lines were cut outside the program), leaves the newest drawing selected, with its digits.
+TEST_F(ProgramTest, SavedDrawingIndexZeroOrPastTheEndKeepsNewest) {
+    const struct {
+        const char* name;
+        int saved;
+    } cases[] = {{"Oldest", 0}, {"JustPastTheEnd", 3}, {"FarPastTheEnd", 6449}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("Drawings/Delaware_Midday_Pick-4.dat",
+                  "1/2/2006 1 0 7 4\r\n1/4/2006 2 2 2 2\r\n1/6/2006 3 4 5 6\r\n");
+        Start();
+        Stop();
+        IniFile(folder_ / kLotteryDir / "Current_Set.ini")
+            .WriteInteger("LotteryParam", "DraingsIndex", c.saved);
+        TfrmMaim* w = Start();
+        EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentIndex(), 2);
+        EXPECT_EQ(w->RzPanel4->ComboDrawndata->currentText(), QStringLiteral("1/6/2006"));
+        EXPECT_EQ(g_vLastDrawnNumbers, (std::vector<int>{3, 4, 5, 6}));
+        SaveScreenshot(("main_window_saved_drawing_" + std::string(c.name)).c_str());
+        Stop();
+    }
 }
 
 TEST_F(ProgramTest, UnsafeLotteryNameFromSettingsIsRefused) {

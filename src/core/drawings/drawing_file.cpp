@@ -250,7 +250,8 @@ std::optional<DrawingRecords> ReadDrawingRecords(const fs::path& drawingsFile, c
         if (line.empty()) continue;
         const DrawingLineCheck check = CheckDrawingLine(line, shape, numbers);
         if (check.fault != DrawingLineCheck::Fault::None)
-            throw RefusedHistory(LineProblemMessage(lineNumber, drawingsFile.string(), check, shape));
+            throw RefusedHistory(LineProblemMessage(lineNumber, drawingsFile.string(), check, shape),
+                                 records.drawings_.size());
         const auto begin = static_cast<std::uint32_t>(line.data() - text.data());
         const auto blank = static_cast<std::uint32_t>(line.find(' '));
         records.drawings_.push_back({begin, begin + blank, begin + static_cast<std::uint32_t>(line.size()),

@@ -102,10 +102,16 @@ private:
 };
 
 // The history reader's refusal of a line, told apart from its other errors (a file it cannot
-// read) so that a window can add where the line is mended.
+// read) so that a window can add where the line is mended and the editor can show the line.
 class RefusedHistory : public Exception {
 public:
-    using Exception::Exception;
+    RefusedHistory(const std::string& message, std::size_t drawingIndex)
+        : Exception(message), drawingIndex_(drawingIndex) {}
+    // The refused line's place among the drawings of the file (its lines that are not blank), from 0.
+    std::size_t DrawingIndex() const { return drawingIndex_; }
+
+private:
+    std::size_t drawingIndex_;
 };
 
 // The drawings of the file (lines as LoadDrawingLines takes them) read in one pass. Nothing when

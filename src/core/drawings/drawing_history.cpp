@@ -46,11 +46,13 @@ DrawingListItem ListItemOf(const std::string& line, const DrawingShape& shape) {
     return {weekday, weekday + " " + key + " - " + DrawingNumbersText(line)};
 }
 
-std::string DrawingHistoryProblem(const fs::path& drawingsFile, const DrawingShape& shape) {
+HistoryProblem DrawingHistoryProblem(const fs::path& drawingsFile, const DrawingShape& shape) {
     try {
         ReadDrawingRecords(drawingsFile, shape);
+    } catch (const RefusedHistory& e) {
+        return {e.what(), e.DrawingIndex()};
     } catch (const Exception& e) {
-        return e.what();
+        return {e.what(), std::nullopt};
     }
     return {};
 }

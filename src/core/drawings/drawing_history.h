@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,12 @@ struct DrawingListItem {
 DrawingListItem ListItemOf(const std::string& line, const DrawingShape& shape);
 
 // Why the drawing reader refuses the history file, in its words ("Line <n> of <file>:
-// <problem>."), or the empty text when it reads it.
-std::string DrawingHistoryProblem(const std::filesystem::path& drawingsFile, const DrawingShape& shape);
+// <problem>."), and where ReadDrawingHistory lists the line it refuses.
+struct HistoryProblem {
+    std::string text;                    // empty when the reader reads the file
+    std::optional<std::size_t> drawing;  // the refused line's index, when a line stopped it
+};
+HistoryProblem DrawingHistoryProblem(const std::filesystem::path& drawingsFile, const DrawingShape& shape);
 
 // A new drawing line: the date as month/day/year without leading zeros, one blank, the numbers
 // text without surrounding blanks.
