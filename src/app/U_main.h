@@ -176,6 +176,7 @@ private:
     // Checks the whole project, then replaces the filter rows, the ticket file, the settings and
     // the random lines; false (with a message) when the project was refused.
     bool LoadProject(const std::string& projectFile);
+    void ShowFilterRowsAgain();
     QMenu* AddMenu(const char* name, const char* caption, std::initializer_list<MenuItem> items);
     void BuildMenus();
     // Menu items of the ticket menus whose commands the number panel runs.

@@ -11,6 +11,7 @@
 #include "app/U_video.h"
 #include "app/links.h"
 #include "core/common/exception.h"
+#include "core/common/file_change.h"
 #include "core/common/file_util.h"
 #include "core/common/project_file.h"
 #include "core/drawings/drawing_history.h"
@@ -30,6 +31,8 @@ using platform::ToStdString;
 namespace {
 const QString kProjectFilter = QStringLiteral("Project file(*.pr2)");
 const QString kTip = QStringLiteral("Tip!");
+const char* const kProjectNotLoaded =
+    "The project was not loaded: the current tickets, filters and settings are as they were.";
 }  // namespace
 
 // ---- lotteries and their drawing histories ----
@@ -92,23 +95,37 @@ bool TfrmMaim::LoadProject(const std::string& projectFile) {
                              platform::Icon::Warning);
         return false;
     }
-    const auto files = ProjectLoadReplacements(
-        parts, {g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, {}, g_sAppDir + "randomlines.txt"},
-        g_sAppDir + "Current_Set.ini");
-    // All or nothing: the filter rows are committed only once every new file is written, and the
-    // files replace the old ones only after that commit.
+    // All or nothing: the files and the filter rows are one change, committed with the rows.
     try {
-        DataMod->CopyFiltersFromFile(parts.filters.string(), [&](const std::function<void()>& commit) {
-            ReplaceFiles(files, commit);
+        const auto files = ProjectLoadReplacements(
+            parts, {g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, {}, g_sAppDir + "randomlines.txt"},
+            g_sAppDir + "Current_Set.ini");
+        DataMod->CopyFiltersFromFile(parts.filters.string(), [&](const std::function<void()>& commitRows) {
+            ReplaceFilesAsOneChange(TDataMod::ProjectLoadJournal(), files, {},
+                                    DataMod->ProjectLoadCommit(commitRows));
         });
-    } catch (...) {
-        RzPanel2->RzPageControl2Change();  // the grid shows the rows it had again
+    } catch (const ChangeNotUndone&) {
+        ShowFilterRowsAgain();
         throw;
+    } catch (const std::exception& e) {
+        ShowFilterRowsAgain();
+        throw Exception(std::string(e.what()) + "\n" + kProjectNotLoaded);
     }
     RzPanel3->RestartTicketPages();
     RzPanel2->RzPageControl2Change();
     platform::MessageBox(this, QStringLiteral("Project has been open from: ") + ToQString(projectFile), kTip);
     return true;
+}
+
+// After a failed load: the copy lets go of the grid's rows before it replaces them, so the grid
+// reads its rows again. What that read meets (a database still busy) is not the load's failure,
+// which the user is told of.
+void TfrmMaim::ShowFilterRowsAgain() {
+    if (DataMod->QueFilters.Active()) return;
+    try {
+        RzPanel2->RzPageControl2Change();
+    } catch (const std::exception&) {
+    }
 }
 
 // ---- modal windows ----

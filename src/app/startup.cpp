@@ -41,6 +41,10 @@ TfrmMaim* CreateProgramWindows() {
     auto* dataModule = new TDataMod;
     try {
         dataModule->DataModuleCreate();
+        // A project load or a save of the filter rows that a kill cut short is made whole before
+        // anything reads the files it changes.
+        dataModule->SettleProjectLoad();
+        TDataMod::SettleCarrier();
     } catch (const std::exception& e) {
         DestroyProgramWindows();
         ShowStartFailure(e.what());

@@ -9,7 +9,18 @@
 
 namespace platform {
 
-void ThrowSqlError(const QSqlError& error) { throw Exception(error.text().toStdString()); }
+bool IsBusy(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
+void ThrowSqlError(const QString& connectionName, const QSqlError& error) {
+    const std::string file = QSqlDatabase::database(connectionName, false).databaseName().toStdString();
+    if (IsBusy(error))
+        throw Exception("The database " + file +
+                        " is busy: another program is using it. Try again when it has finished.");
+    throw Exception("The database " + file + " failed: " + error.text().toStdString());
+}
 
 Dataset::Dataset(QString connectionName, QString sql)
     : connectionName_(std::move(connectionName)),
@@ -20,15 +31,15 @@ QSqlQuery Dataset::Execute(const std::vector<QVariant>& boundValues) const {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.isOpen()) throw Exception("The program's database is not open.");
     QSqlQuery query(db);
-    if (!query.prepare(sql_)) ThrowSqlError(query.lastError());
+    if (!query.prepare(sql_)) ThrowSqlError(connectionName_, query.lastError());
     for (const auto& value : boundValues) query.addBindValue(value);
-    if (!query.exec()) ThrowSqlError(query.lastError());
+    if (!query.exec()) ThrowSqlError(connectionName_, query.lastError());
     return query;
 }
 
 void Dataset::Open(const std::vector<QVariant>& boundValues) {
     model_->setQuery(Execute(boundValues));
-    if (model_->lastError().isValid()) ThrowSqlError(model_->lastError());
+    if (model_->lastError().isValid()) ThrowSqlError(connectionName_, model_->lastError());
     while (model_->canFetchMore()) model_->fetchMore();
     active_ = true;
     row_ = 0;

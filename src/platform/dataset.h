@@ -10,8 +10,11 @@ class QSqlError;
 
 namespace platform {
 
-// Throws Exception with the driver's message.
-[[noreturn]] void ThrowSqlError(const QSqlError& error);
+// Throws Exception with the driver's message and the database file of the connection, so the user
+// knows which file failed; a database that another program holds past the wait says it is busy.
+[[noreturn]] void ThrowSqlError(const QString& connectionName, const QSqlError& error);
+// True when the error is SQLite's SQLITE_BUSY or SQLITE_LOCKED: the wait for another program ran out.
+bool IsBusy(const QSqlError& error);
 
 // A query whose SQL text is replaced before it is opened or executed, walked row by
 // row, with fields read as text by name or position. Opening reads every row (a static

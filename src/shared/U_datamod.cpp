@@ -78,18 +78,18 @@ QStringList TableColumns(const QString& table) {
 void ReplaceRowsInTransaction(const QString& table, const QStringList& columns,
                               const std::vector<std::vector<QVariant>>& rows) {
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
-    if (!query.exec(QStringLiteral("delete from ") + table)) platform::ThrowSqlError(query.lastError());
+    if (!query.exec(QStringLiteral("delete from ") + table)) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
     if (!query.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(u',') +
                        QStringLiteral(") values (") + marks.join(u',') + QStringLiteral(")")))
-        platform::ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     for (const auto& row : rows) {
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const auto cell = static_cast<std::size_t>(i);
             query.bindValue(static_cast<int>(i), cell < row.size() ? row[cell] : QVariant(QString()));
         }
-        if (!query.exec()) platform::ThrowSqlError(query.lastError());
+        if (!query.exec()) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     }
 }
 
@@ -126,12 +126,12 @@ void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>&
 // name: binding by position makes a placeholder name for every value, a third of the write.
 void ReplaceValidationRows(const QStringList& columns, const Verification& verification) {
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
-    if (!query.exec(QStringLiteral("delete from Validation"))) platform::ThrowSqlError(query.lastError());
+    if (!query.exec(QStringLiteral("delete from Validation"))) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     QStringList placeholders;
     for (const QString& column : columns) placeholders << QLatin1Char(':') + column;
     if (!query.prepare(QStringLiteral("insert into Validation (") + columns.join(u',') +
                        QStringLiteral(") values (") + placeholders.join(u',') + QStringLiteral(")")))
-        platform::ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     std::string cell;
     for (std::size_t row = 0; row < verification.size(); ++row) {
         for (int column = 0; column < columns.size(); ++column) {
@@ -139,7 +139,7 @@ void ReplaceValidationRows(const QStringList& columns, const Verification& verif
             verification.AppendCell(row, column, cell);
             query.bindValue(placeholders[column], platform::ToQString(cell));
         }
-        if (!query.exec()) platform::ThrowSqlError(query.lastError());
+        if (!query.exec()) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     }
 }
 
@@ -155,7 +155,7 @@ QStringList ValidationColumns(int match) {
 
 SqlTransaction::SqlTransaction(const QString& connectionName) : connectionName_(connectionName) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.transaction()) platform::ThrowSqlError(db.lastError());
+    if (!db.transaction()) platform::ThrowSqlError(connectionName_, db.lastError());
     open_ = true;
 }
 
@@ -165,7 +165,7 @@ SqlTransaction::~SqlTransaction() {
 
 void SqlTransaction::Commit() {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.commit()) platform::ThrowSqlError(db.lastError());
+    if (!db.commit()) platform::ThrowSqlError(connectionName_, db.lastError());
     open_ = false;
 }
 
@@ -183,22 +183,37 @@ void RunSqlScript(const QString& connectionName, const QString& resourcePath) {
         if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
         statement += line + QLatin1Char('\n');
         if (!line.endsWith(QLatin1Char(';'))) continue;
-        if (!query.exec(statement)) platform::ThrowSqlError(query.lastError());
+        if (!query.exec(statement)) platform::ThrowSqlError(connectionName, query.lastError());
         statement.clear();
     }
     transaction.Commit();
 }
 
+namespace {
+
+// The fields of table Filters; none when the database has no such table or is no database. A
+// database that another program holds past the wait is reported busy, not as another kind of file.
+QSqlRecord FiltersRecord(const QString& connection) {
+    QSqlQuery probe(QSqlDatabase::database(connection, false));
+    if (probe.exec(QStringLiteral("select * from Filters where 0"))) return probe.record();
+    if (platform::IsBusy(probe.lastError())) platform::ThrowSqlError(connection, probe.lastError());
+    return {};
+}
+
+[[noreturn]] void ThrowNotAFiltersDatabase(const QString& connection) {
+    throw Exception("Not a filters database:  " +
+                    QSqlDatabase::database(connection, false).databaseName().toStdString());
+}
+
+}  // namespace
+
 QStringList FilterColumnsToCopy(const QString& fromConnection, const QString& toConnection) {
-    const QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
-    const QSqlDatabase to = QSqlDatabase::database(toConnection, false);
-    const QSqlRecord target = to.record(QStringLiteral("Filters"));
-    if (target.isEmpty()) throw Exception("Not a filters database:  " + to.databaseName().toStdString());
-    const QSqlRecord source = from.record(QStringLiteral("Filters"));
+    const QSqlRecord target = FiltersRecord(toConnection);
+    if (target.isEmpty()) ThrowNotAFiltersDatabase(toConnection);
+    const QSqlRecord source = FiltersRecord(fromConnection);
     QStringList columns;
     for (int i = 0; i < target.count(); ++i) {
-        if (!source.contains(target.fieldName(i)))
-            throw Exception("Not a filters database:  " + from.databaseName().toStdString());
+        if (!source.contains(target.fieldName(i))) ThrowNotAFiltersDatabase(fromConnection);
         columns << target.fieldName(i);
     }
     return columns;
@@ -219,19 +234,19 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection, 
     QSqlQuery source(from);
     source.setForwardOnly(true);
     if (!source.exec(QStringLiteral("select %1 from Filters").arg(nameList)))
-        platform::ThrowSqlError(source.lastError());
+        platform::ThrowSqlError(fromConnection, source.lastError());
 
     SqlTransaction transaction(toConnection);
     QSqlQuery target(to);
-    if (!target.exec(QStringLiteral("delete from Filters"))) platform::ThrowSqlError(target.lastError());
+    if (!target.exec(QStringLiteral("delete from Filters"))) platform::ThrowSqlError(toConnection, target.lastError());
     if (!target.prepare(QStringLiteral("insert into Filters (%1) values (%2)")
                             .arg(nameList, marks.join(QLatin1Char(',')))))
-        platform::ThrowSqlError(target.lastError());
+        platform::ThrowSqlError(toConnection, target.lastError());
     while (source.next()) {
         for (int i = 0; i < columns.size(); ++i) target.bindValue(i, source.value(i).toString());
-        if (!target.exec()) platform::ThrowSqlError(target.lastError());
+        if (!target.exec()) platform::ThrowSqlError(toConnection, target.lastError());
     }
-    if (source.lastError().isValid()) platform::ThrowSqlError(source.lastError());
+    if (source.lastError().isValid()) platform::ThrowSqlError(fromConnection, source.lastError());
     if (complete)
         complete([&transaction] { transaction.Commit(); });
     else
@@ -273,9 +288,69 @@ void TDataMod::DataModuleCreate() {
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) error = probe.lastError();
     }
-    if (!error.isValid()) return;
-    db.close();
-    ThrowCannotOpen(path, error.databaseText().toStdString());
+    if (error.isValid()) {
+        db.close();
+        ThrowCannotOpen(path, error.databaseText().toStdString());
+    }
+    // A database of an earlier version gains the tables this one added.
+    RunSqlScript(daConnect, QStringLiteral(":/sql/main_schema.sql"));
+}
+
+std::string TDataMod::ProjectLoadJournal() { return platform::ProgramFolder() + "Data/ProjectLoad.journal"; }
+
+namespace {
+
+bool FileChangeCommitted(const std::string& token) {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
+    query.prepare(QStringLiteral("select count(*) from FileChanges where Token = ?"));
+    query.addBindValue(platform::ToQString(token));
+    if (!query.exec() || !query.next()) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
+    return query.value(0).toInt() > 0;
+}
+
+void ExecuteOnMain(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
+    query.prepare(sql);
+    for (const QVariant& value : values) query.addBindValue(value);
+    if (!query.exec()) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
+}
+
+}  // namespace
+
+ChangeCommit TDataMod::ProjectLoadCommit(const std::function<void()>& commitRows) {
+    return {[commitRows](const std::string& token) {
+                ExecuteOnMain(QStringLiteral("insert into FileChanges (Token) values (?)"),
+                              {platform::ToQString(token)});
+                commitRows();
+            },
+            FileChangeCommitted};
+}
+
+void TDataMod::SettleProjectLoad() {
+    if (SettleChange(ProjectLoadJournal(), {{}, FileChangeCommitted}) == Settled::StillRunning) return;
+    // No load is pending: the tokens of settled ones are of no more use.
+    ExecuteOnMain(QStringLiteral("delete from FileChanges"));
+}
+
+void TDataMod::SettleCarrier() {
+    const std::string carrier = CarrierPath();
+    std::error_code ec;
+    if (!fs::exists(carrier + "-journal", ec)) return;
+    const QString connection = QStringLiteral("settle_carrier");
+    {
+        // The first read rolls back a journal that holds a change and removes it. A journal that
+        // is left was never made whole (a kill came before its header was written), and no change
+        // needs it: with the write lock held, none of another copy can be using it.
+        OpenConnection(connection, carrier);
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (query.exec(QStringLiteral("select count(*) from sqlite_master")) && fs::exists(carrier + "-journal", ec) &&
+            query.exec(QStringLiteral("begin immediate"))) {
+            fs::remove(carrier + "-journal", ec);
+            query.exec(QStringLiteral("rollback"));
+        }
+    }
+    QSqlDatabase::database(connection, false).close();
+    QSqlDatabase::removeDatabase(connection);
 }
 
 void TDataMod::EnsureFiltersDatabase(const std::string& path) {
@@ -351,12 +426,12 @@ void TDataMod::WriteTicketRows(const std::vector<TicketRow>& rows) {
     SqlTransaction transaction(daConnect);
     QSqlQuery insert(QSqlDatabase::database(daConnect, false));
     if (!insert.prepare(QStringLiteral("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)")))
-        platform::ThrowSqlError(insert.lastError());
+        platform::ThrowSqlError(daConnect, insert.lastError());
     for (const TicketRow& row : rows) {
         insert.bindValue(0, QString::number(row.ID));
         insert.bindValue(1, platform::ToQString(row.Tickets));
         insert.bindValue(2, platform::ToQString(row.Tag));
-        if (!insert.exec()) platform::ThrowSqlError(insert.lastError());
+        if (!insert.exec()) platform::ThrowSqlError(daConnect, insert.lastError());
     }
     transaction.Commit();
 }
@@ -401,7 +476,7 @@ void TDataMod::CloseLotteryQueries() {
 std::vector<FilterRow> TDataMod::CheckedFilterRows() {
     QSqlQuery query(QSqlDatabase::database(daConnect, false));
     if (!query.exec(QStringLiteral("select * from Filters where Checked='1' order by cast(ID as integer)")))
-        platform::ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(daConnect, query.lastError());
     auto text = [&](const char* field) {
         return platform::ToStdString(query.value(QLatin1String(field)).toString());
     };
@@ -417,16 +492,16 @@ void TDataMod::WriteFilterReport(const std::vector<FilterReportRow>& rows) {
     filterrepQuery.Close();
     SqlTransaction transaction(daConnect);
     QSqlQuery query(QSqlDatabase::database(daConnect, false));
-    if (!query.exec(QStringLiteral("delete from FilterReport"))) platform::ThrowSqlError(query.lastError());
+    if (!query.exec(QStringLiteral("delete from FilterReport"))) platform::ThrowSqlError(daConnect, query.lastError());
     if (!query.prepare(
             QStringLiteral("insert into FilterReport (Num, Filter_Name, Tickets_Count) values (?, ?, ?)")))
-        platform::ThrowSqlError(query.lastError());
+        platform::ThrowSqlError(daConnect, query.lastError());
     for (const FilterReportRow& row : rows) {
         // The total rows leave the ordinal unset.
         query.bindValue(0, row.Num.empty() ? QVariant() : QVariant(platform::ToQString(row.Num)));
         query.bindValue(1, platform::ToQString(row.Filter_Name));
         query.bindValue(2, platform::ToQString(row.Tickets_Count));
-        if (!query.exec()) platform::ThrowSqlError(query.lastError());
+        if (!query.exec()) platform::ThrowSqlError(daConnect, query.lastError());
     }
     transaction.Commit();
 }
@@ -520,10 +595,10 @@ void TDataMod::WriteFilterChanges(const std::vector<FilterRowChange>& changes) {
         if (assignments.isEmpty()) continue;
         if (!update.prepare(QStringLiteral("update Filters set %1 where ID = ?")
                                 .arg(assignments.join(QStringLiteral(", ")))))
-            platform::ThrowSqlError(update.lastError());
+            platform::ThrowSqlError(daConnect, update.lastError());
         for (const QVariant& value : values) update.addBindValue(value);
         update.addBindValue(platform::ToQString(change.ID));
-        if (!update.exec()) platform::ThrowSqlError(update.lastError());
+        if (!update.exec()) platform::ThrowSqlError(daConnect, update.lastError());
     }
     transaction.Commit();
 }
@@ -531,7 +606,7 @@ void TDataMod::WriteFilterChanges(const std::vector<FilterRowChange>& changes) {
 int TDataMod::CheckedFilterCount() {
     QSqlQuery count(QSqlDatabase::database(daConnect, false));
     if (!count.exec(QStringLiteral("select count(*) from Filters where Checked = '1'")) || !count.next())
-        platform::ThrowSqlError(count.lastError());
+        platform::ThrowSqlError(daConnect, count.lastError());
     return count.value(0).toInt();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/file_change.h"
 #include "core/conditions/filter_row.h"
 #include "core/filtering/filtering_run.h"
 #include "core/output/number_statistics.h"
@@ -45,6 +46,16 @@ public:
     // and initial rows when it is missing. Throws "Cannot open the database <path>: <reason>."
     // when it is no file or no database.
     void DataModuleCreate();
+
+    // A project load replaces files as one change (core/common/file_change.h) that commits with
+    // the filter rows: `commitRows` commits their transaction, and the change's token is written
+    // in it. SettleProjectLoad finishes or undoes a load that a kill interrupted (at start).
+    ChangeCommit ProjectLoadCommit(const std::function<void()>& commitRows);
+    void SettleProjectLoad();
+    static std::string ProjectLoadJournal();
+    // Rolls back what a kill left of a change to the carrier Data/Filters_Data.mdb (its
+    // "-journal" file), so that no such file outlives the start.
+    static void SettleCarrier();
 
     // Copies the main database's filter rows into Data/Filters_Data.mdb; returns its path.
     std::string FillFiltersCarrier();

@@ -148,36 +148,71 @@ TEST_F(ProjectResaveTest, AFailedPieceLeavesTheWholeOldProject) {
     }
 }
 
-// A save killed while its pieces are written leaves the old project whole; the next save writes the
-// new one and removes what the killed one left.
-TEST_F(ProjectResaveTest, AKilledSaveLeavesTheWholeOldProject) {
+// Runs a save in a child process that stops itself (SIGKILL or SIGSTOP) at its `step`-th durable
+// step; returns the child's pid and whether it stopped before the save ended.
+std::pair<pid_t, bool> SaveStoppedAt(const WorkingFiles& sources, const fs::path& projectFile, int step,
+                                     int signal) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int steps = 0;
+        SetReplaceStepHook([&](ReplaceStep, const fs::path&) {
+            if (++steps == step) ::raise(signal);
+        });
+        SaveProject(sources, projectFile);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, signal == SIGSTOP ? WUNTRACED : 0);
+    return {child, signal == SIGSTOP ? WIFSTOPPED(status) : WIFSIGNALED(status)};
+}
+
+void PutBack(const std::map<fs::path, std::string>& project, const fs::path& projectFile) {
+    fs::remove_all(ProjectFolder(projectFile));
+    fs::remove(projectFile);
+    for (const auto& [path, bytes] : project)
+        if (bytes == "(folder)")
+            fs::create_directory(path);
+        else
+            Write(path, bytes);
+}
+
+// A save killed after any of its durable steps is, by the next load of the project, the whole old
+// project or the whole new one, with no file of the save left; the early kills leave the old one,
+// the late ones the new one.
+TEST_F(ProjectResaveTest, AKilledSaveIsWholeOldOrWholeNewAtTheNextLoad) {
+    SaveProject(sources_, projectFile_);
+    const auto saved = ProjectOnDisk(projectFile_);
     for (const auto& [modeName, unnamed] : kWorkFileModes) {
         SCOPED_TRACE(modeName);
         const WorkFileMode workFiles(unnamed);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int synced = 0;
-            SetReplaceStepHook([&](ReplaceStep step, const fs::path&) {
-                if (step == ReplaceStep::WorkFileSynced && ++synced == 3) ::raise(SIGKILL);
-            });
-            SaveProject(sources_, projectFile_);
-            ::_exit(0);
+        std::set<std::string> outcomes;
+        bool killed = true;
+        for (int step = 1; killed && step < 200; ++step) {
+            SCOPED_TRACE("killed after step " + std::to_string(step));
+            PutBack(old_, projectFile_);
+            killed = SaveStoppedAt(sources_, projectFile_, step, SIGKILL).second;
+            CheckProject(projectFile_);
+            const auto after = ProjectOnDisk(projectFile_);
+            EXPECT_TRUE(after == old_ || after == saved);
+            outcomes.insert(after == old_ ? "old" : "new");
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        const auto afterKill = ProjectOnDisk(projectFile_);
-        for (const auto& [path, bytes] : old_) EXPECT_EQ(afterKill.at(path), bytes) << path;
+        EXPECT_FALSE(killed) << "the save ends within the steps tried";
+        EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
     }
-    SaveProject(sources_, projectFile_);
-    const fs::path folder = ProjectFolder(projectFile_);
-    const std::map<fs::path, std::string> saved{{projectFile_, Read(sources_.settings)},
-                                                {folder, "(folder)"},
-                                                {folder / "Tickets.Txt", "4k5k6ktw"},
-                                                {folder / "Filters_Data.mdb", Read(sources_.filters)},
-                                                {folder / "randomlines.txt", "1 2 3\r\n"}};
-    EXPECT_EQ(ProjectOnDisk(projectFile_), saved);
+}
+
+// A save still running in another copy of the program is left alone: the load says so, and loads
+// the project once that copy is gone.
+TEST_F(ProjectResaveTest, ASaveRunningElsewhereIsLeftAlone) {
+    const auto [child, stopped] = SaveStoppedAt(sources_, projectFile_, 8, SIGSTOP);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(tickets_test::MessageOf([&] { CheckProject(projectFile_); }),
+              "The project " + projectFile_.string() +
+                  " is being saved by another copy of the program. Load it when the save has finished.");
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    CheckProject(projectFile_);
+    EXPECT_EQ(ProjectOnDisk(projectFile_), old_);
 }
 
 TEST_F(ProjectTest, FolderWhoseParentIsMissingIsReportedBeforeAnythingIsWritten) {

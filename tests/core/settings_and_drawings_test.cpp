@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -296,24 +297,27 @@ TEST_F(TempFolder, TheReplacedFileIsClosedByItsReleaseAlone) {
 }
 
 // The blocks of a replaced file count as free only once it is released, so the check waits for it.
+// The release is held until the check is seen waiting: a check that does not wait answers first.
 TEST_F(TempFolder, DiskSpaceCheckWaitsForTheReleaseOfReplacedFiles) {
     const fs::path target = dir_ / "Tickets.Txt";
     Write(target, std::string(std::size_t{4} << 20, 'x'));
-    std::promise<void> checking;
+    std::promise<void> checkWaits;
+    std::once_flag seenWaiting;
     std::atomic<bool> released{false};
-    SetReleaseHook([&, started = checking.get_future().share()] {
-        started.wait();  // held until the check runs
+    SetReleaseWaitHook([&] { std::call_once(seenWaiting, [&] { checkWaits.set_value(); }); });
+    SetReleaseHook([&, waiting = checkWaits.get_future().share()] {
+        waiting.wait_for(std::chrono::seconds(10));
         released = true;
     });
     ReplaceFileWithText(target, "new");
     auto check = std::async(std::launch::async, [&] {
-        checking.set_value();
         RequireDiskSpace(target, SaturatingCount(1));
         return released.load();
     });
     EXPECT_TRUE(check.get()) << "the check answered before the replaced file was released";
     SetReleaseHook({});
     WaitForReplacedFilesReleased();
+    SetReleaseWaitHook({});
 }
 
 std::set<std::string> Entries(const fs::path& folder) {

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,18 +9,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <csignal>
 #include <filesystem>
-#include <map>
 
 #include "app/U_aboutform.h"
 #include "app/U_main.h"
@@ -32,7 +23,6 @@
 #include "app/links.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
-#include "file_size_limit.h"
 #include "filter_editing/U_basefilters.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
@@ -538,226 +528,6 @@ TEST_F(ShellTest, AMessageStandsCentredOnTheWindowThatRaisedIt) {
         const QPoint offset = dialogs.boxes[0].center() - w->frameGeometry().center();
         EXPECT_LE(offset.manhattanLength(), 3) << offset.x() << ", " << offset.y();
     }
-}
-
-class ProjectFilesTest : public ShellTest {
-protected:
-    // The state a project carries, as the user sees it.
-    struct State {
-        std::string tickets;
-        QString total;
-        std::vector<std::string> picks;
-        QString logical;
-        int checkedFilters;
-        QStringList randomLines;
-        bool operator==(const State&) const = default;
-    };
-    State Current(TfrmMaim* w) const {
-        QStringList lines;
-        for (int i = 0; i < w->RzPanel4->randomRzListBox->count(); ++i)
-            lines << w->RzPanel4->randomRzListBox->item(i)->text();
-        return {ReadFile("Data/Tickets.Txt"), w->RzPanel3->LabelTotal->text(), g_vSelectedNumbers1,
-                w->ComboRight->currentText(), DataMod->CheckedFilterCount(),   lines};
-    }
-    // Changes every part of the state.
-    void ChangeEverything(TfrmMaim* w, const char* tickets, const char* picks, const char* logical,
-                          bool tickAll, const char* randomLine) {
-        WriteFile("Data/Tickets.Txt", tickets);
-        w->RzPanel3->RestartTicketPages();
-        w->RzPanel4->ApplySelectedNumbers(picks, "", "", "");
-        w->ComboRight->setCurrentText(QLatin1String(logical));
-        user_input::Trigger(w->RzPanel2->PopupMenu2, tickAll ? "SelectAllFilters1" : "UnselectAllFilters1");
-        WriteFile("randomlines.txt", randomLine);
-        w->RzPanel4->randomRzListBox->clear();
-        w->RzPanel4->randomRzListBox->addItem(QLatin1String(randomLine));
-    }
-    QString ProjectPath() const { return QString::fromStdString((folder_ / "My.Work" / "Week1").string()); }
-    // Starts the program and saves its changed state as the project My.Work/Week1.
-    TfrmMaim* StartAndSaveProject() {
-        TfrmMaim* w = Start();
-        fs::create_directory(folder_ / "My.Work");
-        ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
-        dialogs_.fileNames = {ProjectPath()};
-        w->BtnSave->click();
-        return w;
-    }
-};
-
-TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
-    TfrmMaim* w = Start();
-    fs::create_directory(folder_ / "My.Work");
-    ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
-    const State saved = Current(w);
-    ASSERT_GT(saved.checkedFilters, 0);
-    dialogs_.fileNames = {ProjectPath()};
-    w->BtnSave->click();
-    ASSERT_TRUE(fs::exists(folder_ / "My.Work" / "Week1.pr2"));
-    EXPECT_TRUE(fs::exists(folder_ / "My.Work" / "Week1" / "Filters_Data.mdb"));
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Project has been saved to: ") + ProjectPath());
-
-    ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
-    ASSERT_FALSE(Current(w) == saved);
-    dialogs_.messages.clear();
-    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-    w->BtnOpen->click();
-    EXPECT_TRUE(Current(w) == saved);
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip!"));
-
-    // Saving again under the same name asks first; No leaves the project as it was.
-    const std::string projectText = ReadFile("My.Work/Week1.pr2");
-    ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
-    dialogs_.messages.clear();
-    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-    dialogs_.answers = {platform::Answer::No};
-    w->BtnSave->click();
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("File already exists, overwrite\uFF1F"));
-    EXPECT_EQ(ReadFile("My.Work/Week1.pr2"), projectText);
-    EXPECT_EQ(ReadFile("My.Work/Week1/Tickets.Txt"), kTickets);
-}
-
-TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
-    TfrmMaim* w = StartAndSaveProject();
-    for (const char* part : {"Tickets.Txt", "Filters_Data.mdb"}) {
-        SCOPED_TRACE(part);
-        const fs::path path = folder_ / "My.Work" / "Week1" / part;
-        const fs::path aside = path.string() + ".aside";
-        fs::rename(path, aside);
-        ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
-        const State before = Current(w);
-        const std::string settings = ReadFile("Delaware Midday Pick-4/Current_Set.ini");
-        dialogs_.messages.clear();
-        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-        w->BtnOpen->click();
-        EXPECT_TRUE(Current(w) == before);
-        EXPECT_EQ(ReadFile("Delaware Midday Pick-4/Current_Set.ini"), settings);
-        ASSERT_EQ(dialogs_.messages.size(), 1u);
-        EXPECT_EQ(dialogs_.messages[0].text,
-                  QStringLiteral("Cannot find file:  ") + QString::fromStdString(path.string()));
-        fs::rename(aside, path);
-    }
-}
-
-// The grids are bound to the data module once: a handler runs once per change, however many
-// projects were loaded.
-TEST_F(ProjectFilesTest, LoadingProjectsLeavesOneCallPerGridChange) {
-    TfrmMaim* w = StartAndSaveProject();
-    for (int load = 0; load < 2; ++load) {
-        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-        w->BtnOpen->click();
-    }
-    QTableView* tickets = w->RzPanel3->DBGridEhTickets;
-    ASSERT_GT(tickets->model()->rowCount(), 0);
-    tickets->setCurrentIndex(tickets->model()->index(0, 0));
-    QSignalSpy columnEntered(w->RzPanel3, &TTicketPanel::TicketColumnEntered);
-    tickets->setCurrentIndex(tickets->model()->index(0, 1));
-    EXPECT_EQ(columnEntered.count(), 1);
-}
-
-// A load that fails or is killed part-way leaves everything it would change as it was.
-class ProjectLoadFailureTest : public ProjectFilesTest {
-protected:
-    // The saved project A, with tickets past the limit below, then the working state B.
-    TfrmMaim* StartWithTwoStates() {
-        TfrmMaim* w = StartAndSaveProject();
-        saved_ = Current(w);
-        std::string tickets;
-        while (tickets.size() < 3 * kLimit) tickets += "1k2k3ktw4k5k6kyw";
-        WriteFile("My.Work/Week1/Tickets.Txt", tickets);
-        ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
-        return w;
-    }
-    // The files a load writes, byte for byte, and every other name in their folders.
-    std::map<std::string, std::string> FilesOnDisk() const {
-        std::map<std::string, std::string> files;
-        for (const char* folder : {".", "Data", "Delaware Midday Pick-4"})
-            for (const auto& entry : fs::directory_iterator(folder_ / folder)) {
-                const std::string name = fs::relative(entry.path(), folder_).string();
-                if (name.find(".mdb") != std::string::npos) continue;  // the database keeps its own journal
-                const std::string bytes = entry.is_regular_file() ? ReadFile(name) : "";
-                files[name] = std::to_string(bytes.size()) + " bytes, hash " +
-                              std::to_string(std::hash<std::string>{}(bytes));
-            }
-        return files;
-    }
-    static std::vector<QString> FilterRows() {
-        QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
-        EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters order by ID")));
-        std::vector<QString> rows;
-        while (query.next()) {
-            QStringList cells;
-            for (int i = 0; i < query.record().count(); ++i) cells << query.value(i).toString();
-            rows.push_back(cells.join(QLatin1Char('|')));
-        }
-        return rows;
-    }
-    void ExpectUnchanged(TfrmMaim* w) const {
-        EXPECT_TRUE(Current(w) == before_);
-        EXPECT_EQ(FilesOnDisk(), files_);
-        EXPECT_EQ(FilterRows(), rows_);
-        EXPECT_EQ(w->RzPanel2->DBGridEhFBase->model()->rowCount(), gridRows_) << "the grid shows its rows";
-    }
-    void Remember(TfrmMaim* w) {
-        before_ = Current(w);
-        files_ = FilesOnDisk();
-        rows_ = FilterRows();
-        gridRows_ = w->RzPanel2->DBGridEhFBase->model()->rowCount();
-        ASSERT_GT(gridRows_, 0);
-    }
-    static constexpr std::size_t kLimit = 2 * 1024 * 1024;
-    State saved_;
-    State before_;
-    std::map<std::string, std::string> files_;
-    std::vector<QString> rows_;
-    int gridRows_ = 0;
-};
-
-TEST_F(ProjectLoadFailureTest, ALoadPastAFileSizeLimitChangesNothing) {
-    TfrmMaim* w = StartWithTwoStates();
-    Remember(w);
-    {
-        const FileSizeLimit limit(kLimit);
-        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-        user_input::Click(w->BtnOpen);
-    }
-    ASSERT_FALSE(dialogs_.messages.empty());
-    EXPECT_EQ(dialogs_.messages.back().text.toStdString(), CannotWriteMessage(AppDir() + "Data/Tickets.Txt"));
-    ExpectUnchanged(w);
-}
-
-// Killed while the filter rows wait for their commit and the files are written, one by one.
-TEST_F(ProjectLoadFailureTest, ALoadKilledPartWayChangesNothing) {
-    TfrmMaim* w = StartWithTwoStates();
-    Remember(w);
-    for (int killedAt = 1; killedAt <= 3; ++killedAt) {
-        SCOPED_TRACE(killedAt);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(60);  // a child that hangs ends, and the test fails
-            int synced = 0;
-            SetReplaceStepHook([&](ReplaceStep step, const fs::path&) {
-                if (step == ReplaceStep::WorkFileSynced && ++synced == killedAt) ::raise(SIGKILL);
-            });
-            dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-            w->BtnOpen->click();
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-        // What a killed writer leaves is a named work file, which the next start removes.
-        RemoveStaleWorkFilesWithSubfolders(folder_);
-        ExpectUnchanged(w);
-    }
-    // The same load, let run, applies the whole project.
-    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-    user_input::Click(w->BtnOpen);
-    EXPECT_EQ(Current(w).checkedFilters, saved_.checkedFilters);
-    EXPECT_EQ(Current(w).logical, saved_.logical);
-    EXPECT_TRUE(ReadFile("Data/Tickets.Txt") == ReadFile("My.Work/Week1/Tickets.Txt"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "core/common/exception.h"
 #include "core/common/text_routines.h"
+#include "core/common/work_file.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,11 @@ std::function<void()>& ReleaseHook() {
     return hook;
 }
 
+std::function<void()>& ReleaseWaitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::function<void(const fs::path&)>& CleanupLockHook() {
     static std::function<void(const fs::path&)> hook;
     return hook;
@@ -52,14 +58,6 @@ std::function<void(const fs::path&)>& CleanupLockHook() {
 std::function<void(ReplaceStep, const fs::path&)>& ReplaceStepHook() {
     static std::function<void(ReplaceStep, const fs::path&)> hook;
     return hook;
-}
-
-void Report(ReplaceStep step, const fs::path& path) {
-    if (ReplaceStepHook()) ReplaceStepHook()(step, path);
-}
-
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 std::function<void(const fs::path&)>& AfterBlockReadHook() {
@@ -75,103 +73,43 @@ std::function<void(const fs::path&)>& AfterBlockReadHook() {
     throw Exception("The file " + path.string() + " was changed by another program while it was read.");
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    void Reset(int fd) {
-        Close();
-        fd_ = fd;
-    }
-    // False when close() reports an error (a late write-back failure, for one).
-    bool Close() {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-    // Gives up the descriptor without closing it.
-    void Release() { fd_ = -1; }
-
-private:
-    int fd_;
-};
-
-// An output stream buffer over a file descriptor: a failed write (a full disk, for one)
-// makes the stream bad.
-class FileDescriptorBuffer : public std::streambuf {
-public:
-    explicit FileDescriptorBuffer(int fd)
-        : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kFileBlockSize)) {
-        ResetBuffer();
-    }
-
-protected:
-    int_type overflow(int_type ch) override {
-        if (!Drain()) return traits_type::eof();
-        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(ch);
-            pbump(1);
-        }
-        return traits_type::not_eof(ch);
-    }
-
-    std::streamsize xsputn(const char* data, std::streamsize count) override {
-        if (count < epptr() - pptr()) {
-            std::memcpy(pptr(), data, static_cast<std::size_t>(count));
-            pbump(static_cast<int>(count));
-            return count;
-        }
-        // A block larger than the room left goes straight to the file.
-        return Drain() && WriteAll(data, count) ? count : 0;
-    }
-
-    int sync() override { return Drain() ? 0 : -1; }
-
-private:
-    void ResetBuffer() { setp(buffer_.get(), buffer_.get() + kFileBlockSize); }
-
-    bool Drain() {
-        if (!WriteAll(pbase(), pptr() - pbase())) return false;
-        ResetBuffer();
-        return true;
-    }
-
-    bool WriteAll(const char* data, std::streamsize count) {
-        while (count > 0) {
-            const ssize_t done = ::write(fd_, data, static_cast<std::size_t>(count));
-            if (done < 0 && errno == EINTR) continue;
-            if (done <= 0) return false;
-            data += done;
-            count -= done;
-        }
-        return true;
-    }
-
-    int fd_;
-    std::unique_ptr<char[]> buffer_;
-};
-
 bool SameContentState(const struct stat& a, const struct stat& b) {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// Data that only the page cache holds is lost in a power cut; a rename is durable only once
-// its folder is synced.
+}  // namespace
+
+namespace file_internals {
+
+void Report(ReplaceStep step, const fs::path& path) {
+    if (ReplaceStepHook()) ReplaceStepHook()(step, path);
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 bool SyncPath(const fs::path& path, int flags) {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags));
     return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
+bool SyncFolder(const fs::path& folder) { return SyncPath(folder, O_DIRECTORY); }
+
 // The permission bits of the file being replaced, so a read-only ticket file stays read-only
-// and a private file stays private; nothing when there is no such file.
+// and a private file stays private.
 std::optional<mode_t> ModeOf(const fs::path& target) {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status.st_mode & 07777;
 }
+
+}  // namespace file_internals
+
+using namespace file_internals;
+
+namespace {
 
 // Naming an unnamed file goes through /proc; without it every work file is named from the start.
 bool UnnamedWorkFilesPossible() {
@@ -195,143 +133,128 @@ bool HasNoName(int fd) {
 
 }  // namespace
 
-// The file being written in place of a target: unnamed until it is complete where the file system
-// allows it, so that a kill leaves nothing; otherwise named as only the program names files. Its
-// mode is set before anything is written (the mask of open() alone could drop bits of it); a new
-// target gets the default mode. A work file that was not renamed over its target is removed.
-class WorkFile {
-public:
-    enum class Naming { UnnamedWherePossible, Named };
-
-    WorkFile(fs::path folder, std::optional<mode_t> mode, Naming naming = Naming::UnnamedWherePossible)
-        : folder_(std::move(folder)) {
-        if (naming == Naming::UnnamedWherePossible && UnnamedWorkFilesPossible() &&
-            Open(folder_, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) && fd_.get() >= 0)
+// A work file's mode is set before anything is written (the mask of open() alone could drop bits
+// of it); a new target gets the default mode. A work file that was not renamed over its target is
+// removed.
+WorkFile::WorkFile(fs::path folder, std::optional<mode_t> mode, Naming naming) : folder_(std::move(folder)) {
+    if (naming == Naming::UnnamedWherePossible && UnnamedWorkFilesPossible() &&
+        Open(folder_, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) && fd_.get() >= 0)
+        TakeWriterLock(fd_.get());
+    while (fd_.get() < 0) {
+        fs::path path = WorkFilePath(folder_);
+        const bool created = Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (created) name_ = std::move(path);
+        if (created && fd_.get() >= 0) {
             TakeWriterLock(fd_.get());
-        while (fd_.get() < 0) {
-            fs::path path = WorkFilePath(folder_);
-            const bool created = Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (created) name_ = std::move(path);
-            if (created && fd_.get() >= 0) {
-                TakeWriterLock(fd_.get());
-                // A clean-up that took the lock first has removed the file: take another name.
-                if (HasNoName(fd_.get())) {
-                    fd_.Close();
-                    name_.clear();
-                    continue;
-                }
+            // A clean-up that took the lock first has removed the file: take another name.
+            if (HasNoName(fd_.get())) {
+                fd_.Close();
+                name_.clear();
+                continue;
             }
-            if (created || error_ != EEXIST) break;
         }
+        if (created || error_ != EEXIST) break;
     }
-    ~WorkFile() {
-        if (!name_.empty()) ::unlink(name_.c_str());
+}
+
+WorkFile::~WorkFile() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+    fd_.Close();
+}
+
+bool WorkFile::MakeDurable(const fs::path& target) {
+    if (::fsync(fd_.get()) != 0) return false;
+    Report(ReplaceStep::WorkFileSynced, target);
+    return !name_.empty() || Link();
+}
+
+// The lock is held until the file has its new name, so no clean-up removes it on the way.
+bool WorkFile::RenameOver(const fs::path& target) {
+    if (::rename(name_.c_str(), target.c_str()) != 0) return false;
+    name_.clear();
+    Report(ReplaceStep::Renamed, target);
+    // The data were synced; what close() could still report changes nothing.
+    fd_.Close();
+    return true;
+}
+
+bool WorkFile::NameAs(const fs::path& path) {
+    if (::link(name_.c_str(), path.c_str()) != 0) return false;
+    ::unlink(name_.c_str());
+    name_.clear();
+    return true;
+}
+
+// True when open() made the file, even if its mode could not be set.
+bool WorkFile::Open(const fs::path& path, int flags, std::optional<mode_t> mode) {
+    fd_.Reset(::open(path.c_str(), flags, mode.value_or(0666)));
+    if (fd_.get() < 0) {
+        error_ = errno;
+        return false;
+    }
+    error_ = 0;
+    if (mode && ::fchmod(fd_.get(), *mode) != 0) {
+        error_ = errno;
         fd_.Close();
     }
-    WorkFile(const WorkFile&) = delete;
-    WorkFile& operator=(const WorkFile&) = delete;
+    return true;
+}
 
-    int fd() const { return fd_.get(); }
-    const fs::path& name() const { return name_; }
-    // The errno of the failure when the file could not be made, 0 when it was.
-    int error() const { return error_; }
-
-    // Puts the written file on the disk and gives it a name, ready to be renamed.
-    bool MakeDurable(const fs::path& target) {
-        if (::fsync(fd_.get()) != 0) return false;
-        Report(ReplaceStep::WorkFileSynced, target);
-        return !name_.empty() || Link();
-    }
-
-    // Puts the durable file in place of `target` in one step. The lock is held until the file
-    // has its new name, so no clean-up removes it on the way.
-    bool RenameOver(const fs::path& target) {
-        if (::rename(name_.c_str(), target.c_str()) != 0) return false;
-        name_.clear();
-        Report(ReplaceStep::Renamed, target);
-        // The data were synced; what close() could still report changes nothing.
-        fd_.Close();
-        return true;
-    }
-
-private:
-    // True when open() made the file, even if its mode could not be set.
-    bool Open(const fs::path& path, int flags, std::optional<mode_t> mode) {
-        fd_.Reset(::open(path.c_str(), flags, mode.value_or(0666)));
-        if (fd_.get() < 0) {
-            error_ = errno;
-            return false;
+// A name for the unnamed file, under which it is renamed at once.
+bool WorkFile::Link() {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    for (;;) {
+        fs::path path = WorkFilePath(folder_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            name_ = std::move(path);
+            return true;
         }
-        error_ = 0;
-        if (mode && ::fchmod(fd_.get(), *mode) != 0) {
-            error_ = errno;
-            fd_.Close();
-        }
-        return true;
+        if (errno != EEXIST) return false;
     }
-
-    // A name for the unnamed file, under which it is renamed at once.
-    bool Link() {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
-        for (;;) {
-            fs::path path = WorkFilePath(folder_);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                name_ = std::move(path);
-                return true;
-            }
-            if (errno != EEXIST) return false;
-        }
-    }
-
-    fs::path folder_;
-    fs::path name_;  // empty while the file has no name
-    FileDescriptor fd_;
-    int error_ = 0;
-};
+}
 
 namespace {
 
 // Releases of replaced files still running beside the program.
 std::atomic<int> g_releasesRunning{0};
 
-// The file a replace is about to put out of use. Freeing a large file's cached pages and blocks
-// takes the kernel about a quarter of a millisecond per megabyte, and happens when its last
-// descriptor closes: holding one across the rename lets that close run on a thread of its own
-// once the new file is in place, instead of inside the user's command.
-class ReplacedFile {
-public:
-    static constexpr off_t kReleasedBeside = off_t{1} << 20;
+// Freeing a large file's cached pages and blocks takes the kernel about a quarter of a millisecond
+// per megabyte, and happens when its last descriptor closes: holding one across the rename lets
+// that close run on a thread of its own once the new file is in place, instead of inside the
+// user's command.
+constexpr off_t kReleasedBeside = off_t{1} << 20;
 
-    explicit ReplacedFile(const fs::path& target) {
-        // O_NOFOLLOW: a rename over a link drops the link, not the file it names.
-        fd_.Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        struct stat status {};
-        if (fd_.get() >= 0 && (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-                               status.st_size < kReleasedBeside))
-            fd_.Close();
-    }
-    // After the rename: the last close of the old file, on a thread that nothing waits for.
-    void ReleaseBeside() {
-        if (fd_.get() < 0) return;
-        const int fd = fd_.get();
-        g_releasesRunning.fetch_add(1);
-        try {
-            std::thread([fd, hook = ReleaseHook()] {
-                if (hook) hook();
-                ::close(fd);
-                g_releasesRunning.fetch_sub(1);
-                g_releasesRunning.notify_all();
-            }).detach();
-            fd_.Release();
-        } catch (const std::system_error&) {
+}  // namespace
+
+ReplacedFile::ReplacedFile(const fs::path& target) {
+    // O_NOFOLLOW: a rename over a link drops the link, not the file it names.
+    fd_.Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    if (fd_.get() >= 0 && (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+                           status.st_size < kReleasedBeside))
+        fd_.Close();
+}
+
+// After the rename: the last close of the old file, on a thread that nothing waits for.
+void ReplacedFile::ReleaseBeside() {
+    if (fd_.get() < 0) return;
+    const int fd = fd_.get();
+    g_releasesRunning.fetch_add(1);
+    try {
+        std::thread([fd, hook = ReleaseHook()] {
+            if (hook) hook();
+            ::close(fd);
             g_releasesRunning.fetch_sub(1);
-            fd_.Close();  // no thread to be had: close it here
-        }
+            g_releasesRunning.notify_all();
+        }).detach();
+        fd_.Release();
+    } catch (const std::system_error&) {
+        g_releasesRunning.fetch_sub(1);
+        fd_.Close();  // no thread to be had: close it here
     }
+}
 
-private:
-    FileDescriptor fd_;
-};
+namespace {
 
 // A file of the shape of a work file: one of this version's or of an earlier one's.
 bool IsWorkFileName(const std::string& name, bool withProjectLeftovers) {
@@ -525,11 +448,10 @@ std::unique_ptr<WorkFile> PrepareWorkFile(const FileReplacement& file) {
 
 }  // namespace
 
-void ReplaceFiles(const std::vector<FileReplacement>& files, const std::function<void()>& beforeRenames) {
+void ReplaceFiles(const std::vector<FileReplacement>& files) {
     std::vector<std::unique_ptr<WorkFile>> works;
     works.reserve(files.size());
     for (const auto& file : files) works.push_back(PrepareWorkFile(file));
-    if (beforeRenames) beforeRenames();
     std::list<ReplacedFile> replaced;
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -558,8 +480,10 @@ void ReplaceFileWithText(const fs::path& target, const std::string& content,
 }
 
 void WaitForReplacedFilesReleased() {
-    for (int running = g_releasesRunning.load(); running != 0; running = g_releasesRunning.load())
+    for (int running = g_releasesRunning.load(); running != 0; running = g_releasesRunning.load()) {
+        if (ReleaseWaitHook()) ReleaseWaitHook()();
         g_releasesRunning.wait(running);
+    }
 }
 
 int RemoveStaleWorkFiles(const fs::path& folder) { return RemoveStaleWorkFilesIn(folder, false); }
@@ -578,6 +502,8 @@ void SetReplaceStepHook(std::function<void(ReplaceStep, const fs::path&)> hook) 
 }
 
 void SetReleaseHook(std::function<void()> hook) { ReleaseHook() = std::move(hook); }
+
+void SetReleaseWaitHook(std::function<void()> hook) { ReleaseWaitHook() = std::move(hook); }
 
 void SetCleanupLockHook(std::function<void(const fs::path&)> hook) { CleanupLockHook() = std::move(hook); }
 

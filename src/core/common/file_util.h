@@ -75,10 +75,9 @@ struct FileReplacement {
 // Replaces every file as ReplaceFile does, but writes and syncs all the new files before the first
 // one is renamed over its target, then renames them in their order: a failure while they are
 // written leaves every target as it was and no work file, and so does a kill (a named work file
-// going at the next write in its folder). Throws the message of the file that failed.
-// `beforeRenames`, if given, runs once every new file is durable and before the first rename (the
-// commit of a change that goes with the files); what it throws leaves every target as it was.
-void ReplaceFiles(const std::vector<FileReplacement>& files, const std::function<void()>& beforeRenames = {});
+// going at the next write in its folder). Throws the message of the file that failed. A kill between
+// two renames leaves some files new: files that must change together go through file_change.h.
+void ReplaceFiles(const std::vector<FileReplacement>& files);
 // The replacement of `to` by a byte copy of `from`, failing as CopyFileReplacing does.
 FileReplacement CopyReplacement(const std::filesystem::path& from, const std::filesystem::path& to);
 // The replacement of `path` by `lines`, each followed by CR LF.
@@ -99,11 +98,14 @@ int RemoveStaleWorkFiles(const std::filesystem::path& folder);
 int RemoveStaleWorkFilesWithSubfolders(const std::filesystem::path& folder);
 
 // Test hooks. The steps that make a replacement durable, each reported as it is done; an empty
-// function removes the hook.
-enum class ReplaceStep { WorkFileSynced, Renamed, FolderSynced };
+// function removes the hook. The steps of a change of several files (file_change.h) are reported
+// too: its journal written, an old file kept under a second name, the commit, the journal removed.
+enum class ReplaceStep { WorkFileSynced, Renamed, FolderSynced, Recorded, OldFileKept, Committed, Settled };
 void SetReplaceStepHook(std::function<void(ReplaceStep step, const std::filesystem::path& path)> hook);
 // Runs on the thread that lets go of a replaced file, before it does.
 void SetReleaseHook(std::function<void()> hook);
+// Runs when WaitForReplacedFilesReleased finds a release still running, before it waits for it.
+void SetReleaseWaitHook(std::function<void()> hook);
 // Runs when the clean-up holds the lock of a work file it is about to remove, before it checks
 // that the name still names the file it locked.
 void SetCleanupLockHook(std::function<void(const std::filesystem::path&)> hook);

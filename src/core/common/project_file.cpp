@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/common/exception.h"
+#include "core/common/file_change.h"
 #include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 
@@ -56,15 +57,21 @@ void SaveProject(const WorkingFiles& sources, const fs::path& projectFile) {
         pieces.push_back({tickets, [](std::ostream&) {}, CannotWriteMessage(tickets)});
     pieces.push_back(CopyReplacement(sources.filters, folder / kProjectFilters));
     const fs::path randomLines = folder / kProjectRandomLines;
-    const bool withRandomLines = !sources.randomLines.empty() && RegularFileExists(sources.randomLines);
-    if (withRandomLines) pieces.push_back(CopyReplacement(sources.randomLines, randomLines));
-    // Every piece is written before any replaces its old file: a failure leaves the old project whole.
-    ReplaceFiles(pieces);
-    // A project without random lines must not keep those of an earlier save under the same name.
-    if (!withRandomLines) fs::remove(randomLines, ec);
+    std::vector<fs::path> removals;
+    if (!sources.randomLines.empty() && RegularFileExists(sources.randomLines))
+        pieces.push_back(CopyReplacement(sources.randomLines, randomLines));
+    else  // a project without random lines keeps none of an earlier save under the same name
+        removals.push_back(randomLines);
+    ReplaceFilesAsOneChange(ProjectSaveJournal(projectFile), pieces, removals);
 }
 
+fs::path ProjectSaveJournal(const fs::path& projectFile) { return ProjectFolder(projectFile) / "ProjectSave.journal"; }
+
 ProjectParts CheckProject(const fs::path& projectFile) {
+    // A save that was interrupted is finished or undone first: the project is loaded whole.
+    if (SettleChange(ProjectSaveJournal(projectFile)) == Settled::StillRunning)
+        throw Exception("The project " + projectFile.string() +
+                        " is being saved by another copy of the program. Load it when the save has finished.");
     ProjectParts parts;
     parts.settings = projectFile;
     CheckRegularFile(projectFile, "Cannot find file:  ");

@@ -28,11 +28,14 @@ struct WorkingFiles {
     std::filesystem::path randomLines;  // optional
 };
 
-// Writes the project file and its folder (one level is created; its parent must exist), every
-// part before any replaces its old file, so a save that fails leaves an earlier save under the
-// name whole. Throws "Cannot create:<folder> directory." when the folder cannot be made, and the
-// copy's own message when a part cannot be read or written.
+// Writes the project file and its folder (one level is created; its parent must exist) as one
+// change (file_change.h): a save that fails leaves an earlier save under the name whole, and one
+// that is killed is finished or undone, whole, when the project is next loaded or saved. Throws
+// "Cannot create:<folder> directory." when the folder cannot be made, and the copy's own message
+// when a part cannot be read or written.
 void SaveProject(const WorkingFiles& sources, const std::filesystem::path& projectFile);
+// The record of a save while it runs, in the project folder.
+std::filesystem::path ProjectSaveJournal(const std::filesystem::path& projectFile);
 
 // The parts of a project that passed every check.
 struct ProjectParts {
@@ -42,7 +45,8 @@ struct ProjectParts {
     std::optional<std::filesystem::path> randomLines;
 };
 
-// Checks the whole project before anything is replaced: a readable settings file with the
+// Settles a save of the project that was interrupted, then checks the whole project before
+// anything is replaced: a readable settings file with the
 // section LotteryParam, a readable ticket file and a filters database. Throws an Exception that
 // names the missing or broken part.
 ProjectParts CheckProject(const std::filesystem::path& projectFile);
@@ -56,7 +60,8 @@ FileReplacement ProjectSettingsReplacement(const std::filesystem::path& project,
                                            const std::filesystem::path& knownKeys);
 
 // The files a load replaces: the ticket file, the settings and, when the project has them, the
-// random lines. They go through ReplaceFiles together, with the filter rows' commit before the
-// renames, so a load that fails or is killed leaves the working state as it was.
+// random lines. They are replaced as one change that commits with the filter rows, so a load that
+// fails leaves the working state as it was, and one that is killed is finished or undone, whole,
+// at the next start.
 std::vector<FileReplacement> ProjectLoadReplacements(const ProjectParts& parts, const WorkingFiles& into,
                                                      const std::filesystem::path& knownKeys);

@@ -352,3 +352,9 @@ CREATE TABLE IF NOT EXISTS BeforeDrawings (
     Last_4_Together TEXT,
     Last_5_Together TEXT
 );
+
+-- The token of a change of several files that commits together with rows of this database (a
+-- project load): after a kill, the token's row says whether the change was committed.
+CREATE TABLE IF NOT EXISTS FileChanges (
+    Token TEXT
+);

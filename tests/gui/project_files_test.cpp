@@ -1,0 +1,397 @@
+// Project files: save and load of the working state, whole whatever stops them.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QToolButton>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/U_main.h"
+#include "app/U_ticketpanel.h"
+#include "app/startup.h"
+#include "copy_tree.h"
+#include "core/common/file_util.h"
+#include "file_size_limit.h"
+#include "filter_editing/U_filterpanel.h"
+#include "generation/U_numberpanel.h"
+#include "program_fixture.h"
+#include "shared/U_datamod.h"
+#include "shared/U_globals.h"
+#include "shared/generation_globals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTickets = "1k2k3ktw4k5k6kywp";
+
+class ProjectFilesTest : public ProgramTest {
+protected:
+    // The state a project carries, as the user sees it.
+    struct State {
+        std::string tickets;
+        QString total;
+        std::vector<std::string> picks;
+        QString logical;
+        int checkedFilters;
+        QStringList randomLines;
+        bool operator==(const State&) const = default;
+    };
+    State Current(TfrmMaim* w) const {
+        QStringList lines;
+        for (int i = 0; i < w->RzPanel4->randomRzListBox->count(); ++i)
+            lines << w->RzPanel4->randomRzListBox->item(i)->text();
+        return {ReadFile("Data/Tickets.Txt"), w->RzPanel3->LabelTotal->text(), g_vSelectedNumbers1,
+                w->ComboRight->currentText(), DataMod->CheckedFilterCount(),   lines};
+    }
+    // Changes every part of the state.
+    void ChangeEverything(TfrmMaim* w, const char* tickets, const char* picks, const char* logical,
+                          bool tickAll, const char* randomLine) {
+        WriteFile("Data/Tickets.Txt", tickets);
+        w->RzPanel3->RestartTicketPages();
+        w->RzPanel4->ApplySelectedNumbers(picks, "", "", "");
+        w->ComboRight->setCurrentText(QLatin1String(logical));
+        user_input::Trigger(w->RzPanel2->PopupMenu2, tickAll ? "SelectAllFilters1" : "UnselectAllFilters1");
+        WriteFile("randomlines.txt", randomLine);
+        w->RzPanel4->randomRzListBox->clear();
+        w->RzPanel4->randomRzListBox->addItem(QLatin1String(randomLine));
+    }
+    QString ProjectPath() const { return QString::fromStdString((folder_ / "My.Work" / "Week1").string()); }
+    // Starts the program and saves its changed state as the project My.Work/Week1.
+    TfrmMaim* StartAndSaveProject() {
+        TfrmMaim* w = Start();
+        fs::create_directory(folder_ / "My.Work");
+        ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
+        dialogs_.fileNames = {ProjectPath()};
+        w->BtnSave->click();
+        return w;
+    }
+};
+
+TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
+    TfrmMaim* w = Start();
+    fs::create_directory(folder_ / "My.Work");
+    ChangeEverything(w, kTickets, "1 5 7", "OR", true, "1 2 3");
+    const State saved = Current(w);
+    ASSERT_GT(saved.checkedFilters, 0);
+    dialogs_.fileNames = {ProjectPath()};
+    w->BtnSave->click();
+    ASSERT_TRUE(fs::exists(folder_ / "My.Work" / "Week1.pr2"));
+    EXPECT_TRUE(fs::exists(folder_ / "My.Work" / "Week1" / "Filters_Data.mdb"));
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Project has been saved to: ") + ProjectPath());
+
+    ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+    ASSERT_FALSE(Current(w) == saved);
+    dialogs_.messages.clear();
+    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+    w->BtnOpen->click();
+    EXPECT_TRUE(Current(w) == saved);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Tip!"));
+
+    // Saving again under the same name asks first; No leaves the project as it was.
+    const std::string projectText = ReadFile("My.Work/Week1.pr2");
+    ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+    dialogs_.messages.clear();
+    dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+    dialogs_.answers = {platform::Answer::No};
+    w->BtnSave->click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("File already exists, overwrite\uFF1F"));
+    EXPECT_EQ(ReadFile("My.Work/Week1.pr2"), projectText);
+    EXPECT_EQ(ReadFile("My.Work/Week1/Tickets.Txt"), kTickets);
+}
+
+TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
+    TfrmMaim* w = StartAndSaveProject();
+    for (const char* part : {"Tickets.Txt", "Filters_Data.mdb"}) {
+        SCOPED_TRACE(part);
+        const fs::path path = folder_ / "My.Work" / "Week1" / part;
+        const fs::path aside = path.string() + ".aside";
+        fs::rename(path, aside);
+        ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+        const State before = Current(w);
+        const std::string settings = ReadFile("Delaware Midday Pick-4/Current_Set.ini");
+        dialogs_.messages.clear();
+        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+        w->BtnOpen->click();
+        EXPECT_TRUE(Current(w) == before);
+        EXPECT_EQ(ReadFile("Delaware Midday Pick-4/Current_Set.ini"), settings);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text,
+                  QStringLiteral("Cannot find file:  ") + QString::fromStdString(path.string()));
+        fs::rename(aside, path);
+    }
+}
+
+// The grids are bound to the data module once: a handler runs once per change, however many
+// projects were loaded.
+TEST_F(ProjectFilesTest, LoadingProjectsLeavesOneCallPerGridChange) {
+    TfrmMaim* w = StartAndSaveProject();
+    for (int load = 0; load < 2; ++load) {
+        dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+        w->BtnOpen->click();
+    }
+    QTableView* tickets = w->RzPanel3->DBGridEhTickets;
+    ASSERT_GT(tickets->model()->rowCount(), 0);
+    tickets->setCurrentIndex(tickets->model()->index(0, 0));
+    QSignalSpy columnEntered(w->RzPanel3, &TTicketPanel::TicketColumnEntered);
+    tickets->setCurrentIndex(tickets->model()->index(0, 1));
+    EXPECT_EQ(columnEntered.count(), 1);
+}
+
+// A load that fails or is killed part-way leaves everything it would change as it was.
+class ProjectLoadFailureTest : public ProjectFilesTest {
+protected:
+    // The saved project A, with tickets past the limit below, then the working state B.
+    TfrmMaim* StartWithTwoStates() {
+        TfrmMaim* w = StartAndSaveProject();
+        saved_ = Current(w);
+        std::string tickets;
+        while (tickets.size() < 3 * kLimit) tickets += "1k2k3ktw4k5k6kyw";
+        WriteFile("My.Work/Week1/Tickets.Txt", tickets);
+        ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
+        return w;
+    }
+    // The files a load writes, byte for byte, and every other name in their folders.
+    std::map<std::string, std::string> FilesOnDisk() const {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {".", "Data", "Delaware Midday Pick-4"})
+            for (const auto& entry : fs::directory_iterator(folder_ / folder)) {
+                const std::string name = fs::relative(entry.path(), folder_).string();
+                if (name.find(".mdb") != std::string::npos) continue;  // the database keeps its own journal
+                const std::string bytes = entry.is_regular_file() ? ReadFile(name) : "";
+                files[name] = std::to_string(bytes.size()) + " bytes, hash " +
+                              std::to_string(std::hash<std::string>{}(bytes));
+            }
+        return files;
+    }
+    static std::vector<QString> FilterRows() {
+        QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+        EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters order by ID")));
+        std::vector<QString> rows;
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i) cells << query.value(i).toString();
+            rows.push_back(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+    void ExpectUnchanged(TfrmMaim* w) const {
+        EXPECT_TRUE(Current(w) == before_);
+        EXPECT_EQ(FilesOnDisk(), files_);
+        EXPECT_EQ(FilterRows(), rows_);
+        EXPECT_EQ(w->RzPanel2->DBGridEhFBase->model()->rowCount(), gridRows_) << "the grid shows its rows";
+    }
+    void Remember(TfrmMaim* w) {
+        before_ = Current(w);
+        files_ = FilesOnDisk();
+        rows_ = FilterRows();
+        gridRows_ = w->RzPanel2->DBGridEhFBase->model()->rowCount();
+        ASSERT_GT(gridRows_, 0);
+    }
+    // What a start of the program shows, and what lies in its folders.
+    struct Started {
+        State state;
+        std::vector<QString> rows;
+        std::map<std::string, std::string> files;
+        bool operator==(const Started&) const = default;
+    };
+    Started StartAndLook() {
+        TfrmMaim* w = Start();
+        Started seen{Current(w), FilterRows(), FilesOnDisk()};
+        DestroyProgramWindows();  // as a kill does: the close handler saves nothing
+        return seen;
+    }
+    void PutBack(const fs::path& copy) {
+        fs::remove_all(folder_);
+        CopyTree(copy, folder_);
+    }
+    // Loads the project in a child process killed after the `step`-th durable step (0: never);
+    // true when the kill came before the load ended.
+    bool LoadKilledAfter(int step) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60);  // a child that hangs ends, and the test fails
+            TfrmMaim* w = Start();
+            int steps = 0;
+            SetReplaceStepHook([&](ReplaceStep, const fs::path&) {
+                if (++steps == step) ::raise(SIGKILL);
+            });
+            dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+            w->BtnOpen->click();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) || WTERMSIG(status) == SIGKILL) << status;
+        return WIFSIGNALED(status);
+    }
+    static constexpr std::size_t kLimit = 2 * 1024 * 1024;
+    State saved_;
+    State before_;
+    std::map<std::string, std::string> files_;
+    std::vector<QString> rows_;
+    int gridRows_ = 0;
+};
+
+// While alive (and `held`), a connection of its own holds the database file as another program's
+// write does: no other connection reads or writes it.
+class ExclusiveHold {
+public:
+    ExclusiveHold(const std::string& file, bool held) {
+        if (!held) return;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(QString::fromStdString(file));
+        EXPECT_TRUE(db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive")));
+    }
+    ~ExclusiveHold() {
+        if (!QSqlDatabase::contains(kName)) return;
+        QSqlDatabase::database(kName, false).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    ExclusiveHold(const ExclusiveHold&) = delete;
+    ExclusiveHold& operator=(const ExclusiveHold&) = delete;
+
+private:
+    static inline const QString kName = QStringLiteral("another program");
+};
+
+// A load that cannot be made says why and that nothing changed, and nothing did.
+TEST_F(ProjectLoadFailureTest, ARefusedLoadSaysWhyAndChangesNothing) {
+    TfrmMaim* w = StartWithTwoStates();
+    const std::string bigTickets = ReadFile("My.Work/Week1/Tickets.Txt");
+    const std::string database = AppDir() + "Data/Kestrano_data.mdb";
+    const std::string notLoaded =
+        "\nThe project was not loaded: the current tickets, filters and settings are as they were.";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        rlim_t sizeLimit;
+        bool databaseHeld;  // by another program, through the whole load
+        std::string messageStart;
+    } cases[] = {
+        {"TicketsPastAFileSizeLimit", [] {}, [] {}, kLimit, false,
+         CannotWriteMessage(AppDir() + "Data/Tickets.Txt")},
+        {"RandomLinesTurnedIntoAFolder",
+         [&] {
+             fs::remove(folder_ / "randomlines.txt");
+             fs::create_directory(folder_ / "randomlines.txt");
+         },
+         [&] {
+             fs::remove(folder_ / "randomlines.txt");
+             WriteFile("randomlines.txt", "4 5 6");
+         },
+         RLIM_INFINITY, false, CannotWriteMessage(AppDir() + "randomlines.txt")},
+        {"DatabaseWritePastAFileSizeLimit", [&] { WriteFile("My.Work/Week1/Tickets.Txt", kTickets); },
+         [&] { WriteFile("My.Work/Week1/Tickets.Txt", bigTickets); }, 4096, false,
+         "The database " + database + " failed: "},
+        {"DatabaseHeldByAnotherProgram", [] {}, [] {}, RLIM_INFINITY, true,
+         "The database " + database + " is busy: another program is using it. Try again when it has finished."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        Remember(w);
+        dialogs_.messages.clear();
+        {
+            const ExclusiveHold hold(database, c.databaseHeld);
+            const FileSizeLimit limit(c.sizeLimit);
+            dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
+            user_input::Click(w->BtnOpen);
+        }
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        const std::string message = dialogs_.messages[0].text.toStdString();
+        EXPECT_TRUE(message.starts_with(c.messageStart) && message.ends_with(notLoaded)) << message;
+        ExpectUnchanged(w);
+        c.mend();
+    }
+}
+
+// A load killed after any of its durable steps shows, at the next start, the whole working state it
+// had or the whole project, with no file of the load left: the early kills the old state, the late
+// ones the new.
+TEST_F(ProjectLoadFailureTest, ALoadKilledAfterAnyStepIsWholeAtTheNextStart) {
+    StartWithTwoStates();
+    Stop();
+    WriteFile("My.Work/Week1/Tickets.Txt", "7k8k9ktw");
+    const TestFolder snapshot("project_load_snapshot");
+    CopyTree(folder_, snapshot.path());
+    const Started before = StartAndLook();
+    PutBack(snapshot.path());
+    ASSERT_FALSE(LoadKilledAfter(0));
+    const Started loaded = StartAndLook();
+    ASSERT_FALSE(loaded == before);
+    EXPECT_EQ(loaded.state.tickets, ReadFile("My.Work/Week1/Tickets.Txt"));
+    std::set<std::string> outcomes;
+    bool killed = true;
+    for (int step = 1; killed && step < 300; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        PutBack(snapshot.path());
+        killed = LoadKilledAfter(step);
+        const Started seen = StartAndLook();
+        EXPECT_TRUE(seen == before || seen == loaded);
+        outcomes.insert(seen == before ? "old" : "new");
+    }
+    EXPECT_FALSE(killed) << "the load ends within the steps tried";
+    EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
+}
+
+// A kill inside a change of the filters carrier (while a save fills it) leaves the carrier's
+// journal; the next start rolls the change back and removes the journal.
+TEST_F(ProjectFilesTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
+    StartAndSaveProject();
+    Stop();
+    const std::string carrier = AppDir() + "Data/Filters_Data.mdb";
+    const auto rowCount = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        db.setDatabaseName(QString::fromStdString(carrier));
+        int count = -1;
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("select count(*) from Filters")) && query.next())
+                count = query.value(0).toInt();
+        }
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("count"));
+        return count;
+    };
+    const int rows = rowCount();
+    ASSERT_GT(rows, 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(QString::fromStdString(carrier));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("begin")) && query.exec(QStringLiteral("delete from Filters")))
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(carrier + "-journal"));
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_FALSE(fs::exists(carrier + "-journal"));
+    EXPECT_EQ(rowCount(), rows);
+}
+
+}  // namespace
