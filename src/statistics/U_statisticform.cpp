@@ -384,9 +384,10 @@ QWidget* TstatisticForm::BuildBottomBar() {
     layout->addWidget(new QLabel(QStringLiteral("To:"), bar));
     toComboBox = DropDownList(bar, "toComboBox");
     layout->addWidget(toComboBox);
+    // Styled first: the lists are measured in their bold font.
+    for (QComboBox* box : {fromComboBox, toComboBox}) box->setStyleSheet(listStyle);
     drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, platform::WidestDrawingKey());
     for (QComboBox* box : {fromComboBox, toComboBox}) {
-        box->setStyleSheet(listStyle);
         connect(box, &QComboBox::activated, this,
                 [this] { platform::RunGuarded(this, [this] { fromComboBoxChange(); }); });
     }

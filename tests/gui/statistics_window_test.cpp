@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -205,6 +206,41 @@ TEST_F(StatisticsWindowTest, KeysTurnThePagesWhereverTheFocusIs) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, ctrl);
     EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 0);
     CloseWindow();
+}
+
+// Every drawing of a long real history reads whole in the From and To lists once chosen, beside
+// the lists' arrows, at the window's start size and maximised, at the desktop's font sizes.
+TEST_F(StatisticsWindowTest, DateListsShowEveryDrawingWhole) {
+    const QFont desktop = QApplication::font();
+    const auto restoreFont = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    for (const int points : {desktop.pointSize(), 12}) {
+        SCOPED_TRACE(std::to_string(points) + " pt");
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        if (frmMaim) {
+            ShowStatisticsPage(frmMaim, 0);
+        } else {
+            OpenOnRealHistory(0);
+        }
+        for (const bool maximised : {false, true}) {
+            const std::string picture =
+                "statistics_dates_" + std::to_string(points) + "pt" + (maximised ? "_maximised" : "");
+            SCOPED_TRACE(picture);
+            if (maximised) statisticForm->showMaximized();
+            QCoreApplication::processEvents();
+            for (QComboBox* dates : {statisticForm->fromComboBox, statisticForm->toComboBox}) {
+                ASSERT_EQ(static_cast<std::size_t>(dates->count()), lines_.size());
+                EXPECT_THAT(text_fit::CutItems(dates), ::testing::IsEmpty());
+                // The picture shows a date of the longest form, as 12/31/2024.
+                dates->setCurrentIndex(
+                    dates->findText(QStringLiteral("^\\d\\d/\\d\\d/"), Qt::MatchRegularExpression));
+            }
+            QCoreApplication::processEvents();
+            SaveWindowScreenshot(picture.c_str());
+        }
+        CloseWindow();
+    }
 }
 
 // Every page refreshed on the real history: its rows and the titles its grid shows.
