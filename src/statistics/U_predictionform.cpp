@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -107,6 +108,41 @@ public:
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
+};
+
+// Holds a grid at a height of whole rows: what is left of the room under the last whole row
+// stays empty, so the grid shows no part of a row, neither at the top when it is scrolled to its
+// end nor at the bottom.
+class TWholeRowsRoom : public QWidget {
+public:
+    TWholeRowsRoom(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+        grid->setParent(this);
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        FitGrid();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A scroll bar or the titles took or gave back room: fit again once the grid is laid out.
+        if (event->type() == QEvent::Resize && grid_->viewport()->height() % RowHeight() != 0)
+            QMetaObject::invokeMethod(this, &TWholeRowsRoom::FitGrid, Qt::QueuedConnection);
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    int RowHeight() const { return grid_->verticalHeader()->defaultSectionSize(); }
+    void FitGrid() {
+        const QScrollBar* rows = grid_->verticalScrollBar();
+        const bool atEnd = rows->value() == rows->maximum();
+        const int frame = grid_->height() - grid_->viewport()->height();
+        grid_->setGeometry(0, 0, width(), frame + std::max(height() - frame, 0) / RowHeight() * RowHeight());
+        if (atEnd) grid_->scrollToBottom();
+    }
+
+    QTableView* grid_;
 };
 
 QTableView* MakeGrid(QWidget* parent, const char* name, QAbstractItemModel* model, int frozenColumns = 0) {
@@ -220,7 +256,7 @@ QWidget* TPredictionForm::BuildTrendPage() {
     row->setContentsMargins(2, 2, 2, 2);
     distributingDBGridEh = MakeGrid(page, "distributingDBGridEh", DataMod->tmpStatistic.Model());
     distributingDBGridEh->setItemDelegate(new TrendDelegate(distributingDBGridEh));
-    row->addWidget(distributingDBGridEh, 1);
+    row->addWidget(new TWholeRowsRoom(distributingDBGridEh, page), 1);
 
     drPanel = Named(new QWidget(page), "drPanel");
     auto* tools = new QVBoxLayout(drPanel);
