@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -680,11 +681,44 @@ void TstatisticForm::SetDivisor(int divisor) {
     if (shown_ && RzPageControl->currentIndex() == kDividedPage) RefreshStatistics();
 }
 
+namespace {
+
+void GiveStatisticsWindowTo(QWidget* owner);
+
+// A dialog that owns the statistics window hands it on to its own owner when it closes, so the
+// window stays open.
+void PassOnWhenClosed(QWidget* owner) {
+    auto* dialog = qobject_cast<QDialog*>(owner);
+    if (!dialog || !dialog->parentWidget()) return;
+    QObject::connect(dialog, &QDialog::finished, statisticForm, [dialog] {
+        if (statisticForm && statisticForm->parentWidget() == dialog)
+            GiveStatisticsWindowTo(dialog->parentWidget()->window());
+    });
+}
+
+// The statistics window belongs to the window that opened it last: a modal dialog blocks every
+// window but its own, so one opened from a modal editor takes clicks only while it is the editor's.
+void GiveStatisticsWindowTo(QWidget* owner) {
+    TstatisticForm* form = statisticForm;
+    if (form->parentWidget() == owner) return;
+    const QRect place = form->geometry();
+    const bool shown = form->isVisible();
+    form->setParent(owner, form->windowFlags());  // hides it
+    form->setGeometry(place);
+    if (shown) form->show();
+    PassOnWhenClosed(owner);
+}
+
+}  // namespace
+
 bool ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
     const bool open = g_bStatisticFormOpen && statisticForm;
-    if (!open) {
+    if (open) {
+        GiveStatisticsWindowTo(owner);
+    } else {
         if (!CurrentHistoryReads(owner)) return false;
         statisticForm = new TstatisticForm(owner);
+        PassOnWhenClosed(owner);
     }
     if (divisor) statisticForm->SetDivisor(*divisor);
     // Chosen before a new window shows, so that it computes only the page it shows.
