@@ -110,9 +110,20 @@ public:
     }
 };
 
-// Holds a grid at a height of whole rows: what is left of the room under the last whole row
-// stays empty, so the grid shows no part of a row, neither at the top when it is scrolled to its
-// end nor at the bottom.
+// Sets `grid` to a height of whole rows within the room it stands in, its parent, so that it
+// shows no part of a row, neither at the top when it is scrolled to its end nor at the bottom; what
+// is left of the room stays empty under it. A grid scrolled to its end stays there.
+void FitToWholeRows(QTableView* grid) {
+    const QWidget* room = grid->parentWidget();
+    const QScrollBar* rows = grid->verticalScrollBar();
+    const bool atEnd = rows->value() == rows->maximum();
+    const int frame = grid->height() - grid->viewport()->height();
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    grid->setGeometry(0, 0, room->width(), frame + std::max(room->height() - frame, 0) / row * row);
+    if (atEnd) grid->scrollToBottom();
+}
+
+// The room of a grid that keeps to whole rows.
 class TWholeRowsRoom : public QWidget {
 public:
     TWholeRowsRoom(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
@@ -123,25 +134,18 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        FitGrid();
+        FitToWholeRows(grid_);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A scroll bar or the titles took or gave back room: fit again once the grid is laid out.
-        if (event->type() == QEvent::Resize && grid_->viewport()->height() % RowHeight() != 0)
-            QMetaObject::invokeMethod(this, &TWholeRowsRoom::FitGrid, Qt::QueuedConnection);
+        if (event->type() == QEvent::Resize &&
+            grid_->viewport()->height() % grid_->verticalHeader()->defaultSectionSize() != 0)
+            QMetaObject::invokeMethod(
+                this, [this] { FitToWholeRows(grid_); }, Qt::QueuedConnection);
         return QWidget::eventFilter(watched, event);
     }
 
 private:
-    int RowHeight() const { return grid_->verticalHeader()->defaultSectionSize(); }
-    void FitGrid() {
-        const QScrollBar* rows = grid_->verticalScrollBar();
-        const bool atEnd = rows->value() == rows->maximum();
-        const int frame = grid_->height() - grid_->viewport()->height();
-        grid_->setGeometry(0, 0, width(), frame + std::max(height() - frame, 0) / RowHeight() * RowHeight());
-        if (atEnd) grid_->scrollToBottom();
-    }
-
     QTableView* grid_;
 };
 
@@ -573,6 +577,10 @@ void TPredictionForm::ShowTrendRows() {
                              Qt::ForegroundRole);
         distributingDBGridEh->setColumnWidth(column, kCellColumnWidth);
     }
+    // The new columns' titles and scroll bars, laid out now: the rows are fitted to them before
+    // the grid shows its last row.
+    distributingDBGridEh->doItemsLayout();
+    FitToWholeRows(distributingDBGridEh);
     if (model->rowCount() > 0) {
         const QModelIndex last = model->index(model->rowCount() - 1, 0);
         distributingDBGridEh->setCurrentIndex(last);

@@ -575,7 +575,6 @@ TEST_F(PredictionTest, DatesAndTrendRowsReadWholeAtTheWindowsSizes) {
     WithPrediction([&](TPredictionForm* f) {
         QTableView* grid = f->distributingDBGridEh;
         const auto expectWholeRows = [&] {
-            QCoreApplication::processEvents();
             ASSERT_EQ(f->RzPageControl->currentIndex(), 0);
             const int last = grid->model()->rowCount() - 1;
             EXPECT_EQ(grid->rowViewportPosition(grid->rowAt(0)), 0) << "row " << grid->rowAt(0);
@@ -583,7 +582,7 @@ TEST_F(PredictionTest, DatesAndTrendRowsReadWholeAtTheWindowsSizes) {
             EXPECT_LE(grid->rowViewportPosition(last) + grid->rowHeight(last), grid->viewport()->height());
         };
         {
-            SCOPED_TRACE("as the window opens");
+            SCOPED_TRACE("as the window first shows");
             expectWholeRows();
         }
         // From the newest date of the longest form (12/31/2024): more rows than the page holds.
@@ -598,6 +597,7 @@ TEST_F(PredictionTest, DatesAndTrendRowsReadWholeAtTheWindowsSizes) {
             if (maximised) f->showMaximized();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            QCoreApplication::processEvents();
             expectWholeRows();
             for (QComboBox* dates : {f->fromComboBox, f->toComboBox}) {
                 ASSERT_EQ(dates->count(), drawings);
