@@ -174,7 +174,7 @@ void Tadv2Form::StatisticBitBtnClick() {
                                               : kDividedPage;
     // A refused history is told over this editor, where the user asked.
     if (!CurrentHistoryReads(this)) return;
-    // The window belongs to the main window, so it stays open after this editor closes.
-    QWidget* owner = parentWidget() ? parentWidget() : this;
-    ShowStatisticsPage(owner, page, divisor ? std::optional<int>(tag - kDivisorOffset) : std::nullopt);
+    // Owned by this modal editor, the window takes clicks while the editor is open; it passes to
+    // the main window when the editor closes.
+    ShowStatisticsPage(this, page, divisor ? std::optional<int>(tag - kDivisorOffset) : std::nullopt);
 }

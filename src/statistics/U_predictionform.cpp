@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -107,6 +108,45 @@ public:
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
+};
+
+// Sets `grid` to a height of whole rows within the room it stands in, its parent, so that it
+// shows no part of a row, neither at the top when it is scrolled to its end nor at the bottom; what
+// is left of the room stays empty under it. A grid scrolled to its end stays there.
+void FitToWholeRows(QTableView* grid) {
+    const QWidget* room = grid->parentWidget();
+    const QScrollBar* rows = grid->verticalScrollBar();
+    const bool atEnd = rows->value() == rows->maximum();
+    const int frame = grid->height() - grid->viewport()->height();
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    grid->setGeometry(0, 0, room->width(), frame + std::max(room->height() - frame, 0) / row * row);
+    if (atEnd) grid->scrollToBottom();
+}
+
+// The room of a grid that keeps to whole rows.
+class TWholeRowsRoom : public QWidget {
+public:
+    TWholeRowsRoom(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+        grid->setParent(this);
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        FitToWholeRows(grid_);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A scroll bar or the titles took or gave back room: fit again once the grid is laid out.
+        if (event->type() == QEvent::Resize &&
+            grid_->viewport()->height() % grid_->verticalHeader()->defaultSectionSize() != 0)
+            QMetaObject::invokeMethod(
+                this, [this] { FitToWholeRows(grid_); }, Qt::QueuedConnection);
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* grid_;
 };
 
 QTableView* MakeGrid(QWidget* parent, const char* name, QAbstractItemModel* model, int frozenColumns = 0) {
@@ -220,7 +260,7 @@ QWidget* TPredictionForm::BuildTrendPage() {
     row->setContentsMargins(2, 2, 2, 2);
     distributingDBGridEh = MakeGrid(page, "distributingDBGridEh", DataMod->tmpStatistic.Model());
     distributingDBGridEh->setItemDelegate(new TrendDelegate(distributingDBGridEh));
-    row->addWidget(distributingDBGridEh, 1);
+    row->addWidget(new TWholeRowsRoom(distributingDBGridEh, page), 1);
 
     drPanel = Named(new QWidget(page), "drPanel");
     auto* tools = new QVBoxLayout(drPanel);
@@ -537,6 +577,10 @@ void TPredictionForm::ShowTrendRows() {
                              Qt::ForegroundRole);
         distributingDBGridEh->setColumnWidth(column, kCellColumnWidth);
     }
+    // The new columns' titles and scroll bars, laid out now: the rows are fitted to them before
+    // the grid shows its last row.
+    distributingDBGridEh->doItemsLayout();
+    FitToWholeRows(distributingDBGridEh);
     if (model->rowCount() > 0) {
         const QModelIndex last = model->index(model->rowCount() - 1, 0);
         distributingDBGridEh->setCurrentIndex(last);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -182,6 +184,34 @@ DrawingRecords ReadStatisticsHistory() {
     return std::move(*history);
 }
 
+// The page `step` pages on from the current one, round the ends, passing over pages whose tab
+// is hidden or disabled as the tab bar passes them; the current page when there is no other.
+int TurnedPage(const QTabWidget* pages, int step) {
+    const int count = pages->count();
+    int page = pages->currentIndex();
+    for (int pass = 1; pass < count; ++pass) {
+        page = (page + step + count) % count;
+        if (pages->isTabVisible(page) && pages->isTabEnabled(page)) return page;
+    }
+    return pages->currentIndex();
+}
+
+// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the previous one,
+// wherever the focus is in `window`: a tab widget turns its pages only while it has the focus.
+void TurnPagesByKeys(QTabWidget* pages, QWidget* window) {
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, pages,
+                         [pages, step] { pages->setCurrentIndex(TurnedPage(pages, step)); });
+    }
+}
+
 // A list without typing, as the bar under the pages shows them.
 QComboBox* DropDownList(QWidget* parent, const char* objectName) {
     auto* box = Named(new QComboBox(parent), objectName);
@@ -227,6 +257,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     });
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
+    TurnPagesByKeys(RzPageControl, this);
 }
 
 TstatisticForm::~TstatisticForm() {
@@ -354,9 +385,10 @@ QWidget* TstatisticForm::BuildBottomBar() {
     layout->addWidget(new QLabel(QStringLiteral("To:"), bar));
     toComboBox = DropDownList(bar, "toComboBox");
     layout->addWidget(toComboBox);
+    // Styled first: the lists are measured in their bold font.
+    for (QComboBox* box : {fromComboBox, toComboBox}) box->setStyleSheet(listStyle);
     drawingKeys_ = platform::ShareTextList(this, {fromComboBox, toComboBox}, platform::WidestDrawingKey());
     for (QComboBox* box : {fromComboBox, toComboBox}) {
-        box->setStyleSheet(listStyle);
         connect(box, &QComboBox::activated, this,
                 [this] { platform::RunGuarded(this, [this] { fromComboBoxChange(); }); });
     }
@@ -649,11 +681,44 @@ void TstatisticForm::SetDivisor(int divisor) {
     if (shown_ && RzPageControl->currentIndex() == kDividedPage) RefreshStatistics();
 }
 
+namespace {
+
+void GiveStatisticsWindowTo(QWidget* owner);
+
+// A dialog that owns the statistics window hands it on to its own owner when it closes, so the
+// window stays open.
+void PassOnWhenClosed(QWidget* owner) {
+    auto* dialog = qobject_cast<QDialog*>(owner);
+    if (!dialog || !dialog->parentWidget()) return;
+    QObject::connect(dialog, &QDialog::finished, statisticForm, [dialog] {
+        if (statisticForm && statisticForm->parentWidget() == dialog)
+            GiveStatisticsWindowTo(dialog->parentWidget()->window());
+    });
+}
+
+// The statistics window belongs to the window that opened it last: a modal dialog blocks every
+// window but its own, so one opened from a modal editor takes clicks only while it is the editor's.
+void GiveStatisticsWindowTo(QWidget* owner) {
+    TstatisticForm* form = statisticForm;
+    if (form->parentWidget() == owner) return;
+    const QRect place = form->geometry();
+    const bool shown = form->isVisible();
+    form->setParent(owner, form->windowFlags());  // hides it
+    form->setGeometry(place);
+    if (shown) form->show();
+    PassOnWhenClosed(owner);
+}
+
+}  // namespace
+
 bool ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor) {
     const bool open = g_bStatisticFormOpen && statisticForm;
-    if (!open) {
+    if (open) {
+        GiveStatisticsWindowTo(owner);
+    } else {
         if (!CurrentHistoryReads(owner)) return false;
         statisticForm = new TstatisticForm(owner);
+        PassOnWhenClosed(owner);
     }
     if (divisor) statisticForm->SetDivisor(*divisor);
     // Chosen before a new window shows, so that it computes only the page it shows.

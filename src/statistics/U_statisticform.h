@@ -171,9 +171,10 @@ extern std::string g_sStatisticTable;
 // The ticked positions of the window's Contain-Position list.
 extern std::vector<int> g_vContainPositions;
 
-// Opens the statistics window owned by `owner`, or brings the open one to the front, and shows
-// page `page` (0 to 15; a negative page keeps the page it shows), with the Divided page's
-// divisor when one is given. A history the reader refuses is told and opens no window: false.
+// Opens the statistics window owned by `owner`, or brings the open one to the front, owned by
+// `owner` from then on, and shows page `page` (0 to 15; a negative page keeps the page it shows),
+// with the Divided page's divisor when one is given. A dialog that owns the window hands it to its
+// own owner when it closes. A history the reader refuses is told and opens no window: false.
 bool ShowStatisticsPage(QWidget* owner, int page, std::optional<int> divisor = std::nullopt);
 // Closes and frees the statistics window, when it is open.
 void CloseStatisticsWindow();

@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -21,10 +29,12 @@
 #include "filter_editing/U_adv1filtersform.h"
 #include "filter_editing/U_adv2form.h"
 #include "filter_editing/U_adv3form.h"
+#include "filter_editing/U_filterpanel.h"
 #include "filter_editing/U_numpanelform.h"
 #include "platform/components.h"
 #include "statistics/U_statisticform.h"
 #include "text_fit.h"
+#include "user_input.h"
 
 namespace {
 
@@ -401,6 +411,107 @@ TEST_F(AdvEditorsTest, StatisticOpensOneWindowAtTheKindsPage) {
         EXPECT_TRUE(statisticForm->isVisible());
     }
     statisticForm->close();
+}
+
+// A click as the window system delivers it, to the window under the control: Qt's rule for modal
+// windows then decides whether it reaches the control, as it does for the user (QGuiApplication
+// drops a mouse event for a window that a modal window blocks, by QApplication's modal-window
+// check). QTest's clicks on a widget are handed to the widget itself, past that rule.
+void ClickThroughWindow(QWidget* control) {
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    QWindow* window = control->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      window->mapFromGlobal(control->mapToGlobal(control->rect().center())));
+}
+
+// The windows on screen.
+std::vector<QWidget*> ShownWindows() {
+    std::vector<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) shown.push_back(window);
+    return shown;
+}
+
+// The Divided editor is modal, yet the statistics window its "Statistic" opens takes the user's
+// clicks while the editor is open; pressed again, the button brings the same window forward.
+// Closed first, the window leaves the editor usable; left open, it outlives the editor.
+TEST_F(AdvEditorsTest, StatisticsWindowOfTheModalEditorTakesClicks) {
+    TFilterPanel* panel = frm->RzPanel2;
+    QTabBar* pages = panel->RzPageControl2->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {},
+                      pages->tabRect(panel->RzPageControl2->indexOf(panel->TabSheet5)).center());
+    ASSERT_EQ(panel->RzPageControl2->currentWidget(), panel->TabSheet5);
+    QTableView* grid = panel->DBGridEhAdv1;
+    const auto* rows = qobject_cast<const QSqlQueryModel*>(grid->model());
+    const int tag = rows->record().indexOf(QStringLiteral("Condition_Tag"));
+    int dividedBy7 = 0;
+    while (dividedBy7 < rows->rowCount() &&
+           rows->index(dividedBy7, tag).data().toString() != QLatin1String("33"))
+        ++dividedBy7;
+    ASSERT_LT(dividedBy7, rows->rowCount());
+    // The editor runs its own modal loop, as in the program; `use` is the user's work in it.
+    std::function<void(Tadv2Form&)> use;
+    dialogs_.onModal = [&use](QDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&use, dialog] {
+            use(*static_cast<Tadv2Form*>(dialog));
+            if (dialog->isVisible()) dialog->reject();
+        });
+        return dialog->exec();
+    };
+    const auto openEditor = [&] {
+        user_input::ClickCell(grid, dividedBy7, rows->record().indexOf(QStringLiteral("Condition")));
+        user_input::Click(panel, "condDBEditEhButton");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto exitButton = [] { return statisticForm->findChild<QToolButton*>(QStringLiteral("BtnExit")); };
+
+    use = [&](Tadv2Form& editor) {
+        ASSERT_EQ(editor.windowTitle(), QStringLiteral("Divided by 7"));
+        ASSERT_TRUE(editor.isModal());
+        ClickThroughWindow(editor.StatisticBitBtn);
+        ASSERT_TRUE(g_bStatisticFormOpen && statisticForm);
+        const QPointer<TstatisticForm> opened = statisticForm;
+        EXPECT_EQ(opened->RzPageControl->currentIndex(), 11);
+        EXPECT_EQ(opened->divRzComboBox->currentText(), QStringLiteral("7"));
+        ClickThroughWindow(editor.StatisticBitBtn);
+        EXPECT_EQ(statisticForm, opened);
+        EXPECT_EQ(ShownWindows().size(), 3u) << "the main window, the editor and one statistics window";
+
+        ClickThroughWindow(exitButton());
+        EXPECT_FALSE(g_bStatisticFormOpen);
+        EXPECT_FALSE(opened && opened->isVisible());
+        EXPECT_TRUE(editor.isVisible());
+        ClickThroughWindow(editor.BitBtnCnacel);
+        EXPECT_FALSE(editor.isVisible()) << "the editor takes clicks again";
+    };
+    openEditor();
+    EXPECT_EQ(statisticForm, nullptr);
+    EXPECT_THAT(ShownWindows(), ::testing::ElementsAre(frm));
+
+    use = [&](Tadv2Form& editor) {
+        ClickThroughWindow(editor.StatisticBitBtn);
+        ClickThroughWindow(editor.BitBtnCnacel);
+        EXPECT_FALSE(editor.isVisible());
+    };
+    openEditor();
+    ASSERT_TRUE(g_bStatisticFormOpen && statisticForm);
+    EXPECT_TRUE(statisticForm->isVisible());
+
+    // The window left open comes over the next editor and takes clicks there.
+    const QPointer<TstatisticForm> leftOpen = statisticForm;
+    use = [&](Tadv2Form& editor) {
+        ClickThroughWindow(editor.StatisticBitBtn);
+        EXPECT_EQ(statisticForm, leftOpen);
+        ClickThroughWindow(exitButton());
+        EXPECT_FALSE(g_bStatisticFormOpen);
+        ClickThroughWindow(editor.BitBtnCnacel);
+        EXPECT_FALSE(editor.isVisible());
+    };
+    openEditor();
+    EXPECT_EQ(statisticForm, nullptr);
+    EXPECT_THAT(ShownWindows(), ::testing::ElementsAre(frm));
 }
 
 // ---- Drawings editor -------------------------------------------------------------------------

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 
 #include "app/U_main.h"
 #include "chart_probe.h"
+#include "core/common/file_util.h"
 #include "core/common/ini_file.h"
 #include "core/statistics/grid_tools.h"
 #include "grid_probe.h"
@@ -42,6 +45,7 @@
 #include "statistics/U_predictionform.h"
 #include "statistics/statistics_grid.h"
 #include "text_fit.h"
+#include "user_input.h"
 
 namespace fs = std::filesystem;
 
@@ -556,6 +560,52 @@ TEST_F(PredictionTest, MissingDrawingFileIsReportedAndNotCreated) {
     ASSERT_FALSE(dialogs_.messages.empty());
     EXPECT_TRUE(dialogs_.messages.front().text.startsWith(QStringLiteral("Cannot find file:  ")));
     EXPECT_FALSE(fs::exists(folder_ / "Drawings/Test_Pick3.dat"));
+}
+
+// At the window's start size and maximised, over a long real history: every drawing reads whole
+// in the From and To lists once chosen, beside the lists' arrows, and whenever its page is shown
+// the trend table shows its "Next Drawing" row in whole rows, the first row in view not cut at the
+// top nor the last at the bottom.
+TEST_F(PredictionTest, DatesAndTrendRowsReadWholeAtTheWindowsSizes) {
+    WriteFile("Lottery_Set.ini",
+              "[PlayLottery]\r\nLotteryName=NY Win 4\r\nFrom=9\r\nMatch=4\r\nBouns=0\r\n"
+              "LotteryFile=NY_Win4_Evening.txt\r\n");
+    fs::copy_file(TestDataFile("NY_Win4_Evening.txt"), folder_ / "Drawings/NY_Win4_Evening.txt");
+    const auto drawings = static_cast<int>(LoadLines(folder_ / "Drawings/NY_Win4_Evening.txt").size());
+    WithPrediction([&](TPredictionForm* f) {
+        QTableView* grid = f->distributingDBGridEh;
+        const auto expectWholeRows = [&] {
+            ASSERT_EQ(f->RzPageControl->currentIndex(), 0);
+            const int last = grid->model()->rowCount() - 1;
+            EXPECT_EQ(grid->rowViewportPosition(grid->rowAt(0)), 0) << "row " << grid->rowAt(0);
+            EXPECT_GE(grid->rowViewportPosition(last), 0);
+            EXPECT_LE(grid->rowViewportPosition(last) + grid->rowHeight(last), grid->viewport()->height());
+        };
+        {
+            SCOPED_TRACE("as the window first shows");
+            expectWholeRows();
+        }
+        // From the newest date of the longest form (12/31/2024): more rows than the page holds.
+        int from = drawings - 1;
+        while (from > 0 && f->fromComboBox->itemText(from).size() < 10) --from;
+        user_input::Choose(f->fromComboBox, from);
+        ASSERT_GT(grid->model()->rowCount(), 100);
+        QTabBar* tabs = f->RzPageControl->tabBar();
+        for (const bool maximised : {false, true}) {
+            const char* picture = maximised ? "prediction_whole_maximised" : "prediction_whole";
+            SCOPED_TRACE(picture);
+            if (maximised) f->showMaximized();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            QCoreApplication::processEvents();
+            expectWholeRows();
+            for (QComboBox* dates : {f->fromComboBox, f->toComboBox}) {
+                ASSERT_EQ(dates->count(), drawings);
+                EXPECT_THAT(text_fit::CutItems(dates), ::testing::IsEmpty());
+            }
+            SavePicture(f, picture);
+        }
+    });
 }
 
 // On a Pick 4 game over the real New York history the drawn digit of every position reads on its

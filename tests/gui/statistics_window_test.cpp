@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFontComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -144,6 +146,101 @@ TEST_F(StatisticsWindowTest, ANewWindowComputesOnlyThePageItShows) {
     user_input::Click(main, "BtnInsertImage");  // the open window keeps its page
     EXPECT_EQ(refreshes.shown, 2);
     EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 10);
+}
+
+// After a click on a tab the focus may sit anywhere in the window; Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PageDown and Ctrl+PageUp still turn the pages, through the page change, past a tab that
+// is hidden and round from the last page to the first.
+TEST_F(StatisticsWindowTest, KeysTurnThePagesWhereverTheFocusIs) {
+    TfrmMaim* main = Start();
+    user_input::Trigger(main, "ComprehensiveAnalyze1");
+    ASSERT_NE(statisticForm, nullptr);
+    statisticForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(statisticForm));
+    QTabBar* tabs = statisticForm->RzPageControl->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(7).center());
+    ASSERT_EQ(statisticForm->RzPageControl->currentIndex(), 7);
+    tabs->setTabVisible(9, false);
+
+    struct Case {
+        const char* name;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;           // the page the keys show
+        const char* table;  // the table its refresh fills
+    };
+    QWidget* fontBox = statisticForm->RzFontComboBox1;
+    QWidget* chartButton = user_input::Find<QToolButton>(statisticForm, "BtnInsertImage");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const std::vector<Case> cases = {
+        {"Ctrl+Tab on the Font box", fontBox, Qt::Key_Tab, ctrl, 8, "Apart"},
+        {"past the hidden Range tab", fontBox, Qt::Key_Tab, ctrl, 10, "ACA"},
+        {"Ctrl+Shift+Tab back past it", fontBox, Qt::Key_Backtab, ctrlShift, 8, "Apart"},
+        {"Ctrl+PageDown on a tool button", chartButton, Qt::Key_PageDown, ctrl, 10, "ACA"},
+        {"Ctrl+PageUp", chartButton, Qt::Key_PageUp, ctrl, 8, "Apart"},
+        {"Ctrl+Shift+Tab sent as Tab", chartButton, Qt::Key_Tab, ctrlShift, 7, "SumA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.focus->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        ProgressCount refreshes;
+        g_sStatisticTable.clear();
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), c.page);
+        EXPECT_EQ(refreshes.shown, 1);
+        EXPECT_EQ(g_sStatisticTable, c.table);
+        EXPECT_GT(statisticForm->pageGrids[static_cast<std::size_t>(c.page)]->model()->rowCount(), 0);
+    }
+
+    // Round the ends: from the first page back to the last, and on to the first again.
+    tabs->setTabVisible(9, true);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    fontBox->setFocus(Qt::MouseFocusReason);
+    statisticForm->HitsMemo->clear();
+    QTest::keyClick(fontBox, Qt::Key_Backtab, ctrlShift);
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), kHitsSkipPage);
+    EXPECT_FALSE(statisticForm->HitsMemo->toPlainText().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, ctrl);
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 0);
+    CloseWindow();
+}
+
+// Every drawing of a long real history reads whole in the From and To lists once chosen, beside
+// the lists' arrows, at the window's start size and maximised, at the desktop's font sizes.
+TEST_F(StatisticsWindowTest, DateListsShowEveryDrawingWhole) {
+    const QFont desktop = QApplication::font();
+    const auto restoreFont = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    for (const int points : {desktop.pointSize(), 12}) {
+        SCOPED_TRACE(std::to_string(points) + " pt");
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        if (frmMaim) {
+            ShowStatisticsPage(frmMaim, 0);
+        } else {
+            OpenOnRealHistory(0);
+        }
+        for (const bool maximised : {false, true}) {
+            const std::string picture =
+                "statistics_dates_" + std::to_string(points) + "pt" + (maximised ? "_maximised" : "");
+            SCOPED_TRACE(picture);
+            if (maximised) statisticForm->showMaximized();
+            QCoreApplication::processEvents();
+            for (QComboBox* dates : {statisticForm->fromComboBox, statisticForm->toComboBox}) {
+                ASSERT_EQ(static_cast<std::size_t>(dates->count()), lines_.size());
+                EXPECT_THAT(text_fit::CutItems(dates), ::testing::IsEmpty());
+                // The picture shows a date of the longest form, as 12/31/2024.
+                dates->setCurrentIndex(
+                    dates->findText(QStringLiteral("^\\d\\d/\\d\\d/"), Qt::MatchRegularExpression));
+            }
+            QCoreApplication::processEvents();
+            SaveWindowScreenshot(picture.c_str());
+        }
+        CloseWindow();
+    }
 }
 
 // Every page refreshed on the real history: its rows and the titles its grid shows.

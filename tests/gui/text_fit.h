@@ -153,18 +153,43 @@ inline void CheckLineEdit(std::vector<std::string>& cut, const QLineEdit* edit) 
     Check(cut, edit, edit->text(), needed, room.width(), edit->toolTip());
 }
 
-inline void CheckComboBox(std::vector<std::string>& cut, const QComboBox* combo) {
-    const QString text = combo->currentText();
-    if (text.isEmpty()) return;
+// The width of a combo box's text field, beside its arrow.
+inline int ComboTextRoom(const QComboBox* combo) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    option.currentText = text;
     option.frame = combo->hasFrame();
-    const QRect room =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    const int needed = QFontMetrics(combo->font()).horizontalAdvance(text) + 2;
-    Check(cut, combo, text, needed, room.width(), combo->toolTip());
+    return combo->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+        .width();
+}
+
+inline int ComboTextNeeded(const QComboBox* combo, const QString& text) {
+    return QFontMetrics(combo->font()).horizontalAdvance(text) + 2;
+}
+
+inline void CheckComboBox(std::vector<std::string>& cut, const QComboBox* combo) {
+    const QString text = combo->currentText();
+    if (text.isEmpty()) return;
+    Check(cut, combo, text, ComboTextNeeded(combo, text), ComboTextRoom(combo), combo->toolTip());
+}
+
+// The items of `combo`'s list that its text field would show cut once chosen. Every item is
+// measured, so a list of thousands of dates is checked whole; the first ten cut are named.
+inline std::vector<std::string> CutItems(const QComboBox* combo) {
+    constexpr std::size_t kNamed = 10;
+    std::vector<std::string> cut;
+    const int room = ComboTextRoom(combo);
+    int more = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        if (cut.size() < kNamed)
+            Check(cut, combo, text, ComboTextNeeded(combo, text), room, combo->toolTip());
+        else
+            more += ComboTextNeeded(combo, text) > room;
+    }
+    if (more > 0) cut.push_back("and " + std::to_string(more) + " more");
+    return cut;
 }
 
 inline void CheckGroupBox(std::vector<std::string>& cut, const QGroupBox* box) {
