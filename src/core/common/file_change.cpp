@@ -177,15 +177,9 @@ bool NameExists(const fs::path& path) {
 std::unique_ptr<WorkFile> WriteJournal(const fs::path& journal, const std::string& text) {
     const fs::path folder = FolderOf(journal);
     auto file = std::make_unique<WorkFile>(folder, std::nullopt);
-    if (file->fd() < 0) throw Exception(CannotWriteMessage(journal));
-    {
-        FileDescriptorBuffer buffer(file->fd());
-        std::ostream out(&buffer);
-        out << text;
-        out.flush();
-        if (!out) throw Exception(CannotWriteMessage(journal));
-    }
-    if (!file->MakeDurable(journal)) throw Exception(CannotWriteMessage(journal));
+    if (file->fd() < 0 || !WriteThrough(file->fd(), [&text](std::ostream& out) { out << text; }) ||
+        !file->MakeDurable(journal))
+        throw Exception(CannotWriteMessage(journal));
     if (!file->NameAs(journal)) {
         if (errno == EEXIST) ThrowStillRunning(journal);
         throw Exception(CannotWriteMessage(journal));
@@ -205,15 +199,9 @@ void RemoveJournal(const fs::path& journal) {
 void WriteNewFile(const FileReplacement& replacement, const ChangedFile& file) {
     const std::optional<mode_t> mode = ModeOf(replacement.target);
     const FileDescriptor fd(::open(file.written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666)));
-    if (fd.get() < 0 || (mode && ::fchmod(fd.get(), *mode) != 0)) throw Exception(file.errorMessage);
-    {
-        FileDescriptorBuffer buffer(fd.get());
-        std::ostream out(&buffer);
-        replacement.write(out);
-        out.flush();
-        if (!out) throw Exception(file.errorMessage);
-    }
-    if (::fsync(fd.get()) != 0) throw Exception(file.errorMessage);
+    if (fd.get() < 0 || (mode && ::fchmod(fd.get(), *mode) != 0) || !WriteThrough(fd.get(), replacement.write) ||
+        ::fsync(fd.get()) != 0)
+        throw Exception(file.errorMessage);
     Report(ReplaceStep::WorkFileSynced, file.target);
 }
 

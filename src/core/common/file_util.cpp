@@ -78,6 +78,61 @@ bool SameContentState(const struct stat& a, const struct stat& b) {
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// An output stream buffer over a file descriptor: a failed write (a full disk, for one)
+// makes the stream bad.
+class FileDescriptorBuffer : public std::streambuf {
+public:
+    explicit FileDescriptorBuffer(int fd)
+        : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kFileBlockSize)) {
+        ResetBuffer();
+    }
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (!Drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (count < epptr() - pptr()) {
+            std::memcpy(pptr(), data, static_cast<std::size_t>(count));
+            pbump(static_cast<int>(count));
+            return count;
+        }
+        // A block larger than the room left goes straight to the file.
+        return Drain() && WriteAll(data, count) ? count : 0;
+    }
+
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    void ResetBuffer() { setp(buffer_.get(), buffer_.get() + kFileBlockSize); }
+
+    bool Drain() {
+        if (!WriteAll(pbase(), pptr() - pbase())) return false;
+        ResetBuffer();
+        return true;
+    }
+
+    bool WriteAll(const char* data, std::streamsize count) {
+        while (count > 0) {
+            const ssize_t done = ::write(fd_, data, static_cast<std::size_t>(count));
+            if (done < 0 && errno == EINTR) continue;
+            if (done <= 0) return false;
+            data += done;
+            count -= done;
+        }
+        return true;
+    }
+
+    int fd_;
+    std::unique_ptr<char[]> buffer_;
+};
+
 }  // namespace
 
 namespace file_internals {
@@ -90,12 +145,18 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-bool SyncPath(const fs::path& path, int flags) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags));
-    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+bool WriteThrough(int fd, const std::function<void(std::ostream&)>& write) {
+    FileDescriptorBuffer buffer(fd);
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    return static_cast<bool>(out);
 }
 
-bool SyncFolder(const fs::path& folder) { return SyncPath(folder, O_DIRECTORY); }
+bool SyncFolder(const fs::path& folder) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY));
+    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+}
 
 // The permission bits of the file being replaced, so a read-only ticket file stays read-only
 // and a private file stays private.
@@ -434,15 +495,8 @@ std::unique_ptr<WorkFile> PrepareWorkFile(const FileReplacement& file) {
     const fs::path folder = FolderOf(file.target);
     RemoveStaleWorkFiles(folder);
     auto work = std::make_unique<WorkFile>(folder, ModeOf(file.target));
-    if (work->fd() < 0) throw Exception(file.errorMessage);
-    {
-        FileDescriptorBuffer buffer(work->fd());
-        std::ostream out(&buffer);
-        file.write(out);
-        out.flush();
-        if (!out) throw Exception(file.errorMessage);
-    }
-    if (!work->MakeDurable(file.target)) throw Exception(file.errorMessage);
+    if (work->fd() < 0 || !WriteThrough(work->fd(), file.write) || !work->MakeDurable(file.target))
+        throw Exception(file.errorMessage);
     return work;
 }
 
@@ -462,7 +516,7 @@ void ReplaceFiles(const std::vector<FileReplacement>& files) {
     }
     // The new files are in place; a folder that cannot be synced changes nothing more.
     for (const auto& folder : folders)
-        if (SyncPath(folder, O_DIRECTORY)) Report(ReplaceStep::FolderSynced, folder);
+        if (SyncFolder(folder)) Report(ReplaceStep::FolderSynced, folder);
     for (auto& file : replaced) file.ReleaseBeside();
 }
 

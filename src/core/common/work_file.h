@@ -4,12 +4,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <optional>
-#include <streambuf>
+#include <ostream>
 #include <utility>
 
 #include "core/common/file_util.h"
@@ -39,64 +37,11 @@ private:
     int fd_;
 };
 
-// An output stream buffer over a file descriptor: a failed write (a full disk, for one)
-// makes the stream bad.
-class FileDescriptorBuffer : public std::streambuf {
-public:
-    explicit FileDescriptorBuffer(int fd)
-        : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kFileBlockSize)) {
-        ResetBuffer();
-    }
-
-protected:
-    int_type overflow(int_type ch) override {
-        if (!Drain()) return traits_type::eof();
-        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(ch);
-            pbump(1);
-        }
-        return traits_type::not_eof(ch);
-    }
-
-    std::streamsize xsputn(const char* data, std::streamsize count) override {
-        if (count < epptr() - pptr()) {
-            std::memcpy(pptr(), data, static_cast<std::size_t>(count));
-            pbump(static_cast<int>(count));
-            return count;
-        }
-        // A block larger than the room left goes straight to the file.
-        return Drain() && WriteAll(data, count) ? count : 0;
-    }
-
-    int sync() override { return Drain() ? 0 : -1; }
-
-private:
-    void ResetBuffer() { setp(buffer_.get(), buffer_.get() + kFileBlockSize); }
-
-    bool Drain() {
-        if (!WriteAll(pbase(), pptr() - pbase())) return false;
-        ResetBuffer();
-        return true;
-    }
-
-    bool WriteAll(const char* data, std::streamsize count) {
-        while (count > 0) {
-            const ssize_t done = ::write(fd_, data, static_cast<std::size_t>(count));
-            if (done < 0 && errno == EINTR) continue;
-            if (done <= 0) return false;
-            data += done;
-            count -= done;
-        }
-        return true;
-    }
-
-    int fd_;
-    std::unique_ptr<char[]> buffer_;
-};
-
+// Hands `fd` to `write` as a stream; false when a write failed (a full disk, a file-size limit).
+// What `write` throws passes through.
+bool WriteThrough(int fd, const std::function<void(std::ostream&)>& write);
 // Data that only the page cache holds is lost in a power cut; a rename is durable only once
 // its folder is synced.
-bool SyncPath(const std::filesystem::path& path, int flags);
 bool SyncFolder(const std::filesystem::path& folder);
 std::filesystem::path FolderOf(const std::filesystem::path& file);
 // The permission bits of a regular file at `target`; nothing when there is none.
