@@ -78,7 +78,8 @@ QStringList TableColumns(const QString& table) {
 void ReplaceRowsInTransaction(const QString& table, const QStringList& columns,
                               const std::vector<std::vector<QVariant>>& rows) {
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
-    if (!query.exec(QStringLiteral("delete from ") + table)) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
+    if (!query.exec(QStringLiteral("delete from ") + table))
+        platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
     if (!query.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(u',') +
@@ -126,7 +127,8 @@ void ReplaceRows(const QString& table, const std::vector<std::vector<QVariant>>&
 // name: binding by position makes a placeholder name for every value, a third of the write.
 void ReplaceValidationRows(const QStringList& columns, const Verification& verification) {
     QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect, false));
-    if (!query.exec(QStringLiteral("delete from Validation"))) platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
+    if (!query.exec(QStringLiteral("delete from Validation")))
+        platform::ThrowSqlError(TDataMod::daConnect, query.lastError());
     QStringList placeholders;
     for (const QString& column : columns) placeholders << QLatin1Char(':') + column;
     if (!query.prepare(QStringLiteral("insert into Validation (") + columns.join(u',') +
@@ -238,7 +240,8 @@ void CopyFilterRows(const QString& fromConnection, const QString& toConnection, 
 
     SqlTransaction transaction(toConnection);
     QSqlQuery target(to);
-    if (!target.exec(QStringLiteral("delete from Filters"))) platform::ThrowSqlError(toConnection, target.lastError());
+    if (!target.exec(QStringLiteral("delete from Filters")))
+        platform::ThrowSqlError(toConnection, target.lastError());
     if (!target.prepare(QStringLiteral("insert into Filters (%1) values (%2)")
                             .arg(nameList, marks.join(QLatin1Char(',')))))
         platform::ThrowSqlError(toConnection, target.lastError());
@@ -343,8 +346,8 @@ void TDataMod::SettleCarrier() {
         // needs it: with the write lock held, none of another copy can be using it.
         OpenConnection(connection, carrier);
         QSqlQuery query(QSqlDatabase::database(connection, false));
-        if (query.exec(QStringLiteral("select count(*) from sqlite_master")) && fs::exists(carrier + "-journal", ec) &&
-            query.exec(QStringLiteral("begin immediate"))) {
+        if (query.exec(QStringLiteral("select count(*) from sqlite_master")) &&
+            fs::exists(carrier + "-journal", ec) && query.exec(QStringLiteral("begin immediate"))) {
             fs::remove(carrier + "-journal", ec);
             query.exec(QStringLiteral("rollback"));
         }
@@ -492,7 +495,8 @@ void TDataMod::WriteFilterReport(const std::vector<FilterReportRow>& rows) {
     filterrepQuery.Close();
     SqlTransaction transaction(daConnect);
     QSqlQuery query(QSqlDatabase::database(daConnect, false));
-    if (!query.exec(QStringLiteral("delete from FilterReport"))) platform::ThrowSqlError(daConnect, query.lastError());
+    if (!query.exec(QStringLiteral("delete from FilterReport")))
+        platform::ThrowSqlError(daConnect, query.lastError());
     if (!query.prepare(
             QStringLiteral("insert into FilterReport (Num, Filter_Name, Tickets_Count) values (?, ?, ?)")))
         platform::ThrowSqlError(daConnect, query.lastError());

@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -303,7 +303,8 @@ TEST_F(ProjectLoadFailureTest, ARefusedLoadSaysWhyAndChangesNothing) {
          [&] { WriteFile("My.Work/Week1/Tickets.Txt", bigTickets); }, 4096, false,
          "The database " + database + " failed: "},
         {"DatabaseHeldByAnotherProgram", [] {}, [] {}, RLIM_INFINITY, true,
-         "The database " + database + " is busy: another program is using it. Try again when it has finished."},
+         "The database " + database +
+             " is busy: another program is using it. Try again when it has finished."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,7 +382,8 @@ TEST_F(ProjectFilesTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
         db.setDatabaseName(QString::fromStdString(carrier));
         QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("begin")) && query.exec(QStringLiteral("delete from Filters")))
+        if (db.open() && query.exec(QStringLiteral("begin")) &&
+            query.exec(QStringLiteral("delete from Filters")))
             ::raise(SIGKILL);
         ::_exit(1);
     }

@@ -72,8 +72,10 @@ bool OldFileExists(const ChangedFile& file) {
 
 Change DescribeChange(const std::vector<FileReplacement>& files, const std::vector<fs::path>& removals) {
     Change change{NewToken(), {}, false};
-    for (const auto& file : files) change.files.push_back({file.target, true, false, {}, {}, file.errorMessage});
-    for (const auto& path : removals) change.files.push_back({path, false, false, {}, {}, CannotWriteMessage(path)});
+    for (const auto& file : files)
+        change.files.push_back({file.target, true, false, {}, {}, file.errorMessage});
+    for (const auto& path : removals)
+        change.files.push_back({path, false, false, {}, {}, CannotWriteMessage(path)});
     for (std::size_t i = 0; i < change.files.size(); ++i) {
         ChangedFile& file = change.files[i];
         file.oldExists = OldFileExists(file);
@@ -137,7 +139,8 @@ private:
     }
     std::string Word() { return Until(' '); }
     std::size_t Number(const std::string& digits) const {
-        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             Fail();
         return std::stoul(digits);
     }
@@ -198,9 +201,10 @@ void RemoveJournal(const fs::path& journal) {
 // The new file under the name the journal gave it, with the old file's permission bits.
 void WriteNewFile(const FileReplacement& replacement, const ChangedFile& file) {
     const std::optional<mode_t> mode = ModeOf(replacement.target);
-    const FileDescriptor fd(::open(file.written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666)));
-    if (fd.get() < 0 || (mode && ::fchmod(fd.get(), *mode) != 0) || !WriteThrough(fd.get(), replacement.write) ||
-        ::fsync(fd.get()) != 0)
+    const FileDescriptor fd(
+        ::open(file.written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666)));
+    if (fd.get() < 0 || (mode && ::fchmod(fd.get(), *mode) != 0) ||
+        !WriteThrough(fd.get(), replacement.write) || ::fsync(fd.get()) != 0)
         throw Exception(file.errorMessage);
     Report(ReplaceStep::WorkFileSynced, file.target);
 }
@@ -226,7 +230,8 @@ void PutNewFilesInPlace(const Change& change) {
     SyncFolders(change);
 }
 
-void Commit(const Change& change, const WorkFile& journalFile, const fs::path& journal, const ChangeCommit& commit) {
+void Commit(const Change& change, const WorkFile& journalFile, const fs::path& journal,
+            const ChangeCommit& commit) {
     if (commit.make) {
         commit.make(change.token);
     } else {
@@ -270,7 +275,8 @@ void Undo(const Change& change) {
 }
 
 bool SameFile(int fd, const fs::path& path) {
-    struct stat opened {}, named{};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }

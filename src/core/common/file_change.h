@@ -35,8 +35,8 @@ public:
 
 // Replaces `files` and removes `removals` as one change recorded at `journal`; a change recorded
 // there before and interrupted is settled first. A failure before the commit undoes the change and
-// throws the message of the file that failed (or what `commit.make` threw), or ChangeNotUndone; after the commit the
-// change stands, and what is left to clean is cleaned when it is next settled.
+// throws the message of the file that failed (or what `commit.make` threw), or ChangeNotUndone;
+// after the commit the change stands, and what is left to clean is cleaned when it is next settled.
 void ReplaceFilesAsOneChange(const std::filesystem::path& journal, const std::vector<FileReplacement>& files,
                              const std::vector<std::filesystem::path>& removals = {},
                              const ChangeCommit& commit = {});

@@ -291,8 +291,8 @@ ReplacedFile::ReplacedFile(const fs::path& target) {
     // O_NOFOLLOW: a rename over a link drops the link, not the file it names.
     fd_.Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat status {};
-    if (fd_.get() >= 0 && (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-                           status.st_size < kReleasedBeside))
+    if (fd_.get() >= 0 &&
+        (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < kReleasedBeside))
         fd_.Close();
 }
 

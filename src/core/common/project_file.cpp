@@ -65,13 +65,16 @@ void SaveProject(const WorkingFiles& sources, const fs::path& projectFile) {
     ReplaceFilesAsOneChange(ProjectSaveJournal(projectFile), pieces, removals);
 }
 
-fs::path ProjectSaveJournal(const fs::path& projectFile) { return ProjectFolder(projectFile) / "ProjectSave.journal"; }
+fs::path ProjectSaveJournal(const fs::path& projectFile) {
+    return ProjectFolder(projectFile) / "ProjectSave.journal";
+}
 
 ProjectParts CheckProject(const fs::path& projectFile) {
     // A save that was interrupted is finished or undone first: the project is loaded whole.
     if (SettleChange(ProjectSaveJournal(projectFile)) == Settled::StillRunning)
-        throw Exception("The project " + projectFile.string() +
-                        " is being saved by another copy of the program. Load it when the save has finished.");
+        throw Exception(
+            "The project " + projectFile.string() +
+            " is being saved by another copy of the program. Load it when the save has finished.");
     ProjectParts parts;
     parts.settings = projectFile;
     CheckRegularFile(projectFile, "Cannot find file:  ");
