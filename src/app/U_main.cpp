@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/U_ticketpanel.h"
 #include "app/tool_bar_icons.h"
@@ -412,9 +413,34 @@ void TfrmMaim::showEvent(QShowEvent* e) {
     if (shown_) return;
     shown_ = true;
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    platform::RunGuarded(this, [&] { FormShow(); });
+    try {
+        FormShow();
+    } catch (const std::exception& failure) {
+        // Closing would save the settings of a start that did not complete over the good ones.
+        startFailed_ = true;
+        startMessages_.push_back(
+            platform::ToQString(std::string(failure.what()) + "\nThe program cannot start."));
+    }
+    starting_ = false;
     // The ticket grid's columns now fit the page shown.
     NarrowTicketPanel();
+    // The window is not on the screen before this handler returns, and the loop runs after it.
+    if (!startMessages_.empty()) QTimer::singleShot(0, this, &TfrmMaim::ShowStartMessages);
+}
+
+void TfrmMaim::TellOfSettings(const QString& text) {
+    if (starting_)
+        startMessages_.push_back(text);
+    else
+        platform::MessageBox(this, text, platform::ApplicationTitle(), platform::Buttons::Ok,
+                             platform::Icon::Warning);
+}
+
+void TfrmMaim::ShowStartMessages() {
+    for (const QString& text : std::exchange(startMessages_, {}))
+        platform::MessageBox(this, text, platform::ApplicationTitle(), platform::Buttons::Ok,
+                             startFailed_ ? platform::Icon::Error : platform::Icon::Warning);
+    if (startFailed_) close();
 }
 
 void TfrmMaim::NarrowTicketPanel() {
@@ -440,7 +466,7 @@ void TfrmMaim::FormShow() {
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* e) {
-    platform::RunGuarded(this, [&] { FormClose(); });
+    if (!startFailed_) platform::RunGuarded(this, [&] { FormClose(); });
     QMainWindow::closeEvent(e);
 }
 

@@ -49,6 +49,9 @@ public:
     // Binds the panels to the data module's rows, once: the data module is created after this
     // window, and "Load Project" shows the window again without binding anew.
     void BindDataModule();
+    // A message about the settings or files the window loads; during the start it is shown over
+    // this window once the window is up.
+    void TellOfSettings(const QString& text);
     void FormShow();
     void FormClose();
     void BtnExitClick();
@@ -177,6 +180,7 @@ private:
     // the random lines; false (with a message) when the project was refused.
     bool LoadProject(const std::string& projectFile);
     void ShowFilterRowsAgain();
+    void ShowSetAsideRecord(const std::string& record, const char* consequence);
     QMenu* AddMenu(const char* name, const char* caption, std::initializer_list<MenuItem> items);
     void BuildMenus();
     // Menu items of the ticket menus whose commands the number panel runs.
@@ -187,8 +191,13 @@ private:
     QWidget* BuildBottomBar();
     void BuildStatusBar();
     void ShowTitle();
+    void ShowStartMessages();
 
     bool shown_ = false;
+    bool starting_ = true;
+    // What the start has to tell, shown over the window once it is up.
+    std::vector<QString> startMessages_;
+    bool startFailed_ = false;  // then the window closes after its message, saving nothing
 };
 
 extern TfrmMaim* frmMaim;

@@ -33,6 +33,9 @@ const QString kProjectFilter = QStringLiteral("Project file(*.pr2)");
 const QString kTip = QStringLiteral("Tip!");
 const char* const kProjectNotLoaded =
     "The project was not loaded: the current tickets, filters and settings are as they were.";
+const char* const kSaveNotChecked =
+    "An interrupted save of the project could not be checked, so the project may be partly old and partly "
+    "new.";
 }  // namespace
 
 // ---- lotteries and their drawing histories ----
@@ -74,8 +77,10 @@ void TfrmMaim::BtnSaveClick() {
                              platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes)
         return;
     const std::string carrier = DataMod->FillFiltersCarrier();
-    SaveProject({g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, carrier, g_sAppDir + "randomlines.txt"},
-                name);
+    const std::string setAside = SaveProject(
+        {g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, carrier, g_sAppDir + "randomlines.txt"}, name);
+    // The save rewrote every piece, so only the record itself is left to tell of.
+    if (!setAside.empty()) ShowSetAsideRecord(setAside, nullptr);
     platform::MessageBox(this, QStringLiteral("Project has been saved to: ") + *chosen, kTip);
 }
 
@@ -91,18 +96,20 @@ bool TfrmMaim::LoadProject(const std::string& projectFile) {
     try {
         parts = CheckProject(projectFile);
     } catch (const Exception& e) {
-        platform::MessageBox(this, ToQString(e.what()), QStringLiteral("Information"), platform::Buttons::Ok,
-                             platform::Icon::Warning);
+        platform::MessageBox(this, ToQString(std::string(e.what()) + "\n" + kProjectNotLoaded),
+                             QStringLiteral("Information"), platform::Buttons::Ok, platform::Icon::Warning);
         return false;
     }
+    if (!parts.setAsideSave.empty()) ShowSetAsideRecord(parts.setAsideSave, kSaveNotChecked);
     // All or nothing: the files and the filter rows are one change, committed with the rows.
+    std::string setAsideLoad;
     try {
         const auto files = ProjectLoadReplacements(
             parts, {g_sLotteryDir + "Current_Set.ini", g_sTicketsFile, {}, g_sAppDir + "randomlines.txt"},
             g_sAppDir + "Current_Set.ini");
         DataMod->CopyFiltersFromFile(parts.filters.string(), [&](const std::function<void()>& commitRows) {
-            ReplaceFilesAsOneChange(TDataMod::ProjectLoadJournal(), files, {},
-                                    DataMod->ProjectLoadCommit(commitRows));
+            setAsideLoad = ReplaceFilesAsOneChange(TDataMod::ProjectLoadJournal(), files, {},
+                                                   DataMod->ProjectLoadCommit(commitRows));
         });
     } catch (const ChangeNotUndone&) {
         ShowFilterRowsAgain();
@@ -113,8 +120,17 @@ bool TfrmMaim::LoadProject(const std::string& projectFile) {
     }
     RzPanel3->RestartTicketPages();
     RzPanel2->RzPageControl2Change();
+    // The load that record was of was overtaken by this one, which replaced every working file.
+    if (!setAsideLoad.empty()) ShowSetAsideRecord(setAsideLoad, nullptr);
     platform::MessageBox(this, QStringLiteral("Project has been open from: ") + ToQString(projectFile), kTip);
     return true;
+}
+
+// A record of an interrupted change that was not acted on; `consequence` says what the user may
+// find because of it.
+void TfrmMaim::ShowSetAsideRecord(const std::string& record, const char* consequence) {
+    platform::MessageBox(this, ToQString(consequence ? record + "\n" + consequence : record),
+                         QStringLiteral("Information"), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 // After a failed load: the copy lets go of the grid's rows before it replaces them, so the grid

@@ -141,7 +141,13 @@ void TfrmMaim::LoadCurrentSettings() {
     const std::string randomLines = g_sAppDir + "randomlines.txt";
     if (fs::exists(randomLines, ec)) {
         RzPanel4->randomRzListBox->clear();
-        for (const auto& line : LoadLines(randomLines)) RzPanel4->randomRzListBox->addItem(ToQString(line));
+        try {
+            for (const auto& line : LoadLines(randomLines))
+                RzPanel4->randomRzListBox->addItem(ToQString(line));
+        } catch (const std::exception& e) {
+            // The settings and tickets are loaded all the same.
+            TellOfSettings(ToQString(std::string(e.what()) + "\nThe random lines were not loaded."));
+        }
     }
     ShowTitle();
 }

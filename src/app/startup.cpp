@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/U_main.h"
@@ -10,6 +13,7 @@
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
+#include "shared/U_progressform.h"
 
 namespace {
 
@@ -33,6 +37,39 @@ bool PrepareProgramFolders() {
     return true;
 }
 
+// A load into this folder that another copy of the program is making leaves the files half
+// replaced until it ends, so nothing is read before. False when the user stops waiting.
+bool WaitForLoadElsewhere(TDataMod* dataModule, SettleResult& settled) {
+    constexpr int kQuietWaitMs = 500;
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<ProgressScope> progress;
+    while ((settled = dataModule->SettleProjectLoad()).state == Settled::StillRunning) {
+        if (!progress && waited.elapsed() >= kQuietWaitMs)
+            progress.emplace(nullptr, 0,
+                             QStringLiteral("Another copy of the program is loading a project into this "
+                                            "folder. The program starts when the load has finished."),
+                             Qt::ApplicationModal, Cancel::Allowed);
+        if (progress && !progress->Report(0, 0)) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A project load or a save of the filter rows that a kill cut short is made whole before anything
+// reads the files it changes. False when the start does not go on.
+bool SettleInterruptedChanges(TfrmMaim* mainWindow, TDataMod* dataModule) {
+    SettleResult load;
+    if (!WaitForLoadElsewhere(dataModule, load)) return false;
+    if (load.state == Settled::SetAside)
+        mainWindow->TellOfSettings(platform::ToQString(
+            load.setAside +
+            "\nAn interrupted project load could not be checked, so the tickets, filters and settings may be "
+            "partly old and partly new."));
+    TDataMod::SettleCarrier();
+    return true;
+}
+
 }  // namespace
 
 TfrmMaim* CreateProgramWindows() {
@@ -41,10 +78,10 @@ TfrmMaim* CreateProgramWindows() {
     auto* dataModule = new TDataMod;
     try {
         dataModule->DataModuleCreate();
-        // A project load or a save of the filter rows that a kill cut short is made whole before
-        // anything reads the files it changes.
-        dataModule->SettleProjectLoad();
-        TDataMod::SettleCarrier();
+        if (!SettleInterruptedChanges(mainWindow, dataModule)) {
+            DestroyProgramWindows();
+            return nullptr;
+        }
     } catch (const std::exception& e) {
         DestroyProgramWindows();
         ShowStartFailure(e.what());

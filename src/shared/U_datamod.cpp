@@ -299,7 +299,15 @@ void TDataMod::DataModuleCreate() {
     RunSqlScript(daConnect, QStringLiteral(":/sql/main_schema.sql"));
 }
 
-std::string TDataMod::ProjectLoadJournal() { return platform::ProgramFolder() + "Data/ProjectLoad.journal"; }
+ChangeJournal TDataMod::ProjectLoadJournal() {
+    // The working files a load replaces: the ticket file, the random lines and a lottery folder's
+    // settings.
+    return {platform::ProgramFolder() + "ProjectLoad.journal", [](const fs::path& name) {
+                const auto parts = std::distance(name.begin(), name.end());
+                return name == "Data/Tickets.Txt" || name == "randomlines.txt" ||
+                       (parts == 2 && name.filename() == "Current_Set.ini");
+            }};
+}
 
 namespace {
 
@@ -329,10 +337,11 @@ ChangeCommit TDataMod::ProjectLoadCommit(const std::function<void()>& commitRows
             FileChangeCommitted};
 }
 
-void TDataMod::SettleProjectLoad() {
-    if (SettleChange(ProjectLoadJournal(), {{}, FileChangeCommitted}) == Settled::StillRunning) return;
+SettleResult TDataMod::SettleProjectLoad() {
+    const SettleResult result = SettleChange(ProjectLoadJournal(), {{}, FileChangeCommitted});
     // No load is pending: the tokens of settled ones are of no more use.
-    ExecuteOnMain(QStringLiteral("delete from FileChanges"));
+    if (result.state != Settled::StillRunning) ExecuteOnMain(QStringLiteral("delete from FileChanges"));
+    return result;
 }
 
 void TDataMod::SettleCarrier() {

@@ -51,8 +51,8 @@ public:
     // the filter rows: `commitRows` commits their transaction, and the change's token is written
     // in it. SettleProjectLoad finishes or undoes a load that a kill interrupted (at start).
     ChangeCommit ProjectLoadCommit(const std::function<void()>& commitRows);
-    void SettleProjectLoad();
-    static std::string ProjectLoadJournal();
+    SettleResult SettleProjectLoad();
+    static ChangeJournal ProjectLoadJournal();
     // Rolls back what a kill left of a change to the carrier Data/Filters_Data.mdb (its
     // "-journal" file), so that no such file outlives the start.
     static void SettleCarrier();

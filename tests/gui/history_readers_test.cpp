@@ -3,8 +3,6 @@
 // window opens without its drawings.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -26,6 +24,7 @@
 #include "core/common/file_util.h"
 #include "generation/U_numberpanel.h"
 #include "output/U_checkwinningform.h"
+#include "permission_bits.h"
 #include "platform/qt_text.h"
 #include "shared/U_globals.h"
 #include "statistics/U_statisticform.h"
@@ -120,28 +119,6 @@ protected:
     }
 
     QStringList opened_;
-};
-
-// Root opens a file whatever its permission bits say. While it lives, this thread gives up that
-// override (the window thread, which reads the history), so the bits hold as they do for a user.
-class PermissionBitsHold {
-public:
-    PermissionBitsHold() {
-        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~PermissionBitsHold() {
-        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
-    }
-    PermissionBitsHold(const PermissionBitsHold&) = delete;
-    PermissionBitsHold& operator=(const PermissionBitsHold&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
-    bool lowered_ = false;
 };
 
 TEST_F(HistoryReadersTest, NoWindowOverTheDrawingsOpensOnARefusedHistory) {

@@ -28,6 +28,7 @@
 #include "file_size_limit.h"
 #include "filter_editing/U_filterpanel.h"
 #include "generation/U_numberpanel.h"
+#include "permission_bits.h"
 #include "program_fixture.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -117,25 +118,54 @@ TEST_F(ProjectFilesTest, SavedProjectOpensBackToTheSameState) {
     EXPECT_EQ(ReadFile("My.Work/Week1/Tickets.Txt"), kTickets);
 }
 
-TEST_F(ProjectFilesTest, ProjectWithAMissingPartIsRefusedWithNothingChanged) {
+// A project that fails its check is not loaded, and the message says so after what is wrong.
+TEST_F(ProjectFilesTest, ARefusedProjectIsNotLoadedAndTheMessageSaysSo) {
     TfrmMaim* w = StartAndSaveProject();
-    for (const char* part : {"Tickets.Txt", "Filters_Data.mdb"}) {
-        SCOPED_TRACE(part);
-        const fs::path path = folder_ / "My.Work" / "Week1" / part;
-        const fs::path aside = path.string() + ".aside";
-        fs::rename(path, aside);
+    const fs::path folder = folder_ / "My.Work" / "Week1";
+    const std::string project = folder.string() + ".pr2";
+    const auto moveAside = [](const fs::path& path) { fs::rename(path, path.string() + ".aside"); };
+    const auto putBack = [](const fs::path& path) { fs::rename(path.string() + ".aside", path); };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        std::string message;
+    } cases[] = {
+        {"NoTickets", [&] { moveAside(folder / "Tickets.Txt"); }, [&] { putBack(folder / "Tickets.Txt"); },
+         "Cannot find file:  " + (folder / "Tickets.Txt").string()},
+        {"NoFilters", [&] { moveAside(folder / "Filters_Data.mdb"); },
+         [&] { putBack(folder / "Filters_Data.mdb"); },
+         "Cannot find file:  " + (folder / "Filters_Data.mdb").string()},
+        {"NotAProjectFile",
+         [&] {
+             moveAside(project);
+             WriteFile("My.Work/Week1.pr2", "just text");
+         },
+         [&] { putBack(project); }, "Not a project file:  " + project},
+        {"ProjectFolderCannotBeRead", [&] { fs::permissions(folder, fs::perms::none); },
+         [&] { fs::permissions(folder, fs::perms::owner_all); },
+         "Cannot read folder:  " + folder.string() + " (Permission denied)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
         const State before = Current(w);
         const std::string settings = ReadFile("Delaware Midday Pick-4/Current_Set.ini");
+        c.spoil();
         dialogs_.messages.clear();
         dialogs_.fileNames = {ProjectPath() + QStringLiteral(".pr2")};
-        w->BtnOpen->click();
+        {
+            const PermissionBitsHold bitsHold;
+            w->BtnOpen->click();
+        }
+        c.mend();
         EXPECT_TRUE(Current(w) == before);
         EXPECT_EQ(ReadFile("Delaware Midday Pick-4/Current_Set.ini"), settings);
         ASSERT_EQ(dialogs_.messages.size(), 1u);
-        EXPECT_EQ(dialogs_.messages[0].text,
-                  QStringLiteral("Cannot find file:  ") + QString::fromStdString(path.string()));
-        fs::rename(aside, path);
+        EXPECT_EQ(
+            dialogs_.messages[0].text.toStdString(),
+            c.message +
+                "\nThe project was not loaded: the current tickets, filters and settings are as they were.");
     }
 }
 

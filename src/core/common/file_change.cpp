@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <list>
 #include <ostream>
 #include <random>
 #include <string_view>
 
 #include "core/common/exception.h"
+#include "core/common/text_routines.h"
 #include "core/common/work_file.h"
 
 namespace fs = std::filesystem;
@@ -21,12 +24,16 @@ using namespace file_internals;
 
 namespace {
 
-const std::string kJournalHead = "file change 1\n";
+const std::string kJournalHead = "file change 2\n";
 const std::string kJournalEnd = "end\n";
 const std::string kCommittedMark = "committed\n";
+constexpr std::size_t kTokenLength = 16;
+// Far more than any change the program makes needs: a larger file is no journal of ours.
+constexpr std::size_t kJournalSizeLimit = 1 << 20;
 
 struct ChangedFile {
-    fs::path target;
+    fs::path name;         // relative to the journal's folder
+    fs::path target;       // the journal's folder / name
     bool replaced = true;  // false: removed
     bool oldExists = false;
     fs::path written;  // the new file, beside its target
@@ -40,13 +47,24 @@ struct Change {
     bool committedInJournal = false;
 };
 
+// Why a journal is not acted on; it is then set aside.
+struct RefusedJournal {
+    std::string why;
+};
+
 std::string NewToken() {
     std::random_device seed;
     std::mt19937_64 random((std::uint64_t{seed()} << 32) | seed());
     static constexpr char kHex[] = "0123456789abcdef";
     std::string token;
-    for (std::uint64_t value = random(); token.size() < 16; value >>= 4) token += kHex[value & 15];
+    for (std::uint64_t value = random(); token.size() < kTokenLength; value >>= 4) token += kHex[value & 15];
     return token;
+}
+
+bool IsToken(std::string_view text) {
+    return text.size() == kTokenLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // The names a change gives its files are of a shape only the program makes, and they are named in
@@ -56,6 +74,27 @@ void NameChangedFile(ChangedFile& file, const std::string& token, std::size_t in
     const fs::path folder = FolderOf(file.target);
     if (file.replaced) file.written = folder / (stem + ".new");
     file.kept = folder / (stem + ".old");
+}
+
+// Why `name` is not a file that the journal's kind of change may make in `base`; empty when it is.
+// Every part must be a plain name, and every folder on the way a real folder, not a link that
+// leads elsewhere.
+std::string NameProblem(const ChangeJournal& journal, const fs::path& base, const std::string& name) {
+    const std::string quoted = "\"" + QuotedText(name) + "\"";
+    const fs::path path(name);
+    const bool plainParts = !name.empty() && name.find('\0') == std::string::npos &&
+                            std::all_of(path.begin(), path.end(),
+                                        [](const fs::path& part) { return IsPlainFileName(part.string()); });
+    if (!plainParts || !journal.mayChange(path))
+        return "names " + quoted + ", a file this change does not make";
+    fs::path folder = base;
+    for (auto part = path.begin(); std::next(part) != path.end(); ++part) {
+        folder /= *part;
+        struct stat status {};
+        if (::lstat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+            return "names " + quoted + ", whose folder is not a real folder";
+    }
+    return {};
 }
 
 // Whether there is an old file to keep; anything but a file or a link in a target's place (a
@@ -70,12 +109,22 @@ bool OldFileExists(const ChangedFile& file) {
     return true;
 }
 
-Change DescribeChange(const std::vector<FileReplacement>& files, const std::vector<fs::path>& removals) {
+ChangedFile FileOfChange(const ChangeJournal& journal, const fs::path& target, bool replaced,
+                         const std::string& errorMessage) {
+    const fs::path base = FolderOf(journal.path);
+    const std::string name = target.lexically_relative(base).string();
+    if (const std::string problem = NameProblem(journal, base, name); !problem.empty())
+        throw Exception("The change recorded in " + journal.path.string() + " " + problem + ".");
+    return {name, base / name, replaced, false, {}, {}, errorMessage};
+}
+
+Change DescribeChange(const ChangeJournal& journal, const std::vector<FileReplacement>& files,
+                      const std::vector<fs::path>& removals) {
     Change change{NewToken(), {}, false};
     for (const auto& file : files)
-        change.files.push_back({file.target, true, false, {}, {}, file.errorMessage});
+        change.files.push_back(FileOfChange(journal, file.target, true, file.errorMessage));
     for (const auto& path : removals)
-        change.files.push_back({path, false, false, {}, {}, CannotWriteMessage(path)});
+        change.files.push_back(FileOfChange(journal, path, false, CannotWriteMessage(path)));
     for (std::size_t i = 0; i < change.files.size(); ++i) {
         ChangedFile& file = change.files[i];
         file.oldExists = OldFileExists(file);
@@ -84,48 +133,60 @@ Change DescribeChange(const std::vector<FileReplacement>& files, const std::vect
     return change;
 }
 
-// "<length>:<bytes>": a path may hold any byte but NUL, a line end too.
+// "<length>:<bytes>": a name may hold any byte but NUL, a line end too.
 std::string JournalText(const Change& change) {
     std::string text = kJournalHead + "token " + change.token + "\n";
     for (const ChangedFile& file : change.files) {
-        const std::string path = file.target.string();
+        const std::string name = file.name.string();
         text += std::string(file.replaced ? "replace " : "remove ") + (file.oldExists ? "1 " : "0 ") +
-                std::to_string(path.size()) + ":" + path + "\n";
+                std::to_string(name.size()) + ":" + name + "\n";
     }
     return text + kJournalEnd;
 }
 
 class JournalReader {
 public:
-    JournalReader(std::string_view text, const fs::path& journal) : text_(text), journal_(journal) {}
+    JournalReader(std::string_view text, const ChangeJournal& journal) : text_(text), journal_(journal) {}
 
     Change Read() {
         Expect(kJournalHead);
         Expect("token ");
         Change change{Until('\n'), {}, false};
+        if (!IsToken(change.token)) Fail();
+        const fs::path base = FolderOf(journal_.path);
         while (!text_.starts_with(kJournalEnd)) {
             ChangedFile file;
-            file.replaced = Word() == "replace";
-            file.oldExists = Word() == "1";
+            const std::string kind = Word();
+            if (kind != "replace" && kind != "remove") Fail();
+            file.replaced = kind == "replace";
+            const std::string old = Word();
+            if (old != "0" && old != "1") Fail();
+            file.oldExists = old == "1";
             const std::size_t length = Number(Until(':'));
             if (length > text_.size()) Fail();
-            file.target = std::string(text_.substr(0, length));
+            const std::string name(text_.substr(0, length));
             text_.remove_prefix(length);
             Expect("\n");
+            if (const std::string problem = NameProblem(journal_, base, name); !problem.empty())
+                throw RefusedJournal{problem};
+            file.name = name;
+            file.target = base / file.name;
+            if (std::any_of(change.files.begin(), change.files.end(),
+                            [&](const ChangedFile& other) { return other.name == file.name; }))
+                Fail();
             file.errorMessage = CannotWriteMessage(file.target);
             NameChangedFile(file, change.token, change.files.size());
             change.files.push_back(std::move(file));
         }
         text_.remove_prefix(kJournalEnd.size());
-        // A mark cut short by a kill was never made.
+        // A mark cut short by a kill was never made; anything else there is no mark of ours.
         change.committedInJournal = text_ == kCommittedMark;
+        if (!change.committedInJournal && !std::string_view(kCommittedMark).starts_with(text_)) Fail();
         return change;
     }
 
 private:
-    [[noreturn]] void Fail() const {
-        throw Exception("The record of an interrupted change cannot be read: " + journal_.string());
-    }
+    [[noreturn]] static void Fail() { throw RefusedJournal{"is not a record that this program writes"}; }
     void Expect(std::string_view expected) {
         if (!text_.starts_with(expected)) Fail();
         text_.remove_prefix(expected.size());
@@ -138,7 +199,7 @@ private:
         return part;
     }
     std::string Word() { return Until(' '); }
-    std::size_t Number(const std::string& digits) const {
+    static std::size_t Number(const std::string& digits) {
         if (digits.size() > 9 ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             Fail();
@@ -146,7 +207,7 @@ private:
     }
 
     std::string_view text_;
-    fs::path journal_;
+    const ChangeJournal& journal_;
 };
 
 std::vector<fs::path> FoldersOf(const Change& change) {
@@ -187,8 +248,9 @@ std::unique_ptr<WorkFile> WriteJournal(const fs::path& journal, const std::strin
         if (errno == EEXIST) ThrowStillRunning(journal);
         throw Exception(CannotWriteMessage(journal));
     }
-    SyncFolder(folder);
     Report(ReplaceStep::Recorded, journal);
+    // The journal's name must be on the disk before any rename it is there to undo.
+    if (SyncFolder(folder)) Report(ReplaceStep::FolderSynced, folder);
     return file;
 }
 
@@ -274,6 +336,41 @@ void Undo(const Change& change) {
     SyncFolders(change);
 }
 
+std::string ErrorText(int error) { return std::strerror(error); }
+
+// The journal's bytes, up to just past the size no journal of ours reaches.
+std::string ReadJournal(int fd) {
+    std::string text(kJournalSizeLimit + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::pread(fd, text.data() + size, text.size() - size, static_cast<off_t>(size));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw RefusedJournal{"cannot be read (" + ErrorText(errno) + ")"};
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > kJournalSizeLimit) throw RefusedJournal{"is not a record that this program writes"};
+    text.resize(size);
+    return text;
+}
+
+// Gives a journal that is not acted on a name of its own, so that it neither blocks the next change
+// nor is lost to the user; says which record it was, why, and where it is now.
+std::string SetAside(const fs::path& journal, const std::string& why) {
+    const std::string record = "The record of an interrupted change, " + journal.string() + ", " + why;
+    for (int n = 1; n <= 100; ++n) {
+        fs::path aside = journal;
+        aside += n == 1 ? std::string(".set-aside") : ".set-aside-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, journal.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(FolderOf(journal));
+            return record + ". It was set aside as " + aside.filename().string() + "; nothing was changed.";
+        }
+        if (errno != EEXIST)
+            throw Exception(record + ", and it cannot be set aside: " + ErrorText(errno) + ".");
+    }
+    throw Exception(record + ", and it cannot be set aside: too many records are set aside beside it.");
+}
+
 bool SameFile(int fd, const fs::path& path) {
     struct stat opened {
     }, named{};
@@ -287,51 +384,65 @@ ChangeNotUndone::ChangeNotUndone(const std::string& failure, const std::string& 
     : Exception(failure + "\nThe old files could not all be put back yet (" + undoFailure +
                 "); they are put back before these files are next used.") {}
 
-void ReplaceFilesAsOneChange(const fs::path& journal, const std::vector<FileReplacement>& files,
-                             const std::vector<fs::path>& removals, const ChangeCommit& commit) {
-    if (SettleChange(journal, commit) == Settled::StillRunning) ThrowStillRunning(journal);
-    const Change change = DescribeChange(files, removals);
-    const auto journalFile = WriteJournal(journal, JournalText(change));
+std::string ReplaceFilesAsOneChange(const ChangeJournal& journal, const std::vector<FileReplacement>& files,
+                                    const std::vector<fs::path>& removals, const ChangeCommit& commit) {
+    const SettleResult earlier = SettleChange(journal, commit);
+    if (earlier.state == Settled::StillRunning) ThrowStillRunning(journal.path);
+    const Change change = DescribeChange(journal, files, removals);
+    const auto journalFile = WriteJournal(journal.path, JournalText(change));
     try {
         for (std::size_t i = 0; i < files.size(); ++i) WriteNewFile(files[i], change.files[i]);
         SyncFolders(change);
         KeepOldFiles(change);
         PutNewFilesInPlace(change);
-        Commit(change, *journalFile, journal, commit);
+        Commit(change, *journalFile, journal.path, commit);
     } catch (const std::exception& failure) {
         try {
             Undo(change);
         } catch (const std::exception& undoFailure) {
             throw ChangeNotUndone(failure.what(), undoFailure.what());
         }
-        RemoveJournal(journal);
+        RemoveJournal(journal.path);
         throw;
     }
-    if (Finish(change)) RemoveJournal(journal);
+    if (Finish(change)) RemoveJournal(journal.path);
+    return earlier.setAside;
 }
 
-Settled SettleChange(const fs::path& journal, const ChangeCommit& commit) {
+SettleResult SettleChange(const ChangeJournal& journal, const ChangeCommit& commit) {
+    const fs::path& path = journal.path;
     // A journal killed before it had its name left at most a work file.
-    RemoveStaleWorkFiles(FolderOf(journal));
-    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    FileDescriptor fd(::open(journal.c_str(), O_RDWR | kFlags));
-    if (fd.get() < 0 && errno != ENOENT) fd.Reset(::open(journal.c_str(), O_RDONLY | kFlags));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) return Settled::NothingPending;
-        throw Exception(CannotReadMessage(journal));
+    RemoveStaleWorkFiles(FolderOf(path));
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return {};
+        return {Settled::SetAside, SetAside(path, "cannot be read (" + ErrorText(errno) + ")")};
     }
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return Settled::StillRunning;
+    if (!S_ISREG(status.st_mode)) return {Settled::SetAside, SetAside(path, "is not a file")};
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | kFlags));
+    if (fd.get() < 0 && errno != ENOENT) fd.Reset(::open(path.c_str(), O_RDONLY | kFlags));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return {};
+        return {Settled::SetAside, SetAside(path, "cannot be read (" + ErrorText(errno) + ")")};
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return {Settled::StillRunning, {}};
     // The change may have ended, its journal gone, between the open and the lock.
-    if (!SameFile(fd.get(), journal)) return Settled::NothingPending;
-    const Change change = JournalReader(ReadWholeFile(journal, CannotReadMessage(journal)), journal).Read();
+    if (!SameFile(fd.get(), path)) return {};
+    Change change;
+    try {
+        change = JournalReader(ReadJournal(fd.get()), journal).Read();
+    } catch (const RefusedJournal& refused) {
+        return {Settled::SetAside, SetAside(path, refused.why)};
+    }
     const bool made = change.committedInJournal || (commit.wasMade && commit.wasMade(change.token));
     try {
         if (made && !Finish(change)) throw Exception("a kept old file cannot be removed");
         if (!made) Undo(change);
     } catch (const std::exception& e) {
-        throw Exception("The change recorded in " + journal.string() + " was interrupted and cannot be " +
+        throw Exception("The change recorded in " + path.string() + " was interrupted and cannot be " +
                         (made ? "finished" : "undone") + ": " + e.what());
     }
-    RemoveJournal(journal);
-    return made ? Settled::Finished : Settled::Undone;
+    RemoveJournal(path);
+    return {made ? Settled::Finished : Settled::Undone, {}};
 }

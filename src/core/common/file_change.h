@@ -17,6 +17,18 @@
 // interrupted finishes it when it was committed (the kept files go) and undoes it when it was not
 // (the old files come back, the new ones go). The change's process holds a lock on its journal
 // while it lives, so another copy of the program never settles a change that is still running.
+//
+// A journal is read back to decide what to rename and delete, so it is outside input: it names its
+// files relative to its own folder (a copied folder settles itself), and a journal is acted on only
+// when every file it names is one that its kind of change makes. Any other journal is set aside
+// under a name of its own, and nothing is renamed or deleted.
+
+// Where a kind of change keeps its journal, and the files it may change there: `mayChange` is asked
+// with each name relative to the journal's folder, made of plain names only.
+struct ChangeJournal {
+    std::filesystem::path path;
+    std::function<bool(const std::filesystem::path& name)> mayChange;
+};
 
 // What commits a change. By default the journal's own mark. A change that goes with a database
 // change commits with it instead: `make` writes the change's token in the database transaction and
@@ -33,16 +45,26 @@ public:
     ChangeNotUndone(const std::string& failure, const std::string& undoFailure);
 };
 
-// Replaces `files` and removes `removals` as one change recorded at `journal`; a change recorded
-// there before and interrupted is settled first. A failure before the commit undoes the change and
-// throws the message of the file that failed (or what `commit.make` threw), or ChangeNotUndone;
-// after the commit the change stands, and what is left to clean is cleaned when it is next settled.
-void ReplaceFilesAsOneChange(const std::filesystem::path& journal, const std::vector<FileReplacement>& files,
-                             const std::vector<std::filesystem::path>& removals = {},
-                             const ChangeCommit& commit = {});
+enum class Settled { NothingPending, Finished, Undone, StillRunning, SetAside };
 
-enum class Settled { NothingPending, Finished, Undone, StillRunning };
+struct SettleResult {
+    Settled state = Settled::NothingPending;
+    // SetAside: which record was set aside, why, and the name it has now.
+    std::string setAside;
+};
 
 // Finishes or undoes the change recorded at `journal`, if any. StillRunning: another copy of the
-// program is making it. Throws a message naming the journal when the change cannot be settled.
-Settled SettleChange(const std::filesystem::path& journal, const ChangeCommit& commit = {});
+// program is making it. SetAside: the journal could not be read or names a file its kind of change
+// does not make; it now lies under another name and nothing else changed. Throws a message naming
+// the journal when a change cannot be settled, or a journal cannot be set aside.
+SettleResult SettleChange(const ChangeJournal& journal, const ChangeCommit& commit = {});
+
+// Replaces `files` and removes `removals` (all in the journal's folder or below it, and files
+// `journal.mayChange` allows) as one change recorded at `journal`; a change recorded there before
+// and interrupted is settled first, and what that settling set aside is returned (empty when
+// nothing was). A failure before the commit undoes the change and throws the message of the file
+// that failed (or what `commit.make` threw), or ChangeNotUndone; after the commit the change
+// stands, and what is left to clean is cleaned when it is next settled.
+std::string ReplaceFilesAsOneChange(const ChangeJournal& journal, const std::vector<FileReplacement>& files,
+                                    const std::vector<std::filesystem::path>& removals = {},
+                                    const ChangeCommit& commit = {});

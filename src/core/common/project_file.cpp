@@ -1,5 +1,10 @@
 #include "core/common/project_file.h"
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +37,16 @@ bool LooksLikeDatabase(const fs::path& path) {
     return head == kHeader;
 }
 
+// A folder that cannot be listed hides which of its pieces are there: it is named, not a piece.
+void CheckReadableFolder(const fs::path& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) {
+        if (errno == ENOENT) return;  // its pieces are reported missing
+        throw Exception("Cannot read folder:  " + folder.string() + " (" + std::strerror(errno) + ")");
+    }
+    ::closedir(listing);
+}
+
 }  // namespace
 
 fs::path ProjectFileName(const fs::path& chosen) {
@@ -44,7 +59,7 @@ fs::path ProjectFileName(const fs::path& chosen) {
 
 fs::path ProjectFolder(const fs::path& projectFile) { return projectFile.parent_path() / projectFile.stem(); }
 
-void SaveProject(const WorkingFiles& sources, const fs::path& projectFile) {
+std::string SaveProject(const WorkingFiles& sources, const fs::path& projectFile) {
     const fs::path folder = ProjectFolder(projectFile);
     std::error_code ec;
     if (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec))
@@ -62,26 +77,38 @@ void SaveProject(const WorkingFiles& sources, const fs::path& projectFile) {
         pieces.push_back(CopyReplacement(sources.randomLines, randomLines));
     else  // a project without random lines keeps none of an earlier save under the same name
         removals.push_back(randomLines);
-    ReplaceFilesAsOneChange(ProjectSaveJournal(projectFile), pieces, removals);
+    return ReplaceFilesAsOneChange(ProjectSaveJournal(projectFile), pieces, removals);
 }
 
-fs::path ProjectSaveJournal(const fs::path& projectFile) {
-    return ProjectFolder(projectFile) / "ProjectSave.journal";
+ChangeJournal ProjectSaveJournal(const fs::path& projectFile) {
+    fs::path journal = projectFile;
+    journal += ".journal";
+    // The project file and its folder's pieces, named from beside the project file.
+    const fs::path pieces = ProjectFolder(projectFile).filename();
+    std::vector<fs::path> files{projectFile.filename()};
+    for (const char* piece : {kProjectTickets, kProjectFilters, kProjectRandomLines})
+        files.push_back(pieces / piece);
+    return {journal, [files](const fs::path& name) {
+                return std::find(files.begin(), files.end(), name) != files.end();
+            }};
 }
 
 ProjectParts CheckProject(const fs::path& projectFile) {
+    ProjectParts parts;
     // A save that was interrupted is finished or undone first: the project is loaded whole.
-    if (SettleChange(ProjectSaveJournal(projectFile)) == Settled::StillRunning)
+    const SettleResult save = SettleChange(ProjectSaveJournal(projectFile));
+    if (save.state == Settled::StillRunning)
         throw Exception(
             "The project " + projectFile.string() +
             " is being saved by another copy of the program. Load it when the save has finished.");
-    ProjectParts parts;
+    parts.setAsideSave = save.setAside;
     parts.settings = projectFile;
     CheckRegularFile(projectFile, "Cannot find file:  ");
     ReadWholeFile(projectFile, CannotReadMessage(projectFile));  // an unreadable file fails here
     if (!IniFile(projectFile).SectionExists("LotteryParam"))
         throw Exception("Not a project file:  " + projectFile.string());
     const fs::path folder = ProjectFolder(projectFile);
+    CheckReadableFolder(folder);
     parts.tickets = folder / kProjectTickets;
     CheckRegularFile(parts.tickets, "Cannot find file:  ");
     ReadFileBlocks(parts.tickets, CannotReadMessage(parts.tickets), MissingFile::Throws,

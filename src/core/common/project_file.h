@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/file_change.h"
 #include "core/common/file_util.h"
 
 // A project: the settings file `*.pr2` and, beside it, a folder named after it that holds the
@@ -33,9 +34,10 @@ struct WorkingFiles {
 // that is killed is finished or undone, whole, when the project is next loaded or saved. Throws
 // "Cannot create:<folder> directory." when the folder cannot be made, and the copy's own message
 // when a part cannot be read or written.
-void SaveProject(const WorkingFiles& sources, const std::filesystem::path& projectFile);
-// The record of a save while it runs, in the project folder.
-std::filesystem::path ProjectSaveJournal(const std::filesystem::path& projectFile);
+// Returns what settling an earlier, interrupted save set aside (file_change.h); empty when nothing.
+std::string SaveProject(const WorkingFiles& sources, const std::filesystem::path& projectFile);
+// The record of a save while it runs, beside the project file: "<project file>.journal".
+ChangeJournal ProjectSaveJournal(const std::filesystem::path& projectFile);
 
 // The parts of a project that passed every check.
 struct ProjectParts {
@@ -43,12 +45,14 @@ struct ProjectParts {
     std::filesystem::path tickets;
     std::filesystem::path filters;
     std::optional<std::filesystem::path> randomLines;
+    // What settling an interrupted save set aside, for the user to be told; empty when nothing.
+    std::string setAsideSave;
 };
 
 // Settles a save of the project that was interrupted, then checks the whole project before
-// anything is replaced: a readable settings file with the
-// section LotteryParam, a readable ticket file and a filters database. Throws an Exception that
-// names the missing or broken part.
+// anything is replaced: a readable settings file with the section LotteryParam, a project folder
+// that can be read, a readable ticket file and a filters database. Throws an Exception that names
+// the missing or broken part.
 ProjectParts CheckProject(const std::filesystem::path& projectFile);
 
 // The rewrite of `settings` with the values of `project` for every key that `settings` or
