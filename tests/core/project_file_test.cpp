@@ -148,15 +148,15 @@ TEST_F(ProjectResaveTest, AFailedPieceLeavesTheWholeOldProject) {
     }
 }
 
-// Runs a save in a child process that stops itself (SIGKILL or SIGSTOP) at its `step`-th durable
-// step; returns the child's pid and whether it stopped before the save ended.
-std::pair<pid_t, bool> SaveStoppedAt(const WorkingFiles& sources, const fs::path& projectFile, int step,
-                                     int signal) {
+// Runs a save in a child process that stops itself (SIGKILL or SIGSTOP) after the first durable
+// step for which `stopHere` is true; returns the child's pid and whether it stopped before the save
+// ended.
+std::pair<pid_t, bool> SaveStoppedAt(const WorkingFiles& sources, const fs::path& projectFile,
+                                     std::function<bool(ReplaceStep)> stopHere, int signal) {
     const pid_t child = ::fork();
     if (child == 0) {
-        int steps = 0;
-        SetReplaceStepHook([&](ReplaceStep, const fs::path&) {
-            if (++steps == step) ::raise(signal);
+        SetReplaceStepHook([&](ReplaceStep step, const fs::path&) {
+            if (stopHere(step)) ::raise(signal);
         });
         SaveProject(sources, projectFile);
         ::_exit(0);
@@ -190,7 +190,10 @@ TEST_F(ProjectResaveTest, AKilledSaveIsWholeOldOrWholeNewAtTheNextLoad) {
         for (int step = 1; killed && step < 200; ++step) {
             SCOPED_TRACE("killed after step " + std::to_string(step));
             PutBack(old_, projectFile_);
-            killed = SaveStoppedAt(sources_, projectFile_, step, SIGKILL).second;
+            killed = SaveStoppedAt(
+                         sources_, projectFile_,
+                         [step, steps = 0](ReplaceStep) mutable { return ++steps == step; }, SIGKILL)
+                         .second;
             CheckProject(projectFile_);
             const auto after = ProjectOnDisk(projectFile_);
             EXPECT_TRUE(after == old_ || after == saved);
@@ -204,7 +207,9 @@ TEST_F(ProjectResaveTest, AKilledSaveIsWholeOldOrWholeNewAtTheNextLoad) {
 // A save still running in another copy of the program is left alone: the load says so, and loads
 // the project once that copy is gone.
 TEST_F(ProjectResaveTest, ASaveRunningElsewhereIsLeftAlone) {
-    const auto [child, stopped] = SaveStoppedAt(sources_, projectFile_, 8, SIGSTOP);
+    // Stopped with some pieces replaced and others not.
+    const auto [child, stopped] = SaveStoppedAt(
+        sources_, projectFile_, [](ReplaceStep step) { return step == ReplaceStep::Renamed; }, SIGSTOP);
     ASSERT_TRUE(stopped);
     EXPECT_EQ(tickets_test::MessageOf([&] { CheckProject(projectFile_); }),
               "The project " + projectFile_.string() +
