@@ -21,23 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Write(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Every name in the folder and below it, with the bytes of the files.
 std::vector<std::pair<std::string, std::string>> FolderOnDisk(const fs::path& folder) {
     std::vector<std::pair<std::string, std::string>> names;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         names.emplace_back(fs::relative(entry.path(), folder).string(),
-                           entry.is_regular_file() ? Read(entry.path()) : "(folder)");
+                           entry.is_regular_file() ? FileBytes(entry.path()) : "(folder)");
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -47,8 +36,8 @@ class FileChangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directory(folder_ / "sub");
-        Write(folder_ / "sub" / "a", "old a");
-        Write(folder_ / "sub" / "b", "old b");
+        WriteBytes(folder_ / "sub" / "a", "old a");
+        WriteBytes(folder_ / "sub" / "b", "old b");
         old_ = FolderOnDisk(folder_);
     }
     void TearDown() override { SetReplaceStepHook({}); }
@@ -120,8 +109,8 @@ TEST_F(FileChangeTest, OnlyAWholeCommitMarkCommits) {
         fs::remove_all(folder_.path() / "sub");
         SetUp();
         KilledAfter(ReplaceStep::Committed);
-        const std::string journal = Read(Journal().path);
-        Write(Journal().path, journal.substr(0, journal.find("end\n") + 4) + c.tail);
+        const std::string journal = FileBytes(Journal().path);
+        WriteBytes(Journal().path, journal.substr(0, journal.find("end\n") + 4) + c.tail);
         auto expected = FolderOnDisk(folder_);
         const SettleResult settled = SettleChange(Journal());
         EXPECT_EQ(settled.state, c.settled);
@@ -143,7 +132,7 @@ TEST_F(FileChangeTest, AnUndoThatFailsIsMadeAtTheNextSettle) {
                                          // A folder with a file in it takes no file's name.
                                          fs::remove(a);
                                          fs::create_directory(a);
-                                         Write(a / "in the way", "");
+                                         WriteBytes(a / "in the way", "");
                                          throw Exception("the commit failed");
                                      },
                                      [](const std::string&) { return false; }};

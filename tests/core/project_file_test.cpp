@@ -27,17 +27,6 @@ namespace {
 
 const std::string kDatabaseBytes = std::string("SQLite format 3\0", 16) + "rows";
 
-void Write(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(ProjectFileName, AppendsTheExtensionUnlessTheLastOneIsExactlyPr2) {
     const struct {
         const char* name;
@@ -81,10 +70,10 @@ protected:
     fs::path projectFile_ = folder_ / "Work.1" / "Week1.pr2";
 
     void SetUp() override {
-        Write(sources_.settings, "[LotteryParam]\r\nSelectedNumbers_1=1 5 \r\n");
-        Write(sources_.tickets, "1k2k3ktw");
-        Write(sources_.filters, kDatabaseBytes);
-        Write(sources_.randomLines, "1 2 3\r\n");
+        WriteBytes(sources_.settings, "[LotteryParam]\r\nSelectedNumbers_1=1 5 \r\n");
+        WriteBytes(sources_.tickets, "1k2k3ktw");
+        WriteBytes(sources_.filters, kDatabaseBytes);
+        WriteBytes(sources_.randomLines, "1 2 3\r\n");
         fs::create_directory(projectFile_.parent_path());
     }
 };
@@ -94,11 +83,11 @@ TEST_F(ProjectTest, SavedProjectPassesItsCheckWithEveryPartCopied) {
     const ProjectParts parts = CheckProject(projectFile_);
     const fs::path folder = folder_ / "Work.1" / "Week1";
     EXPECT_EQ(parts.tickets, folder / "Tickets.Txt");
-    EXPECT_EQ(Read(projectFile_), Read(sources_.settings));
-    EXPECT_EQ(Read(parts.tickets), "1k2k3ktw");
-    EXPECT_EQ(Read(parts.filters), kDatabaseBytes);
+    EXPECT_EQ(FileBytes(projectFile_), FileBytes(sources_.settings));
+    EXPECT_EQ(FileBytes(parts.tickets), "1k2k3ktw");
+    EXPECT_EQ(FileBytes(parts.filters), kDatabaseBytes);
     ASSERT_TRUE(parts.randomLines);
-    EXPECT_EQ(Read(*parts.randomLines), "1 2 3\r\n");
+    EXPECT_EQ(FileBytes(*parts.randomLines), "1 2 3\r\n");
 }
 
 TEST_F(ProjectTest, ResaveWithoutTicketsOrRandomLinesLeavesNothingOfTheOldSave) {
@@ -107,7 +96,7 @@ TEST_F(ProjectTest, ResaveWithoutTicketsOrRandomLinesLeavesNothingOfTheOldSave) 
     fs::remove(sources_.randomLines);
     SaveProject(sources_, projectFile_);
     const ProjectParts parts = CheckProject(projectFile_);
-    EXPECT_EQ(Read(parts.tickets), "");
+    EXPECT_EQ(FileBytes(parts.tickets), "");
     EXPECT_FALSE(parts.randomLines);
 }
 
@@ -116,7 +105,7 @@ std::map<fs::path, std::string> ProjectOnDisk(const fs::path& projectFile) {
     std::map<fs::path, std::string> files;
     for (const fs::path& folder : {projectFile.parent_path(), ProjectFolder(projectFile)})
         for (const auto& entry : fs::directory_iterator(folder))
-            files[entry.path()] = entry.is_regular_file() ? Read(entry.path()) : "(folder)";
+            files[entry.path()] = entry.is_regular_file() ? FileBytes(entry.path()) : "(folder)";
     return files;
 }
 
@@ -127,9 +116,9 @@ protected:
         SaveProject(sources_, projectFile_);
         old_ = ProjectOnDisk(projectFile_);
         // The next save: new settings and tickets, and filters larger than the others.
-        Write(sources_.settings, "[LotteryParam]\r\nSelectedNumbers_1=2 \r\n");
-        Write(sources_.tickets, "4k5k6ktw");
-        Write(sources_.filters, kDatabaseBytes + std::string(64 * 1024, 'f'));
+        WriteBytes(sources_.settings, "[LotteryParam]\r\nSelectedNumbers_1=2 \r\n");
+        WriteBytes(sources_.tickets, "4k5k6ktw");
+        WriteBytes(sources_.filters, kDatabaseBytes + std::string(64 * 1024, 'f'));
     }
     std::map<fs::path, std::string> old_;
 };
@@ -173,7 +162,7 @@ void PutBack(const std::map<fs::path, std::string>& project, const fs::path& pro
         if (bytes == "(folder)")
             fs::create_directory(path);
         else
-            Write(path, bytes);
+            WriteBytes(path, bytes);
 }
 
 // A save killed after any of its durable steps is, by the next load of the project, the whole old
@@ -240,13 +229,13 @@ TEST_F(ProjectTest, CheckRefusesAProjectWithAMissingOrBrokenPart) {
         std::string message;
     } cases[] = {
         {"NoProjectFile", [&] { fs::remove(projectFile_); }, "Cannot find file:  " + projectFile_.string()},
-        {"NotSettings", [&] { Write(projectFile_, "just text\r\n"); },
+        {"NotSettings", [&] { WriteBytes(projectFile_, "just text\r\n"); },
          "Not a project file:  " + projectFile_.string()},
         {"NoTickets", [&] { fs::remove(folder / "Tickets.Txt"); },
          "Cannot find file:  " + (folder / "Tickets.Txt").string()},
         {"NoFilters", [&] { fs::remove(folder / "Filters_Data.mdb"); },
          "Cannot find file:  " + (folder / "Filters_Data.mdb").string()},
-        {"FiltersNotADatabase", [&] { Write(folder / "Filters_Data.mdb", "[LotteryParam]"); },
+        {"FiltersNotADatabase", [&] { WriteBytes(folder / "Filters_Data.mdb", "[LotteryParam]"); },
          "Not a filters database:  " + (folder / "Filters_Data.mdb").string()},
         {"TicketsAFolder",
          [&] {
@@ -272,13 +261,13 @@ TEST_F(ProjectTest, CheckRefusesAProjectWithAMissingOrBrokenPart) {
 TEST_F(ProjectTest, SettingsTakeOnlyTheKeysTheSettingsFileKnows) {
     const fs::path settings = folder_ / "settings.ini";
     const fs::path templateFile = folder_ / "template.ini";
-    Write(settings,
-          "[LotteryParam]\r\nSelectedNumbers_1=1 \r\nRightCountValue=AND\r\nDraingsIndex=3\r\n"
-          "[Ramdom]\r\nCount=5\r\n");
-    Write(templateFile, "[LotteryParam]\r\nBlog=https://a.example/blog\r\n");
-    Write(projectFile_,
-          "[LotteryParam]\r\nselectednumbers_1=7 8 \r\nRightCountValue=OR\r\nBlog=https://b.example/\r\n"
-          "Injected=1\r\n[Ramdom]\r\nCount=9\r\n[Unknown]\r\nKey=x\r\n");
+    WriteBytes(settings,
+               "[LotteryParam]\r\nSelectedNumbers_1=1 \r\nRightCountValue=AND\r\nDraingsIndex=3\r\n"
+               "[Ramdom]\r\nCount=5\r\n");
+    WriteBytes(templateFile, "[LotteryParam]\r\nBlog=https://a.example/blog\r\n");
+    WriteBytes(projectFile_,
+               "[LotteryParam]\r\nselectednumbers_1=7 8 \r\nRightCountValue=OR\r\nBlog=https://b.example/\r\n"
+               "Injected=1\r\n[Ramdom]\r\nCount=9\r\n[Unknown]\r\nKey=x\r\n");
     ReplaceFiles({ProjectSettingsReplacement(projectFile_, settings, templateFile)});
     const IniFile result(settings);
     EXPECT_EQ(result.ReadString("LotteryParam", "SelectedNumbers_1", ""), "7 8 ");
@@ -294,14 +283,14 @@ TEST_F(ProjectTest, SettingsTakeOnlyTheKeysTheSettingsFileKnows) {
 
 TEST_F(ProjectTest, SettingsKeepTheirModeAndAFailedWriteNamesThem) {
     const fs::path settings = sources_.settings;
-    Write(settings, "[LotteryParam]\r\nRightCountValue=AND\r\n");
+    WriteBytes(settings, "[LotteryParam]\r\nRightCountValue=AND\r\n");
     fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
-    Write(projectFile_, "[LotteryParam]\r\nRightCountValue=OR\r\n");
+    WriteBytes(projectFile_, "[LotteryParam]\r\nRightCountValue=OR\r\n");
     ReplaceFiles({ProjectSettingsReplacement(projectFile_, settings, folder_ / "no_template.ini")});
     EXPECT_EQ(IniFile(settings).ReadString("LotteryParam", "RightCountValue", ""), "OR");
     EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    Write(projectFile_, "[LotteryParam]\r\nRightCountValue=AND\r\n");
+    WriteBytes(projectFile_, "[LotteryParam]\r\nRightCountValue=AND\r\n");
     const auto entries = [this] {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_))

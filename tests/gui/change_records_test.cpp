@@ -100,10 +100,20 @@ protected:
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     }
-    // The messages the start shows once its window is up.
-    void ShowStartMessages() const {
+    // The one message of the start: none until the window is up, then over it, under the program's
+    // caption.
+    QString StartMessage(const TfrmMaim* w) const {
         EXPECT_TRUE(dialogs_.messages.empty()) << "nothing is shown before the window is up";
         QCoreApplication::processEvents();
+        if (dialogs_.messages.size() != 1) {
+            ADD_FAILURE() << dialogs_.messages.size() << " messages";
+            return {};
+        }
+        const auto& shown = dialogs_.messages[0];
+        EXPECT_EQ(shown.owner, w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(shown.caption, QStringLiteral("Vexa Generator"));
+        return shown.text;
     }
 
     TestFolder outside_{"outside_the_program"};
@@ -174,12 +184,7 @@ TEST_F(ChangeRecordsTest, TheStartSetsAsideARecordItCannotActOn) {
         c.craft();
         TfrmMaim* w = Start();
         ASSERT_NE(w, nullptr);
-        ShowStartMessages();
-        ASSERT_EQ(dialogs_.messages.size(), 1u);
-        const auto& shown = dialogs_.messages[0];
-        EXPECT_EQ(shown.owner, w);
-        EXPECT_EQ(shown.caption, QStringLiteral("Vexa Generator"));
-        EXPECT_EQ(shown.text.toStdString(),
+        EXPECT_EQ(StartMessage(w).toStdString(),
                   "The record of an interrupted change, " + LoadJournal().string() + ", " + c.why +
                       ". It was set aside as ProjectLoad.journal.set-aside; nothing "
                       "was changed." +
@@ -306,15 +311,9 @@ TEST_F(ChangeRecordsTest, AStartThatCannotReadTheRandomLinesCompletesAndSaysSoOv
     fs::create_directory(folder_ / "randomlines.txt");
     TfrmMaim* w = Start();
     ASSERT_NE(w, nullptr);
-    ShowStartMessages();
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    const auto& shown = dialogs_.messages[0];
-    EXPECT_EQ(shown.owner, w);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(shown.caption, QStringLiteral("Vexa Generator"));
-    EXPECT_TRUE(shown.text.contains(QString::fromStdString(AppDir() + "randomlines.txt")));
-    EXPECT_TRUE(shown.text.endsWith(QStringLiteral("\nThe random lines were not loaded.")))
-        << shown.text.toStdString();
+    const QString shown = StartMessage(w);
+    EXPECT_TRUE(shown.contains(QString::fromStdString(AppDir() + "randomlines.txt")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nThe random lines were not loaded."))) << shown.toStdString();
     EXPECT_EQ(w->RzFieldStatus->text(), QStringLiteral("Vexa Generator")) << "the start completes";
 }
 

@@ -76,16 +76,20 @@ void NameChangedFile(ChangedFile& file, const std::string& token, std::size_t in
     file.kept = folder / (stem + ".old");
 }
 
+// A name that stays in the folder it is taken from: relative, with no "." or ".." part.
+bool StaysInItsFolder(const std::string& name) {
+    const fs::path path(name);
+    return !name.empty() && name.find('\0') == std::string::npos && path.is_relative() &&
+           std::none_of(path.begin(), path.end(),
+                        [](const fs::path& part) { return part.empty() || part == "." || part == ".."; });
+}
+
 // Why `name` is not a file that the journal's kind of change may make in `base`; empty when it is.
-// Every part must be a plain name, and every folder on the way a real folder, not a link that
-// leads elsewhere.
+// Every folder on the way must be a real folder, not a link that leads elsewhere.
 std::string NameProblem(const ChangeJournal& journal, const fs::path& base, const std::string& name) {
     const std::string quoted = "\"" + QuotedText(name) + "\"";
     const fs::path path(name);
-    const bool plainParts = !name.empty() && name.find('\0') == std::string::npos &&
-                            std::all_of(path.begin(), path.end(),
-                                        [](const fs::path& part) { return IsPlainFileName(part.string()); });
-    if (!plainParts || !journal.mayChange(path))
+    if (!StaysInItsFolder(name) || !journal.mayChange(path))
         return "names " + quoted + ", a file this change does not make";
     fs::path folder = base;
     for (auto part = path.begin(); std::next(part) != path.end(); ++part) {

@@ -24,7 +24,7 @@
 // under a name of its own, and nothing is renamed or deleted.
 
 // Where a kind of change keeps its journal, and the files it may change there: `mayChange` is asked
-// with each name relative to the journal's folder, made of plain names only.
+// with each name relative to the journal's folder, one that stays in that folder (no ".." part).
 struct ChangeJournal {
     std::filesystem::path path;
     std::function<bool(const std::filesystem::path& name)> mayChange;
