@@ -47,8 +47,7 @@ bool WaitForLoadElsewhere(TDataMod* dataModule, SettleResult& settled) {
     while ((settled = dataModule->SettleProjectLoad()).state == Settled::StillRunning) {
         if (!progress && waited.elapsed() >= kQuietWaitMs)
             progress.emplace(nullptr, 0,
-                             QStringLiteral("Another copy of the program is loading a project into this "
-                                            "folder. The program starts when the load has finished."),
+                             QStringLiteral("Another copy of the program is loading a project ..."),
                              Qt::ApplicationModal, Cancel::Allowed);
         if (progress && !progress->Report(0, 0)) return false;
         QThread::msleep(50);

@@ -281,7 +281,10 @@ TEST_F(ChangeRecordsTest, AStartWaitsForALoadThatAnotherCopyIsMaking) {
         auto otherCopy = std::make_unique<WriterLock>(LoadJournal());
         QString told;
         QTimer::singleShot(1500, [&] {
-            if (progresForm && progresForm->isVisible()) told = progresForm->Panel->text();
+            if (progresForm && progresForm->isVisible()) {
+                told = progresForm->Panel->text();
+                SaveScreenshot(progresForm, "start_waits_for_another_copy");
+            }
             if (cancelled) {
                 if (progresForm) progresForm->CancelButton->click();
                 return;
@@ -291,9 +294,7 @@ TEST_F(ChangeRecordsTest, AStartWaitsForALoadThatAnotherCopyIsMaking) {
             otherCopy.reset();
         });
         TfrmMaim* w = Start();
-        EXPECT_EQ(told,
-                  QStringLiteral("Another copy of the program is loading a project into this folder. The "
-                                 "program starts when the load has finished."));
+        EXPECT_EQ(told, QStringLiteral("Another copy of the program is loading a project ..."));
         EXPECT_EQ(w == nullptr, cancelled);
         EXPECT_EQ(ReadFile("Data/Tickets.Txt"), cancelled ? kWorkingTickets : kProjectTickets);
         EXPECT_EQ(fs::exists(LoadJournal()), cancelled) << "a cancelled start settles nothing";
