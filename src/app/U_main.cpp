@@ -440,7 +440,9 @@ void TfrmMaim::ShowStartMessages() {
     for (const QString& text : std::exchange(startMessages_, {}))
         platform::MessageBox(this, text, platform::ApplicationTitle(), platform::Buttons::Ok,
                              startFailed_ ? platform::Icon::Error : platform::Icon::Warning);
-    if (startFailed_) close();
+    if (!startFailed_) return;
+    close();
+    QCoreApplication::exit(1);
 }
 
 void TfrmMaim::NarrowTicketPanel() {

@@ -372,6 +372,37 @@ namespace {
 
 // A program folder the program cannot work in ends the start with one message that names the
 // file or folder and says what is wrong; no window is left, and the user's files stay as they are.
+// A start that fails once its window exists says so over the window under the program's caption,
+// then ends without saving the settings of a start that did not complete.
+TEST_F(ProgramTest, AStartFailingInItsWindowSaysSoThereAndSavesNothing) {
+    Start();
+    Stop();
+    const std::string settings = ReadFile("Delaware Midday Pick-4/Current_Set.ini");
+    {
+        // The ticket rows' table is now a view of a table that is gone: reading it fails.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
+        db.setDatabaseName(QString::fromStdString(AppDir() + "Data/Kestrano_data.mdb"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* sql : {"drop table Tickets", "create table Gone (x)",
+                                "create view Tickets as select x from Gone", "drop table Gone"})
+            EXPECT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
+    TfrmMaim* w = Start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(dialogs_.messages.empty()) << "nothing is shown before the window is up";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].owner, w);
+    EXPECT_EQ(dialogs_.messages[0].icon, platform::Icon::Error);
+    EXPECT_TRUE(dialogs_.messages[0].text.endsWith(QStringLiteral("\nThe program cannot start.")))
+        << dialogs_.messages[0].text.toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ReadFile("Delaware Midday Pick-4/Current_Set.ini"), settings);
+}
+
 TEST_F(ProgramTest, UnusableProgramFolderEndsTheStartWithOneMessage) {
     const std::string database = AppDir() + "Data/Kestrano_data.mdb";
     struct Case {
