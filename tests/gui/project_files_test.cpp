@@ -279,6 +279,10 @@ TEST_F(ProjectLoadFailureTest, ARefusedLoadSaysWhyAndChangesNothing) {
     const std::string database = AppDir() + "Data/Kestrano_data.mdb";
     const std::string notLoaded =
         "\nThe project was not loaded: the current tickets, filters and settings are as they were.";
+    const auto onMain = [](const char* sql) {
+        QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+        EXPECT_TRUE(query.exec(QLatin1String(sql))) << sql;
+    };
     const struct {
         const char* name;
         std::function<void()> spoil;
@@ -301,6 +305,15 @@ TEST_F(ProjectLoadFailureTest, ARefusedLoadSaysWhyAndChangesNothing) {
          RLIM_INFINITY, false, CannotWriteMessage(AppDir() + "randomlines.txt")},
         {"DatabaseWritePastAFileSizeLimit", [&] { WriteFile("My.Work/Week1/Tickets.Txt", kTickets); },
          [&] { WriteFile("My.Work/Week1/Tickets.Txt", bigTickets); }, 4096, false,
+         "The database " + database + " failed: "},
+        // The load's token commits with the filter rows, so the rows stay when it cannot be written.
+        {"TokenRefusedByTheDatabase",
+         [&] {
+             onMain(
+                 "create trigger RefuseToken before insert on FileChanges"
+                 " begin select raise(abort, 'no room for the token'); end");
+         },
+         [&] { onMain("drop trigger RefuseToken"); }, RLIM_INFINITY, false,
          "The database " + database + " failed: "},
         {"DatabaseHeldByAnotherProgram", [] {}, [] {}, RLIM_INFINITY, true,
          "The database " + database +
