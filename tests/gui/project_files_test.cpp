@@ -181,14 +181,14 @@ protected:
             }
         return files;
     }
-    static std::vector<QString> FilterRows() {
+    static std::vector<std::string> FilterRows() {
         QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
         EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters order by ID")));
-        std::vector<QString> rows;
+        std::vector<std::string> rows;
         while (query.next()) {
             QStringList cells;
             for (int i = 0; i < query.record().count(); ++i) cells << query.value(i).toString();
-            rows.push_back(cells.join(QLatin1Char('|')));
+            rows.push_back(cells.join(QLatin1Char('|')).toStdString());
         }
         return rows;
     }
@@ -208,7 +208,7 @@ protected:
     // What a start of the program shows, and what lies in its folders.
     struct Started {
         State state;
-        std::vector<QString> rows;
+        std::vector<std::string> rows;
         std::map<std::string, std::string> files;
         bool operator==(const Started&) const = default;
     };
@@ -246,7 +246,7 @@ protected:
     State saved_;
     State before_;
     std::map<std::string, std::string> files_;
-    std::vector<QString> rows_;
+    std::vector<std::string> rows_;
     int gridRows_ = 0;
 };
 
