@@ -168,13 +168,17 @@ protected:
         ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
         return w;
     }
-    // The files a load writes, byte for byte, and every other name in their folders.
+    // The files a load writes, byte for byte, and every other name in their folders. A database's
+    // bytes change on their own, so only its name counts, as does that of a journal it left.
     std::map<std::string, std::string> FilesOnDisk() const {
         std::map<std::string, std::string> files;
         for (const char* folder : {".", "Data", "Delaware Midday Pick-4"})
             for (const auto& entry : fs::directory_iterator(folder_ / folder)) {
                 const std::string name = fs::relative(entry.path(), folder_).string();
-                if (name.find(".mdb") != std::string::npos) continue;  // the database keeps its own journal
+                if (name.find(".mdb") != std::string::npos) {
+                    files[name] = "a database file";
+                    continue;
+                }
                 const std::string bytes = entry.is_regular_file() ? ReadFile(name) : "";
                 files[name] = std::to_string(bytes.size()) + " bytes, hash " +
                               std::to_string(std::hash<std::string>{}(bytes));
