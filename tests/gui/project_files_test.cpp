@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +40,41 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kTickets = "1k2k3ktw4k5k6kywp";
+
+// A connection of its own to a database file, as another copy of the program has.
+class OtherConnection {
+public:
+    OtherConnection(QString name, const std::string& file) : name_(std::move(name)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(QString::fromStdString(file));
+        db.open();
+    }
+    ~OtherConnection() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    // Runs the statements in order up to the first that fails, and says that one and why; empty when
+    // every one ran.
+    std::string Run(std::initializer_list<const char*> statements) const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        for (const char* statement : statements)
+            if (!query.exec(QLatin1String(statement)))
+                return statement + (": " + query.lastError().text().toStdString());
+        return {};
+    }
+    // The rows of table Filters; -1 when they cannot be counted.
+    int FilterCount() const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        return query.exec(QStringLiteral("select count(*) from Filters")) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    }
+
+private:
+    QString name_;
+};
 
 class ProjectFilesTest : public ProgramTest {
 protected:
@@ -260,20 +297,12 @@ class ExclusiveHold {
 public:
     ExclusiveHold(const std::string& file, bool held) {
         if (!held) return;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(QString::fromStdString(file));
-        EXPECT_TRUE(db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive")));
+        connection_.emplace(QStringLiteral("another program"), file);
+        EXPECT_EQ(connection_->Run({"begin exclusive"}), "");
     }
-    ~ExclusiveHold() {
-        if (!QSqlDatabase::contains(kName)) return;
-        QSqlDatabase::database(kName, false).close();
-        QSqlDatabase::removeDatabase(kName);
-    }
-    ExclusiveHold(const ExclusiveHold&) = delete;
-    ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
 private:
-    static inline const QString kName = QStringLiteral("another program");
+    std::optional<OtherConnection> connection_;
 };
 
 // A load that cannot be made says why and that nothing changed, and nothing did.
@@ -371,46 +400,39 @@ TEST_F(ProjectLoadFailureTest, ALoadKilledAfterAnyStepIsWholeAtTheNextStart) {
     EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
 }
 
+// The filters carrier Data/Filters_Data.mdb, filled by a save, with the program stopped.
+class ProjectCarrierTest : public ProjectFilesTest {
+protected:
+    void SetUp() override {
+        ProjectFilesTest::SetUp();
+        StartAndSaveProject();
+        Stop();
+        rows_ = Rows();
+        ASSERT_GT(rows_, 1);
+    }
+    int Rows() const { return OtherConnection(QStringLiteral("count"), carrier_).FilterCount(); }
+    const std::string carrier_ = AppDir() + "Data/Filters_Data.mdb";
+    const std::string journal_ = carrier_ + "-journal";
+    int rows_ = 0;
+};
+
 // A kill inside a change of the filters carrier (while a save fills it) leaves the carrier's
 // journal; the next start rolls the change back and removes the journal.
-TEST_F(ProjectFilesTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
-    StartAndSaveProject();
-    Stop();
-    const std::string carrier = AppDir() + "Data/Filters_Data.mdb";
-    const auto rowCount = [&] {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
-        db.setDatabaseName(QString::fromStdString(carrier));
-        int count = -1;
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("select count(*) from Filters")) && query.next())
-                count = query.value(0).toInt();
-        }
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase(QStringLiteral("count"));
-        return count;
-    };
-    const int rows = rowCount();
-    ASSERT_GT(rows, 0);
+TEST_F(ProjectCarrierTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(QString::fromStdString(carrier));
-        QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("begin")) &&
-            query.exec(QStringLiteral("delete from Filters")))
-            ::raise(SIGKILL);
+        const OtherConnection fill(QStringLiteral("fill"), carrier_);
+        if (fill.Run({"begin", "delete from Filters"}).empty()) ::raise(SIGKILL);
         ::_exit(1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(fs::exists(carrier + "-journal"));
+    ASSERT_TRUE(fs::exists(journal_));
     ASSERT_NE(Start(), nullptr);
-    EXPECT_FALSE(fs::exists(carrier + "-journal"));
-    EXPECT_EQ(rowCount(), rows);
+    EXPECT_FALSE(fs::exists(journal_));
+    EXPECT_EQ(Rows(), rows_);
 }
 
 }  // namespace
