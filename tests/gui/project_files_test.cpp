@@ -435,4 +435,21 @@ TEST_F(ProjectCarrierTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
     EXPECT_EQ(Rows(), rows_);
 }
 
+// Another copy of the program writing the carrier as this one starts holds its write lock and its
+// journal: the start leaves the journal to it, and the write commits whole.
+TEST_F(ProjectCarrierTest, TheStartLeavesTheJournalOfAWriteStillRunningOnTheCarrier) {
+    {
+        const OtherConnection writer(QStringLiteral("writer"), carrier_);
+        ASSERT_EQ(
+            writer.Run({"begin immediate", "delete from Filters", "insert into Filters (ID) values ('1')"}),
+            "");
+        ASSERT_TRUE(fs::exists(journal_));
+        ASSERT_NE(Start(), nullptr);
+        EXPECT_TRUE(fs::exists(journal_));
+        EXPECT_EQ(writer.Run({"commit"}), "");
+    }
+    EXPECT_FALSE(fs::exists(journal_));
+    EXPECT_EQ(Rows(), 1);
+}
+
 }  // namespace
