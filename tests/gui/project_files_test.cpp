@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +41,41 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kTickets = "1k2k3ktw4k5k6kywp";
+
+// A connection of its own to a database file, as another copy of the program has.
+class OtherConnection {
+public:
+    OtherConnection(QString name, const std::string& file) : name_(std::move(name)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(QString::fromStdString(file));
+        db.open();
+    }
+    ~OtherConnection() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    // Runs the statements in order up to the first that fails, and says that one and why; empty when
+    // every one ran.
+    std::string Run(std::initializer_list<const char*> statements) const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        for (const char* statement : statements)
+            if (!query.exec(QLatin1String(statement)))
+                return statement + (": " + query.lastError().text().toStdString());
+        return {};
+    }
+    // The rows of table Filters; -1 when they cannot be counted.
+    int FilterCount() const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        return query.exec(QStringLiteral("select count(*) from Filters")) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    }
+
+private:
+    QString name_;
+};
 
 class ProjectFilesTest : public ProgramTest {
 protected:
@@ -198,27 +235,31 @@ protected:
         ChangeEverything(w, "9k9k9ktwp", "2", "AND", false, "4 5 6");
         return w;
     }
-    // The files a load writes, byte for byte, and every other name in their folders.
+    // The files a load writes, byte for byte, and every other name in their folders. A database's
+    // bytes change on their own, so only its name counts, as does that of a journal it left.
     std::map<std::string, std::string> FilesOnDisk() const {
         std::map<std::string, std::string> files;
         for (const char* folder : {".", "Data", "Delaware Midday Pick-4"})
             for (const auto& entry : fs::directory_iterator(folder_ / folder)) {
                 const std::string name = fs::relative(entry.path(), folder_).string();
-                if (name.find(".mdb") != std::string::npos) continue;  // the database keeps its own journal
+                if (name.find(".mdb") != std::string::npos) {
+                    files[name] = "a database file";
+                    continue;
+                }
                 const std::string bytes = entry.is_regular_file() ? ReadFile(name) : "";
                 files[name] = std::to_string(bytes.size()) + " bytes, hash " +
                               std::to_string(std::hash<std::string>{}(bytes));
             }
         return files;
     }
-    static std::vector<QString> FilterRows() {
+    static std::vector<std::string> FilterRows() {
         QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
         EXPECT_TRUE(query.exec(QStringLiteral("select * from Filters order by ID")));
-        std::vector<QString> rows;
+        std::vector<std::string> rows;
         while (query.next()) {
             QStringList cells;
             for (int i = 0; i < query.record().count(); ++i) cells << query.value(i).toString();
-            rows.push_back(cells.join(QLatin1Char('|')));
+            rows.push_back(cells.join(QLatin1Char('|')).toStdString());
         }
         return rows;
     }
@@ -238,7 +279,7 @@ protected:
     // What a start of the program shows, and what lies in its folders.
     struct Started {
         State state;
-        std::vector<QString> rows;
+        std::vector<std::string> rows;
         std::map<std::string, std::string> files;
         bool operator==(const Started&) const = default;
     };
@@ -276,7 +317,7 @@ protected:
     State saved_;
     State before_;
     std::map<std::string, std::string> files_;
-    std::vector<QString> rows_;
+    std::vector<std::string> rows_;
     int gridRows_ = 0;
 };
 
@@ -286,20 +327,12 @@ class ExclusiveHold {
 public:
     ExclusiveHold(const std::string& file, bool held) {
         if (!held) return;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(QString::fromStdString(file));
-        EXPECT_TRUE(db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive")));
+        connection_.emplace(QStringLiteral("another program"), file);
+        EXPECT_EQ(connection_->Run({"begin exclusive"}), "");
     }
-    ~ExclusiveHold() {
-        if (!QSqlDatabase::contains(kName)) return;
-        QSqlDatabase::database(kName, false).close();
-        QSqlDatabase::removeDatabase(kName);
-    }
-    ExclusiveHold(const ExclusiveHold&) = delete;
-    ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
 private:
-    static inline const QString kName = QStringLiteral("another program");
+    std::optional<OtherConnection> connection_;
 };
 
 // A load that cannot be made says why and that nothing changed, and nothing did.
@@ -309,6 +342,10 @@ TEST_F(ProjectLoadFailureTest, ARefusedLoadSaysWhyAndChangesNothing) {
     const std::string database = AppDir() + "Data/Kestrano_data.mdb";
     const std::string notLoaded =
         "\nThe project was not loaded: the current tickets, filters and settings are as they were.";
+    const auto onMain = [](const char* sql) {
+        QSqlQuery query(QSqlDatabase::database(TDataMod::daConnect));
+        EXPECT_TRUE(query.exec(QLatin1String(sql))) << sql;
+    };
     const struct {
         const char* name;
         std::function<void()> spoil;
@@ -331,6 +368,15 @@ TEST_F(ProjectLoadFailureTest, ARefusedLoadSaysWhyAndChangesNothing) {
          RLIM_INFINITY, false, CannotWriteMessage(AppDir() + "randomlines.txt")},
         {"DatabaseWritePastAFileSizeLimit", [&] { WriteFile("My.Work/Week1/Tickets.Txt", kTickets); },
          [&] { WriteFile("My.Work/Week1/Tickets.Txt", bigTickets); }, 4096, false,
+         "The database " + database + " failed: "},
+        // The load's token commits with the filter rows, so the rows stay when it cannot be written.
+        {"TokenRefusedByTheDatabase",
+         [&] {
+             onMain(
+                 "create trigger RefuseToken before insert on FileChanges"
+                 " begin select raise(abort, 'no room for the token'); end");
+         },
+         [&] { onMain("drop trigger RefuseToken"); }, RLIM_INFINITY, false,
          "The database " + database + " failed: "},
         {"DatabaseHeldByAnotherProgram", [] {}, [] {}, RLIM_INFINITY, true,
          "The database " + database +
@@ -384,46 +430,56 @@ TEST_F(ProjectLoadFailureTest, ALoadKilledAfterAnyStepIsWholeAtTheNextStart) {
     EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
 }
 
+// The filters carrier Data/Filters_Data.mdb, filled by a save, with the program stopped.
+class ProjectCarrierTest : public ProjectFilesTest {
+protected:
+    void SetUp() override {
+        ProjectFilesTest::SetUp();
+        StartAndSaveProject();
+        Stop();
+        rows_ = Rows();
+        ASSERT_GT(rows_, 1);
+    }
+    int Rows() const { return OtherConnection(QStringLiteral("count"), carrier_).FilterCount(); }
+    const std::string carrier_ = AppDir() + "Data/Filters_Data.mdb";
+    const std::string journal_ = carrier_ + "-journal";
+    int rows_ = 0;
+};
+
 // A kill inside a change of the filters carrier (while a save fills it) leaves the carrier's
 // journal; the next start rolls the change back and removes the journal.
-TEST_F(ProjectFilesTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
-    StartAndSaveProject();
-    Stop();
-    const std::string carrier = AppDir() + "Data/Filters_Data.mdb";
-    const auto rowCount = [&] {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
-        db.setDatabaseName(QString::fromStdString(carrier));
-        int count = -1;
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("select count(*) from Filters")) && query.next())
-                count = query.value(0).toInt();
-        }
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase(QStringLiteral("count"));
-        return count;
-    };
-    const int rows = rowCount();
-    ASSERT_GT(rows, 0);
+TEST_F(ProjectCarrierTest, TheNextStartRemovesWhatAKilledFillOfTheCarrierLeft) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(QString::fromStdString(carrier));
-        QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("begin")) &&
-            query.exec(QStringLiteral("delete from Filters")))
-            ::raise(SIGKILL);
+        const OtherConnection fill(QStringLiteral("fill"), carrier_);
+        if (fill.Run({"begin", "delete from Filters"}).empty()) ::raise(SIGKILL);
         ::_exit(1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(fs::exists(carrier + "-journal"));
+    ASSERT_TRUE(fs::exists(journal_));
     ASSERT_NE(Start(), nullptr);
-    EXPECT_FALSE(fs::exists(carrier + "-journal"));
-    EXPECT_EQ(rowCount(), rows);
+    EXPECT_FALSE(fs::exists(journal_));
+    EXPECT_EQ(Rows(), rows_);
+}
+
+// Another copy of the program writing the carrier as this one starts holds its write lock and its
+// journal: the start leaves the journal to it, and the write commits whole.
+TEST_F(ProjectCarrierTest, TheStartLeavesTheJournalOfAWriteStillRunningOnTheCarrier) {
+    {
+        const OtherConnection writer(QStringLiteral("writer"), carrier_);
+        ASSERT_EQ(
+            writer.Run({"begin immediate", "delete from Filters", "insert into Filters (ID) values ('1')"}),
+            "");
+        ASSERT_TRUE(fs::exists(journal_));
+        ASSERT_NE(Start(), nullptr);
+        EXPECT_TRUE(fs::exists(journal_));
+        EXPECT_EQ(writer.Run({"commit"}), "");
+    }
+    EXPECT_FALSE(fs::exists(journal_));
+    EXPECT_EQ(Rows(), 1);
 }
 
 }  // namespace
