@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -32,6 +31,7 @@
 #include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/page_keys.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
@@ -184,34 +184,6 @@ DrawingRecords ReadStatisticsHistory() {
     return std::move(*history);
 }
 
-// The page `step` pages on from the current one, round the ends, passing over pages whose tab
-// is hidden or disabled as the tab bar passes them; the current page when there is no other.
-int TurnedPage(const QTabWidget* pages, int step) {
-    const int count = pages->count();
-    int page = pages->currentIndex();
-    for (int pass = 1; pass < count; ++pass) {
-        page = (page + step + count) % count;
-        if (pages->isTabVisible(page) && pages->isTabEnabled(page)) return page;
-    }
-    return pages->currentIndex();
-}
-
-// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the previous one,
-// wherever the focus is in `window`: a tab widget turns its pages only while it has the focus.
-void TurnPagesByKeys(QTabWidget* pages, QWidget* window) {
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& [key, step] : keys) {
-        auto* shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, pages,
-                         [pages, step] { pages->setCurrentIndex(TurnedPage(pages, step)); });
-    }
-}
-
 // A list without typing, as the bar under the pages shows them.
 QComboBox* DropDownList(QWidget* parent, const char* objectName) {
     auto* box = Named(new QComboBox(parent), objectName);
@@ -257,7 +229,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     });
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
-    TurnPagesByKeys(RzPageControl, this);
+    platform::TurnPagesByKeys(RzPageControl, this);
 }
 
 TstatisticForm::~TstatisticForm() {
