@@ -184,6 +184,13 @@ DrawingRecords ReadStatisticsHistory() {
     return std::move(*history);
 }
 
+// The width the last row's cell of `column` needs: one row measured, not the thousands above it.
+int LastRowWidth(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    const int rows = model->rowCount();
+    return rows > 0 ? platform::CellTextWidth(grid, model->index(rows - 1, column).data().toString()) : 0;
+}
+
 // A list without typing, as the bar under the pages shows them.
 QComboBox* DropDownList(QWidget* parent, const char* objectName) {
     auto* box = Named(new QComboBox(parent), objectName);
@@ -544,8 +551,12 @@ void TstatisticForm::AdjustPageGrid(int page, int visibleColumns) {
 
 void TstatisticForm::FitPageColumns(int page) {
     QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
-    for (int column = 0; column < pageModel_->columnCount(); ++column)
-        grid->setColumnWidth(column, FittedColumnWidth(grid, column, PageColumnDesignWidth(page, column)));
+    for (int column = 0; column < pageModel_->columnCount(); ++column) {
+        int width = FittedColumnWidth(grid, column, PageColumnDesignWidth(page, column));
+        // The "Next Drawing" row's filler is wider than the drawn numbers above it.
+        if (page == kHotColdPage && column == 1) width = std::max(width, LastRowWidth(grid, column));
+        grid->setColumnWidth(column, width);
+    }
     // The columns moved under the scroll position: bring the current cell back beside the frozen ones.
     if (grid->currentIndex().isValid()) grid->scrollTo(grid->currentIndex());
 }
