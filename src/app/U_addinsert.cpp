@@ -1,9 +1,7 @@
 #include "app/U_addinsert.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,29 +26,30 @@ TAddInsertForm* AddInsertForm = nullptr;
 
 namespace {
 
-// A date field that takes a date typed whole, "3/14/2027": a part that is full moves on to the
-// next part by itself, so the "/" the user types after it must not skip that part as well.
-class TypedDateEdit : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
+const QString kDateFormat = QStringLiteral("M/d/yyyy");
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->text() == QLatin1String("/") && MovedOnByItself()) {
-            event->accept();
-            return;
-        }
-        QDateEdit::keyPressEvent(event);
-    }
+// Tells why a drawing was not written; the dialog stays open, so the user corrects what was typed.
+void RefuseDrawing(QWidget* owner, const QString& why) {
+    platform::MessageBox(owner, why + QStringLiteral("\nThe drawings were not changed."),
+                         QStringLiteral("Information"));
+}
 
-private:
-    // A part after a "/" is selected whole: the field has just moved there.
-    bool MovedOnByItself() const {
-        const QLineEdit* edit = lineEdit();
-        const int start = edit->selectionStart();
-        return start > 0 && edit->text().at(start - 1) == QLatin1Char('/');
-    }
-};
+// A date not typed whole, or one still to come, is refused with a message on `owner`; returns
+// whether it was refused.
+bool RefuseBadDate(QWidget* owner, const platform::DateField* field) {
+    const QDate date = field->date();
+    const QDate today = platform::Today();
+    if (date.isValid() && date <= today) return false;
+    const QString todayText = today.toString(kDateFormat);
+    const QString typed = ToQString(QuotedText(platform::ToStdString(field->text())));
+    RefuseDrawing(owner,
+                  date.isValid()
+                      ? QStringLiteral("%1 is after today, %2: a drawing is added once it is drawn.")
+                            .arg(date.toString(kDateFormat), todayText)
+                      : QStringLiteral("\"%1\" is not a date: type the month, the day and the year, as %2.")
+                            .arg(typed, todayText));
+    return true;
+}
 
 }  // namespace
 
@@ -60,10 +59,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     RzPageControl1 = frame.tabs;
     QWidget* page = frame.page;
     auto* grid = new QGridLayout(page);
-    RzDateTimePicker1 = Named(new TypedDateEdit(page), "RzDateTimePicker1");
-    RzDateTimePicker1->setCalendarPopup(true);
     // The date shows as the drawing's key writes it, so what the user types is what is written.
-    RzDateTimePicker1->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    RzDateTimePicker1 = Named(new platform::DateField(kDateFormat, page), "RzDateTimePicker1");
     grid->addWidget(RzDateTimePicker1, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Drawn Numbers:"), page), 1, 0);
     RzEdit1 = Named(new QLineEdit(page), "RzEdit1");
@@ -96,8 +93,7 @@ std::string TAddInsertForm::NewLine() const {
 void TAddInsertForm::RzBitBtn2Click() {
     // Blanks count as numbers typed: only an empty box is refused.
     if (RzEdit1->text().isEmpty()) return;
-    // A refused line stays in the dialog, so the user can correct what was typed.
-    if (RefuseBadDrawing(this, NewLine())) return;
+    if (RefuseBadDate(this, RzDateTimePicker1) || RefuseBadDrawing(this, NewLine())) return;
     OkClicked = true;
     accept();
 }
@@ -110,9 +106,7 @@ void TAddInsertForm::RzBitBtn3Click() {
 bool RefuseBadDrawing(QWidget* owner, const std::string& line) {
     const std::string problem = DrawingLineProblem(line, {g_iMatch, g_iBouns});
     if (problem.empty()) return false;
-    platform::MessageBox(owner,
-                         QStringLiteral("\"%1\" is not a drawing line: %2.\nThe drawings were not changed.")
-                             .arg(ToQString(QuotedText(line)), ToQString(problem)),
-                         QStringLiteral("Information"));
+    RefuseDrawing(owner, QStringLiteral("\"%1\" is not a drawing line: %2.")
+                             .arg(ToQString(QuotedText(line)), ToQString(problem)));
     return true;
 }

@@ -2,7 +2,8 @@
 #include <QDialog>
 #include <string>
 
-class QDateEdit;
+#include "platform/date_field.h"
+
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -13,13 +14,13 @@ public:
     explicit TAddInsertForm(QWidget* owner);
 
     QTabWidget* RzPageControl1 = nullptr;
-    QDateEdit* RzDateTimePicker1 = nullptr;
+    platform::DateField* RzDateTimePicker1 = nullptr;
     QLineEdit* RzEdit1 = nullptr;
     QPushButton* RzBitBtn2 = nullptr;  // "Ok(&S)"
     QPushButton* RzBitBtn3 = nullptr;  // "Close(&C)"
     bool OkClicked = false;
 
-    // The drawing line the date and numbers make.
+    // The drawing line the date and numbers make; the date must be one.
     std::string NewLine() const;
 
     void FormShow();

@@ -35,6 +35,7 @@
 #include "platform/frozen_columns_view.h"
 #include "platform/grid_export.h"
 #include "platform/owned_window.h"
+#include "platform/page_keys.h"
 #include "platform/qt_text.h"
 #include "shared/U_datamod.h"
 #include "shared/U_globals.h"
@@ -211,6 +212,7 @@ TPredictionForm::TPredictionForm(QWidget* owner, AddToPanel addToPanel)
     SetTrendLook(look_);
 
     connect(RzPageControl, &QTabWidget::currentChanged, this, &TPredictionForm::RzPageControlChange);
+    platform::TurnPagesByKeys(RzPageControl, this);
     connect(fromComboBox, &QComboBox::activated, this, &TPredictionForm::fromComboBoxChange);
     connect(toComboBox, &QComboBox::activated, this, &TPredictionForm::fromComboBoxChange);
     connect(BitBtnBuild, &QPushButton::clicked, this, &TPredictionForm::BitBtnBuildClick);

@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -32,6 +31,7 @@
 #include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
+#include "platform/page_keys.h"
 #include "platform/qt_text.h"
 #include "platform/run_guarded.h"
 #include "shared/U_datamod.h"
@@ -184,32 +184,11 @@ DrawingRecords ReadStatisticsHistory() {
     return std::move(*history);
 }
 
-// The page `step` pages on from the current one, round the ends, passing over pages whose tab
-// is hidden or disabled as the tab bar passes them; the current page when there is no other.
-int TurnedPage(const QTabWidget* pages, int step) {
-    const int count = pages->count();
-    int page = pages->currentIndex();
-    for (int pass = 1; pass < count; ++pass) {
-        page = (page + step + count) % count;
-        if (pages->isTabVisible(page) && pages->isTabEnabled(page)) return page;
-    }
-    return pages->currentIndex();
-}
-
-// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the previous one,
-// wherever the focus is in `window`: a tab widget turns its pages only while it has the focus.
-void TurnPagesByKeys(QTabWidget* pages, QWidget* window) {
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& [key, step] : keys) {
-        auto* shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, pages,
-                         [pages, step] { pages->setCurrentIndex(TurnedPage(pages, step)); });
-    }
+// The width the last row's cell of `column` needs: one row measured, not the thousands above it.
+int LastRowWidth(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    const int rows = model->rowCount();
+    return rows > 0 ? platform::CellTextWidth(grid, model->index(rows - 1, column).data().toString()) : 0;
 }
 
 // A list without typing, as the bar under the pages shows them.
@@ -257,7 +236,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     });
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
-    TurnPagesByKeys(RzPageControl, this);
+    platform::TurnPagesByKeys(RzPageControl, this);
 }
 
 TstatisticForm::~TstatisticForm() {
@@ -572,8 +551,12 @@ void TstatisticForm::AdjustPageGrid(int page, int visibleColumns) {
 
 void TstatisticForm::FitPageColumns(int page) {
     QTableView* grid = pageGrids[static_cast<std::size_t>(page)];
-    for (int column = 0; column < pageModel_->columnCount(); ++column)
-        grid->setColumnWidth(column, FittedColumnWidth(grid, column, PageColumnDesignWidth(page, column)));
+    for (int column = 0; column < pageModel_->columnCount(); ++column) {
+        int width = FittedColumnWidth(grid, column, PageColumnDesignWidth(page, column));
+        // The "Next Drawing" row's filler is wider than the drawn numbers above it.
+        if (page == kHotColdPage && column == 1) width = std::max(width, LastRowWidth(grid, column));
+        grid->setColumnWidth(column, width);
+    }
     // The columns moved under the scroll position: bring the current cell back beside the frozen ones.
     if (grid->currentIndex().isValid()) grid->scrollTo(grid->currentIndex());
 }

@@ -1,6 +1,6 @@
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -419,7 +420,10 @@ TEST_F(LotteryTest, ModifyAddAndInsertRefuseALineThatIsNoDrawing) {
             dialog->RzBitBtn2->click();
         });
         if (c.command == Modify) form->RzEdit1->setText(QString::fromUtf8(c.text));
-        (c.command == Modify ? form->RzBitBtn1 : c.command == Add ? form->RzBitBtn2 : form->RzBitBtn7)->click();
+        (c.command == Modify ? form->RzBitBtn1
+         : c.command == Add  ? form->RzBitBtn2
+                             : form->RzBitBtn7)
+            ->click();
         if (c.good) {
             EXPECT_TRUE(dialogs_.messages.empty());
             EXPECT_NE(ReadFile(kDrawings).find("1/5/2006 8 8 8 8 12\r\n"), std::string::npos);
@@ -427,7 +431,8 @@ TEST_F(LotteryTest, ModifyAddAndInsertRefuseALineThatIsNoDrawing) {
             ASSERT_EQ(dialogs_.messages.size(), 1u);
             EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral(" is not a drawing line: ")))
                 << dialogs_.messages[0].text.toStdString();
-            EXPECT_TRUE(dialogs_.messages[0].text.endsWith(QStringLiteral("\nThe drawings were not changed.")));
+            EXPECT_TRUE(
+                dialogs_.messages[0].text.endsWith(QStringLiteral("\nThe drawings were not changed.")));
             EXPECT_EQ(ReadFile(kDrawings), kHistory);
             EXPECT_EQ(Items(form->drawsListBox), kHistoryItems);
             EXPECT_FALSE(form->DrawingsChanged);
@@ -692,32 +697,137 @@ TEST_F(LotteryTest, TheAddDialogTakesTheNumbersTypedAtOnce) {
     }
 }
 
-// A date typed into the date field shows as typed, and the drawing gets that date, written as
-// the file writes it.
-TEST_F(LotteryTest, TheAddDialogWritesTheDateItsFieldShows) {
-    const char* const dates[] = {"12/1/2026", "3/14/2027", "1/5/2006", "10/31/1999"};
+// A mouse click on part `part` (0 the month, 1 the day, 2 the year) of the date `field` shows,
+// after the part's first character.
+void ClickDatePart(QLineEdit* field, int part) {
+    int first = 0;
+    for (int p = 0; p < part; ++p)
+        first = static_cast<int>(field->text().indexOf(QLatin1Char('/'), first)) + 1;
+    const int y = field->height() / 2;
+    int x = 0;
+    while (x < field->width() && field->cursorPositionAt(QPoint(x, y)) <= first) ++x;
+    user_input::Click(field, QPoint(x, y));
+    ASSERT_EQ(field->cursorPosition(), first + 1);
+}
+
+// The ways to the date field from "Drawn Numbers:", where the dialog opens.
+const struct {
+    const char* name;
+    std::function<void(TAddInsertForm*)> reach;
+} kWaysToTheDate[] = {
+    {"Shift+Tab from the numbers",
+     [](TAddInsertForm* d) { QTest::keyClick(d->RzEdit1, Qt::Key_Backtab, Qt::ShiftModifier); }},
+    {"a click on the month", [](TAddInsertForm* d) { ClickDatePart(d->RzDateTimePicker1, 0); }},
+    {"a click on the day", [](TAddInsertForm* d) { ClickDatePart(d->RzDateTimePicker1, 1); }},
+    {"a click on the year", [](TAddInsertForm* d) { ClickDatePart(d->RzDateTimePicker1, 2); }},
+};
+
+// The dialog made ready for a date typed by hand: the numbers typed, the focus in the date field
+// by `way`.
+void TypeNumbersAndReachTheDate(TAddInsertForm* dialog, const std::function<void(TAddInsertForm*)>& way) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_EQ(dialog->focusWidget(), dialog->RzEdit1);
+    QTest::keyClicks(dialog->RzEdit1, QStringLiteral("5 6 7 8"));
+    way(dialog);
+    ASSERT_EQ(dialog->focusWidget(), dialog->RzDateTimePicker1);
+}
+
+// A date typed into the date field replaces the whole date, whichever part the user came to:
+// Shift+Tab from the numbers, or a click on the month, the day or the year. The field shows it
+// as typed, and Enter adds the drawing with exactly that date.
+TEST_F(LotteryTest, TheAddDialogWritesTheDateTypedWhole) {
+    // Every typed date differs from the one the field opens with in every part.
+    platform::StopClockForTests(QDate(2027, 12, 31));
+    const char* const dates[] = {"6/23/2005", "12/1/2014", "3/14/2027", "10/13/1999"};
     StartWithHistory();
     TDrawingsForm* form = OpenEditor();
-    for (const char* date : dates) {
-        SCOPED_TRACE(date);
-        WriteFile(kDrawings, kHistory);
-        QString shown;
+    for (const auto& way : kWaysToTheDate) {
+        for (const char* date : dates) {
+            SCOPED_TRACE(std::string(way.name) + ", " + date);
+            WriteFile(kDrawings, kHistory);
+            QString shown;
+            OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
+                TypeNumbersAndReachTheDate(dialog, way.reach);
+                QTest::keyClicks(dialog->focusWidget(), QString::fromLatin1(date));
+                shown = dialog->RzDateTimePicker1->text();
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                EXPECT_FALSE(dialog->isVisible()) << "Enter adds the drawing";
+            });
+            user_input::Click(form->RzBitBtn2);
+            EXPECT_EQ(shown.toStdString(), date);
+            EXPECT_EQ(ReadFile(kDrawings), kHistory + date + " 5 6 7 8\r\n");
+            EXPECT_TRUE(dialogs_.messages.empty());
+        }
+    }
+    CloseEditor();
+}
+
+// The date field's button drops down a calendar; the day chosen there is the drawing's date.
+TEST_F(LotteryTest, TheAddDialogTakesTheDayChosenInItsCalendar) {
+    platform::StopClockForTests(QDate(2026, 12, 13));
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    OnModal<TAddInsertForm>([this](TAddInsertForm* dialog) {
+        QTest::keyClicks(dialog->RzEdit1, QStringLiteral("5 6 7 8"));
+        const auto buttons = dialog->RzDateTimePicker1->findChildren<QToolButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        user_input::Click(buttons[0]);
+        auto* calendar = dialog->RzDateTimePicker1->findChild<QCalendarWidget*>();
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar));
+        SaveDialogPicture(calendar, "add_drawing_calendar");
+        QWidget* days = calendar->findChild<QTableView*>();
+        QTest::keyClick(days, Qt::Key_Left);
+        QTest::keyClick(days, Qt::Key_Return);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(dialog->RzDateTimePicker1->text(), QStringLiteral("12/12/2026"));
+        user_input::Click(dialog->RzBitBtn2);
+    });
+    user_input::Click(form->RzBitBtn2);
+    EXPECT_EQ(ReadFile(kDrawings), kHistory + "12/12/2026 5 6 7 8\r\n");
+    CloseEditor();
+}
+
+// A date not typed whole, no day of the calendar, or after today is refused by a message over
+// the dialog, which stays open with what was typed; nothing is written.
+TEST_F(LotteryTest, TheAddDialogRefusesADateNotWholeOrToCome) {
+    platform::StopClockForTests(QDate(2026, 12, 13));
+    const std::string notADate = "\" is not a date: type the month, the day and the year, as 12/13/2026.";
+    const std::string toCome = " is after today, 12/13/2026: a drawing is added once it is drawn.";
+    const struct {
+        const char* typed;
+        std::string message;
+    } cases[] = {
+        {"6/23", "\"6/23" + notADate},         {"6/23/", "\"6/23/" + notADate},
+        {"6/23/20", "\"6/23/20" + notADate},   {"2/30/2025", "\"2/30/2025" + notADate},
+        {"12/14/2026", "12/14/2026" + toCome}, {"1/2/2027", "1/2/2027" + toCome},
+    };
+    StartWithHistory();
+    TDrawingsForm* form = OpenEditor();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs_.messages.clear();
+        bool stayedOpen = false;
+        QString kept;
         OnModal<TAddInsertForm>([&](TAddInsertForm* dialog) {
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("5 6 7 8"));
-            // Back from the numbers to the date field (on its year), and there back to the month.
-            for (int key = 0; key < 3; ++key)
-                QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QDateEdit* field = dialog->RzDateTimePicker1;
-            ASSERT_EQ(dialog->focusWidget(), field);
-            QTest::keyClicks(field, QString::fromLatin1(date));
-            shown = field->text();
-            user_input::Click(dialog->RzBitBtn2);
+            TypeNumbersAndReachTheDate(dialog, kWaysToTheDate[0].reach);
+            QTest::keyClicks(dialog->focusWidget(), QString::fromLatin1(c.typed));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            kept = dialog->RzDateTimePicker1->text();
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_EQ(dialogs_.messages[0].owner, dialog);
+            user_input::Click(dialog->RzBitBtn3);
         });
         user_input::Click(form->RzBitBtn2);
-        EXPECT_EQ(shown.toStdString(), date);
-        EXPECT_EQ(ReadFile(kDrawings), kHistory + date + " 5 6 7 8\r\n");
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(kept.toStdString(), c.typed);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.toStdString(), c.message + "\nThe drawings were not changed.");
+        EXPECT_EQ(dialogs_.messages[0].caption.toStdString(), "Information");
+        EXPECT_EQ(ReadFile(kDrawings), kHistory);
+        EXPECT_FALSE(form->DrawingsChanged);
     }
     CloseEditor();
 }

@@ -132,6 +132,45 @@ TEST_F(PredictionTest, OpensOnNewestTwentyDrawingsWithTrendTable) {
     });
 }
 
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages from the trend grid,
+// which would keep them for itself, and from the formula list of the other pages, round the ends.
+TEST_F(PredictionTest, KeysTurnThePagesWhereverTheFocusIs) {
+    WithPrediction([&](TPredictionForm* f) {
+        ASSERT_EQ(f->RzPageControl->currentIndex(), 0);
+        QWidget* grid = f->distributingDBGridEh;
+        QWidget* formulas = f->formulaComboBox;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        const struct {
+            const char* name;
+            QWidget* focus;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int page;
+        } cases[] = {
+            {"Ctrl+Tab on the trend grid", grid, Qt::Key_Tab, ctrl, 1},
+            {"Ctrl+Shift+Tab on the formula list", formulas, Qt::Key_Backtab, ctrlShift, 0},
+            {"Ctrl+PageDown on the trend grid", grid, Qt::Key_PageDown, ctrl, 1},
+            {"Ctrl+PageDown on the formula list", formulas, Qt::Key_PageDown, ctrl, 2},
+            {"Ctrl+Tab on the formula list, round to the first page", formulas, Qt::Key_Tab, ctrl, 0},
+            {"Ctrl+Shift+Tab on the trend grid, round to the last", grid, Qt::Key_Backtab, ctrlShift, 2},
+            {"Ctrl+PageUp on the formula list", formulas, Qt::Key_PageUp, ctrl, 1},
+            {"Ctrl+PageUp again", formulas, Qt::Key_PageUp, ctrl, 0},
+            {"Ctrl+PageUp on the trend grid", grid, Qt::Key_PageUp, ctrl, 2},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            // The back-test's progress dialog takes the activation from the window.
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            c.focus->setFocus(Qt::MouseFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), c.focus);
+            QTest::keyClick(c.focus, c.key, c.modifiers);
+            EXPECT_EQ(f->RzPageControl->currentIndex(), c.page);
+        }
+    });
+}
+
 TEST_F(PredictionTest, PredictNowWritesMemoLinesAndCloseSavesThem) {
     WithPrediction([&](TPredictionForm* f) {
         f->RzPageControl->setCurrentIndex(1);

@@ -287,7 +287,9 @@ TEST_F(StatisticsWindowTest, EveryPageShowsItsRowsAndTitles) {
         for (int column = 0; column < grid->model()->columnCount(); ++column) {
             EXPECT_EQ(grid->isColumnHidden(column), c.firstHidden >= 0 && column >= c.firstHidden) << column;
         }
-        EXPECT_EQ(grid->columnWidth(1), c.page == 13 ? 300 : 60);
+        if (c.page != 3) {  // the Hot-Cold page fits its last row
+            EXPECT_EQ(grid->columnWidth(1), c.page == 13 ? 300 : 60);
+        }
         if (c.page == 3) {
             EXPECT_EQ(Cell(grid, 30, 0), QStringLiteral("Next Drawing"));
         }
@@ -329,6 +331,27 @@ TEST_F(StatisticsWindowTest, PagesOpenFilledAndReadWholeAtTheirSize) {
             EXPECT_FALSE(statisticForm->HitsMemo->toPlainText().isEmpty());
         EXPECT_THAT(text_fit::CutTexts(statisticForm), ::testing::IsEmpty());
         SaveWindowScreenshot(name);
+    }
+}
+
+// The Hot-Cold page's last row, "Next Drawing", reads whole at the window's start size and
+// maximised, its Numbers cell too, whose filler is wider than the drawn numbers.
+TEST_F(StatisticsWindowTest, HotColdNextDrawingRowReadsWhole) {
+    OpenOnRealHistory(3);
+    QTableView* grid = Grid("hotcoldDBGridEh");
+    const int last = grid->model()->rowCount() - 1;
+    ASSERT_EQ(Cell(grid, last, 0), QStringLiteral("Next Drawing"));
+    ASSERT_EQ(Cell(grid, last, 1), QStringLiteral(" ============== "));
+    for (const bool maximised : {false, true}) {
+        const char* picture =
+            maximised ? "statistics_hotcold_next_drawing_maximised" : "statistics_hotcold_next_drawing";
+        SCOPED_TRACE(picture);
+        if (maximised) statisticForm->showMaximized();
+        QCoreApplication::processEvents();
+        grid->scrollToBottom();
+        QCoreApplication::processEvents();
+        EXPECT_THAT(text_fit::CutCells(grid), ::testing::IsEmpty());
+        SaveWindowScreenshot(picture);
     }
 }
 
