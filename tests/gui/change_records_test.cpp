@@ -223,7 +223,7 @@ TEST_F(ChangeRecordsTest, ACopiedProgramFolderSettlesItself) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tickets), {}), kWorkingTickets);
         EXPECT_FALSE(HoldsChangeFiles(program));
         if (program == copy.path()) {
-            EXPECT_EQ(FilesIn(folder_), pending) << "the original is left alone";
+            EXPECT_EQ(FilesIn(folder_), pending) << "the folder it was copied from is left alone";
         }
     }
     EXPECT_TRUE(dialogs_.messages.empty());
